@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+
+#include "game/Game.h"
+
+namespace zarvane {
+
+// Where a chain row goes, worked out from the chain's attach point (x, y).
+struct ChainPlacement {
+  double x1, y1, x2, y2;  // the domino's rectangle in play-field units
+  bool vertical;
+  bool column2First;  // which value is drawn in the left or upper half
+  double newX, newY;  // the chain's next attach point
+};
+
+enum class Chain { Left, Right };
+
+// The layout of row n (2 and on); nothing for a row the play field has no place for.
+std::optional<ChainPlacement> LayOutChainRow(Chain chain, int row, bool isDouble, bool previousIsDouble, double x,
+                                             double y);
+
+void PlaceSetDomino(Game& g);
+void PlaceOnLeftChain(Game& g);
+void PlaceOnRightChain(Game& g);
+void FlashLeftDomino(Game& g);
+void FlashRightDomino(Game& g);
+
+}  // namespace zarvane

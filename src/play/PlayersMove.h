@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace zarvane {
+
+void PlayersPicClick(Game& g);
+void ViewPicClick(Game& g);
+void EraseSelectedHandDomino(Game& g);
+
+}  // namespace zarvane

@@ -1,0 +1,205 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "display/Ports.h"
+#include "game/Game.h"
+#include "game/StdRandom.h"
+
+namespace zarvane::testing {
+
+// A picture area that keeps a raster of 15-unit cells (one pixel at 96 dpi) and
+// a log of every paint call since the last Clear.
+class FakePictureArea : public PictureArea {
+ public:
+  enum class OpKind { FilledBox, OutlinedBox, Circle, Clear };
+  struct Op {
+    OpKind kind;
+    double x1, y1, x2, y2;  // a circle keeps its centre in x1, y1 and its radius in x2
+    Colour colour;          // the one colour, or the outline colour
+    Colour fill;            // the fill colour at the time of the call
+  };
+
+  FakePictureArea(Colour fore, Colour back, Colour fill);
+
+  void Resize(double width, double height);  // in the area's units
+  double Width() const { return width_; }
+  double Height() const { return height_; }
+
+  void Clear() override;
+  void FilledBox(double x1, double y1, double x2, double y2, Colour colour) override;
+  void OutlinedBox(double x1, double y1, double x2, double y2, Colour outline) override;
+  void Circle(double x, double y, double radius, Colour outline) override;
+  void SetFillColour(Colour colour) override { fill_ = colour; }
+  Colour FillColour() const override { return fill_; }
+  Colour ForeColour() const override { return fore_; }
+  Colour BackColour() const override { return back_; }
+  std::optional<Colour> ColourAt(double x, double y) const override;
+
+  const std::vector<Op>& ops() const { return ops_; }
+  void ForgetOps() { ops_.clear(); }
+  bool keepOps = true;
+
+ private:
+  void PaintCells(double x1, double y1, double x2, double y2, Colour colour);
+  Colour fore_, back_, fill_;
+  double width_ = 0, height_ = 0;
+  int cols_ = 0, rows_ = 0;
+  std::vector<Colour> cells_;
+  std::vector<Op> ops_;
+};
+
+class FakeMainWindow : public MainWindow {
+ public:
+  FakeMainWindow();
+
+  PictureArea& Picture(PictureId id) override { return Area(id); }
+  FakePictureArea& Area(PictureId id);
+  void SetMessage(const std::string& text) override;
+  void SetStatusPanel(int panel, const std::string& text) override;
+  void SetMenuEnabled(MenuId menu, bool enabled) override { menus[menu] = enabled; }
+  void SetBusyPointers(bool isBusy) override { busy = isBusy; }
+  void SetLabelCaption(LabelId label, const std::string& text) override { labels[label].caption = text; }
+  void SetLabelVisible(LabelId label, bool visible) override { labels[label].visible = visible; }
+  void MoveLabel(LabelId label, double left, double top) override;
+  double LabelWidth(LabelId label) const override;
+  double LabelHeight(LabelId label) const override;
+  void SetPlayedCaption(PlayedPanel panel, const std::string& text) override;
+  LayoutMetrics Metrics() const override { return metrics; }
+  void ApplyLayout(const MainLayout& applied) override;
+  void Show() override { shown = true; }
+  void Hide() override { shown = false; }
+
+  struct Label {
+    std::string caption;
+    bool visible = true;
+    double left = 0, top = 0;
+  };
+
+  LayoutMetrics metrics;
+  std::optional<MainLayout> layout;
+  std::string message;
+  std::vector<std::string> messages;  // every text the message line showed, in order
+  bool keepMessages = true;
+  std::string panels[5];
+  std::map<MenuId, bool> menus;
+  bool busy = false;
+  std::map<LabelId, Label> labels;
+  std::string playerPlayed, computerPlayed;
+  bool shown = false;
+
+ private:
+  FakePictureArea view_, players_, computers_, boneYard_;
+};
+
+class FakeDialogs : public Dialogs {
+ public:
+  struct Message {
+    std::string text, title;
+    int style;
+  };
+  struct FileRequest {
+    bool saving;
+    FileDialogSettings settings;
+  };
+
+  void CloseNamePrompt() override { namePromptClosed = true; }
+  void ShowResult(ResultWindow window, const ResultTexts& texts) override;
+  void MessageBox(const std::string& text, const std::string& title, int style) override;
+  std::optional<std::string> ChooseFile(bool saving, const FileDialogSettings& settings) override;
+  void SetConditionBox(ConditionBox box, bool checked) override { boxes[box] = checked; }
+  void SetConditionCaption(ConditionBox box, const std::string& caption) override { captions[box] = caption; }
+  void ShowConditions() override;
+  void ShowAbout() override;
+  void ShowHelp(const std::string& helpFile) override { helpShown.push_back(helpFile); }
+  void CloseHelp() override { ++helpClosed; }
+
+  bool namePromptClosed = false;
+  std::vector<std::pair<ResultWindow, ResultTexts>> results;
+  std::function<void()> whileResultShown;  // runs inside the modal window, before its OK
+  std::vector<Message> messageBoxes;
+  std::function<void()> whileMessageShown;
+  std::deque<std::optional<std::string>> fileAnswers;  // nothing left: cancel
+  std::vector<FileRequest> fileRequests;
+  std::map<ConditionBox, bool> boxes;
+  std::map<ConditionBox, std::string> captions;
+  std::function<void()> whileConditionsShown;
+  int conditionsShown = 0;
+  std::function<void()> whileAboutShown;
+  int aboutShown = 0;
+  std::vector<std::string> helpShown;
+  int helpClosed = 0;
+};
+
+// A virtual clock: Pause costs no real time, and a test can schedule events
+// that arrive while the game waits.
+class FakeClock : public Clock {
+ public:
+  double SecondsSinceMidnight() override { return now; }
+  void ProcessEvents() override;
+  void WaitForEvents(double seconds) override;
+
+  // Runs the event once the virtual clock has advanced by delay seconds (an
+  // event due now runs at the next ProcessEvents).
+  void After(double delay, std::function<void()> event);
+  bool HasPendingEvents() const { return !scheduled_.empty(); }
+
+  double now = 10 * 3600.0;
+  int processEventsCalls = 0;
+  double totalWaited = 0;
+
+ private:
+  void RunDue();
+  double elapsed_ = 0;  // virtual time since construction, unaffected by midnight
+  std::multimap<double, std::function<void()>> scheduled_;
+};
+
+// Returns the given values in turn, then falls back to a seeded generator.
+class ScriptedRandom : public Random {
+ public:
+  explicit ScriptedRandom(double seed = 1) : fallback_(seed) {}
+  void Seed(double seed) override {
+    seeds.push_back(seed);
+    fallback_.Seed(seed);
+  }
+  double Next() override;
+  std::deque<double> values;
+  std::vector<double> seeds;
+
+ private:
+  StdRandom fallback_;
+};
+
+class FakeSystem : public System {
+ public:
+  std::string ProgramFolder() override { return programFolder; }
+  std::string HistoryFolder() override { return historyFolder.empty() ? programFolder : historyFolder; }
+  std::string SavedGamesFolder() override { return savedGamesFolder.empty() ? programFolder : savedGamesFolder; }
+  std::string TodayShortDate() override { return today; }
+  void EndProgram() override { ++ended; }
+
+  std::string programFolder = "/tmp";
+  std::string historyFolder;
+  std::string savedGamesFolder;
+  std::string today = "12/13/2026";
+  int ended = 0;
+};
+
+// All fakes together, with a game wired to them.
+struct FakeWorld {
+  FakeWorld();
+  FakeMainWindow main;
+  FakeDialogs dialogs;
+  FakeClock clock;
+  ScriptedRandom random;
+  FakeSystem system;
+  Ports ports{main, dialogs, clock, random, system};
+  Game game{ports};
+};
+
+}  // namespace zarvane::testing

@@ -1,0 +1,101 @@
+#include "play/DrawingAndPassing.h"
+
+#include "computer/ComputerPlays.h"
+#include "display/Faces.h"
+#include "display/SlotRows.h"
+#include "game/EndOfGame.h"
+#include "game/StartUp.h"
+
+namespace zarvane {
+
+namespace {
+
+void DrawIntoHandRow(Game& g, int slot, int row) {
+  g.PlayerArray(row, 1) = g.BoneYardArray(slot, 1);
+  g.PlayerArray(row, 2) = g.BoneYardArray(slot, 2);
+  g.PlayerScore += g.BoneYardArray(slot, 1) + g.BoneYardArray(slot, 2);
+  ShowPlayerScore(g);
+  g.BoneYardArray(slot, 1) = kEmptied;
+  g.BoneYardArray(slot, 2) = kEmptied;
+
+  g.DrawX = HandSlotLeft(row);
+  g.DrawY = g.HandRowY;
+  g.DrawTarget = 1;
+  const int count = g.Playerdom;
+  g.Playerdom = row;  // DrawHandDomino draws row Playerdom
+  DrawHandDomino(g);
+  g.Playerdom = count;
+  g.DrawTarget = 0;
+}
+
+bool BoneYardHoldsADomino(const GameState& s) {
+  for (int k = 1; k <= kSetSize; ++k) {
+    if (s.BoneYardArray(k, 1) < kEmptied) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool PlayersHandPlayable(const GameState& s) {
+  if (s.Dominoleft < 1 || s.DominoRight < 1) return false;
+  const int left = s.gameleftarray(s.Dominoleft, 3), right = s.GameRightArray(s.DominoRight, 3);
+  for (int row = 1; row <= s.Playerdom; ++row) {
+    const int a = s.PlayerArray(row, 1), b = s.PlayerArray(row, 2);
+    if (a == kEmptied) continue;
+    if (a == left || a == right || b == left || b == right) return true;
+  }
+  return false;
+}
+
+void PlayerDrawsFromBoneYard(Game& g) {
+  if (PlayersHandPlayable(g)) return;
+
+  int slot = 0;
+  for (int k = 1; k <= kSetSize && slot == 0; ++k) {
+    const double left = BoneYardSlotLeft(k);
+    if (left <= g.BoneYardMouseX && g.BoneYardMouseX <= left + kBoneYardSlotSize && BoneYardSlotFull(g, k)) slot = k;
+  }
+  if (slot == 0) return;
+  FillBoneYardSlot(g, slot, g.BoneYardPic().BackColour());
+
+  for (int row = 1; row <= g.Playerdom; ++row) {
+    if (g.PlayerArray(row, 1) == kEmptied) {
+      DrawIntoHandRow(g, slot, row);
+      return;
+    }
+  }
+  if (g.Playerdom < kHandLimit) {
+    ++g.Playerdom;
+    DrawIntoHandRow(g, slot, g.Playerdom);
+    return;
+  }
+
+  // The hand is full: the domino goes back and the turn passes to the computer.
+  FillBoneYardSlot(g, slot, g.BoneYardPic().ForeColour());
+  g.ui.dialogs.MessageBox(g.Playername +
+                              "\r\rYou have exceeded the maximum of 18\r"
+                              "Dominos.  It is now the Computer's\r"
+                              "turn to Play...\r",
+                          "You are only allowed 18 Dominos", kMessageStop);
+  g.GameStatus = kComputersTurn;
+  ComputerPlays(g);
+  if (g.GameStatus != kWaitingForFirstDraw && g.GameStatus != kDealing) g.GameStatus = kPlayersTurn;
+}
+
+void CantPlayClick(Game& g) {
+  if (g.SequenceWaiting()) return;
+  if (g.GameStatus != kPlayersTurn) return;
+  g.PlayerCantPlay = false;
+  if (PlayersHandPlayable(g)) return;
+  if (BoneYardHoldsADomino(g)) return;
+  g.PlayerCantPlay = true;
+  if (!g.ComputerCantPlay) {
+    g.GameStatus = kComputersTurn;
+    ComputerPlays(g);
+  } else {
+    CheckEndOfGame(g);
+  }
+}
+
+}  // namespace zarvane

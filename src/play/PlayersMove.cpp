@@ -1,0 +1,133 @@
+#include "play/PlayersMove.h"
+
+#include "computer/ComputerPlays.h"
+#include "display/SlotRows.h"
+#include "game/EndOfGame.h"
+#include "game/StartUp.h"
+#include "play/Chains.h"
+
+namespace zarvane {
+
+namespace {
+
+bool GameEnded(const Game& g) { return g.GameStatus == kWaitingForFirstDraw || g.GameStatus == kDealing; }
+
+void ChooseSetDomino(Game& g, int row) {
+  const int a = g.PlayerArray(row, 1), b = g.PlayerArray(row, 2);
+  EraseSelectedHandDomino(g);
+  g.Dominoleft = 1;
+  g.gameleftarray(1, 1) = 1;
+  g.gameleftarray(1, 2) = b;
+  g.gameleftarray(1, 3) = a;
+  SetPlayerPlayed(g, DominoText(a, b));
+  SetComputerPlayed(g, "");
+  g.PlayerScore -= a + b;
+  ShowPlayerScore(g);
+  g.ui.main.SetStatusPanel(2, "Computer'sScore=" + std::to_string(g.ComputerScore));
+  g.DominoRight = 1;
+  g.GameRightArray(1, 1) = 1;
+  g.GameRightArray(1, 2) = a;
+  g.GameRightArray(1, 3) = b;
+  PlaceSetDomino(g);
+  g.PlayerArray(row, 1) = kEmptied;
+  g.PlayerArray(row, 2) = kEmptied;
+  g.GameStatus = kComputersTurn;
+  ComputerPlays(g);
+}
+
+bool Inside(const Grid<int, 28, 9>& chain, int row, int x, int y) {
+  return chain(row, 4) <= x && x <= chain(row, 6) && chain(row, 5) <= y && y <= chain(row, 7);
+}
+
+void LayOnChain(Game& g, Chain which, int touching, int open, int a, int b) {
+  EraseSelectedHandDomino(g);
+  const bool left = which == Chain::Left;
+  auto& chain = left ? g.gameleftarray : g.GameRightArray;
+  int& count = left ? g.Dominoleft : g.DominoRight;
+  ++count;
+  chain(count, 1) = count;
+  chain(count, 2) = touching;
+  chain(count, 3) = open;
+  SetPlayerPlayed(g, DominoText(a, b));
+  g.PlayerScore -= a + b;
+  ShowPlayerScore(g);
+  g.PlayerArray(g.PlayerClicked, 1) = kEmptied;
+  g.PlayerArray(g.PlayerClicked, 2) = kEmptied;
+  // Laying a domino means an earlier pass no longer counts towards a blocked game.
+  g.PlayerCantPlay = false;
+  if (left) {
+    PlaceOnLeftChain(g);
+  } else {
+    PlaceOnRightChain(g);
+  }
+  CheckEndOfGame(g);
+  if (GameEnded(g)) return;
+  g.GameStatus = kComputersTurn;
+  ComputerPlays(g);
+  if (!GameEnded(g)) g.GameStatus = kPlayersTurn;
+}
+
+}  // namespace
+
+void PlayersPicClick(Game& g) {
+  if (g.SequenceWaiting()) return;
+  if (g.GameStatus != kSetDominoAwaited && g.GameStatus != kPlayersTurn) return;
+  if (g.PlayersMouseY < g.HandRowY || g.PlayersMouseY > g.HandRowY + 600) return;
+
+  int hit = 0;
+  for (int i = 1; i <= g.Playerdom && hit == 0; ++i) {
+    g.PlayerClicked = i;
+    g.DrawTarget = 0;
+    g.SelectedX = HandSlotLeft(i);
+    if (g.SelectedX <= g.PlayersMouseX && g.PlayersMouseX <= g.SelectedX + 300) hit = i;
+  }
+  if (hit == 0) {
+    g.PlayerClicked = g.Playerdom + 1;
+    return;
+  }
+
+  if (g.GameStatus == kSetDominoAwaited) {
+    // An emptied slot holds no domino to set.
+    if (g.PlayerArray(hit, 1) < kEmptied) ChooseSetDomino(g, hit);
+    return;
+  }
+  g.PlayerClicked = hit;
+  g.SelectedX = HandSlotLeft(hit);
+  g.ui.main.SetMessage(g.Playername + ", Click on the corresponding Domino in the Play Field..");
+}
+
+void ViewPicClick(Game& g) {
+  if (g.SequenceWaiting()) return;
+  if (g.GameStatus != kPlayersTurn || g.PlayerClicked < 1 || g.Dominoleft < 1 || g.DominoRight < 1) return;
+
+  int a = kEmptied, b = kEmptied;
+  if (g.PlayerClicked <= g.Playerdom) {
+    a = g.PlayerArray(g.PlayerClicked, 1);
+    b = g.PlayerArray(g.PlayerClicked, 2);
+  }
+  const int L = g.gameleftarray(g.Dominoleft, 3);
+  const int R = g.GameRightArray(g.DominoRight, 3);
+  const bool onLeft = Inside(g.gameleftarray, g.Dominoleft, g.ViewMouseX, g.ViewMouseY);
+  const bool onRight = Inside(g.GameRightArray, g.DominoRight, g.ViewMouseX, g.ViewMouseY);
+
+  if (onLeft && L == a) {
+    LayOnChain(g, Chain::Left, a, b, a, b);
+  } else if (onLeft && L == b) {
+    LayOnChain(g, Chain::Left, b, a, a, b);
+  } else if (onRight && R == a) {
+    LayOnChain(g, Chain::Right, a, b, a, b);
+  } else if (onRight && R == b) {
+    LayOnChain(g, Chain::Right, b, a, a, b);
+  } else if (onRight) {
+    g.ui.main.SetMessage(g.Playername + ", Wrong Selection, try again......");
+  } else {
+    g.ui.main.SetMessage(g.Playername + ", Wrong Selection....");
+  }
+}
+
+void EraseSelectedHandDomino(Game& g) {
+  PictureArea& hand = g.PlayersPic();
+  hand.FilledBox(g.SelectedX, g.HandRowY, g.SelectedX + 300, g.HandRowY + 600, hand.BackColour());
+}
+
+}  // namespace zarvane

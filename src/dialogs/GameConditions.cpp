@@ -93,6 +93,7 @@ void SetConditionBox(Game& g, ConditionBox box, bool checked) {
 
 void ConditionBoxClicked(Game& g, ConditionBox box, bool checked) {
   BoxValue(g, box) = checked;
+  g.ui.dialogs.SetConditionBox(box, checked);
   BoxClickHandler(g, box);
 }
 

@@ -17,8 +17,10 @@ ChainPlacement Horizontal(double x1, double y1, bool column2First, double newX, 
   return {x1, y1, x1 + 600, y1 + 300, false, column2First, newX, newY};
 }
 
-// The right chain runs right along the base line, up the column at row 8 and
-// back left along the top line from row 13.
+// The right chain runs right along the base line, up the column at row 8,
+// back left along the top line from row 13, down at row 25 and right again
+// along a middle line from row 26. Only one chain can ever pass row 24 (the
+// two share 29 rows), and the other then lies on the base line alone.
 std::optional<ChainPlacement> RightRow(int n, bool dbl, bool prevDbl, double X, double Y) {
   if (n >= 2 && n <= 7) {
     return dbl ? Vertical(X, Y - 150, true, X + 300, Y) : Horizontal(X, Y, true, X + 600, Y);
@@ -33,13 +35,31 @@ std::optional<ChainPlacement> RightRow(int n, bool dbl, bool prevDbl, double X, 
     if (dbl) return Vertical(X - 300, Y - 150, true, X - 300, Y);
     return prevDbl ? Horizontal(X - 300, Y - 300, false, X - 300, Y - 300) : Horizontal(X - 600, Y, false, X - 600, Y);
   }
-  if (n >= 14 && n <= 20) {
+  if (n >= 14 && n <= 24) {
     return dbl ? Vertical(X - 300, Y - 150, true, X - 300, Y) : Horizontal(X - 600, Y, false, X - 600, Y);
+  }
+  // Row 25 turns down under the outer half of row 24, so the hook never
+  // reaches further out than the top line already does. From here the attach
+  // point is the left edge of that 300-wide strip and the bottom of row 25.
+  if (n == 25) {
+    if (dbl) return Horizontal(X, Y + 300, true, X, Y + 600);
+    const double top = prevDbl ? Y + 450 : Y + 300;
+    return Vertical(X, top, true, X, top + 600);
+  }
+  // Row 26 turns back towards the middle along a middle line: beside the lower
+  // half of row 25, or underneath it when row 25 is a double lying across.
+  if (n == 26) {
+    if (dbl) return Vertical(X + 300, Y - 450, true, X + 600, Y - 300);
+    return prevDbl ? Horizontal(X, Y, true, X + 600, Y) : Horizontal(X + 300, Y - 300, true, X + 900, Y - 300);
+  }
+  if (n >= 27 && n <= kSetSize) {
+    return dbl ? Vertical(X, Y - 150, true, X + 300, Y) : Horizontal(X, Y, true, X + 600, Y);
   }
   return std::nullopt;
 }
 
-// The mirror image: left along the base line, up, then right along the top line.
+// The mirror image: left along the base line, up, right along the top line,
+// down at row 25 and left again along a middle line.
 std::optional<ChainPlacement> LeftRow(int n, bool dbl, bool prevDbl, double X, double Y) {
   if (n >= 2 && n <= 7) {
     return dbl ? Vertical(X - 300, Y - 150, true, X - 300, Y) : Horizontal(X - 600, Y, false, X - 600, Y);
@@ -56,6 +76,20 @@ std::optional<ChainPlacement> LeftRow(int n, bool dbl, bool prevDbl, double X, d
   }
   if (n >= 14 && n <= 24) {
     return dbl ? Vertical(X, Y - 150, true, X + 300, Y) : Horizontal(X, Y, true, X + 600, Y);
+  }
+  // The top line can end a hair from the right edge, so the hook turns down
+  // under row 24's outer half rather than beyond it.
+  if (n == 25) {
+    if (dbl) return Horizontal(X - 600, Y + 300, true, X - 300, Y + 600);
+    const double top = prevDbl ? Y + 450 : Y + 300;
+    return Vertical(X - 300, top, true, X - 300, top + 600);
+  }
+  if (n == 26) {
+    if (dbl) return Vertical(X - 300, Y - 450, true, X - 300, Y - 300);
+    return prevDbl ? Horizontal(X - 300, Y, false, X - 300, Y) : Horizontal(X - 600, Y - 300, false, X - 600, Y - 300);
+  }
+  if (n >= 27 && n <= kSetSize) {
+    return dbl ? Vertical(X - 300, Y - 150, true, X - 300, Y) : Horizontal(X - 600, Y, false, X - 600, Y);
   }
   return std::nullopt;
 }

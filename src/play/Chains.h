@@ -16,7 +16,8 @@ struct ChainPlacement {
 
 enum class Chain { Left, Right };
 
-// The layout of row n (2 and on); nothing for a row the play field has no place for.
+// The layout of row n, 2 to 28; nothing for row 1 (the set domino has its own
+// place) or a row no chain can reach.
 std::optional<ChainPlacement> LayOutChainRow(Chain chain, int row, bool isDouble, bool previousIsDouble, double x,
                                              double y);
 

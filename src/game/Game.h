@@ -40,6 +40,8 @@ struct Game : GameState {
   ConditionBoxes boxes;
   int PauseDepth = 0;
   std::string HelpFile;  // full path of the help document (SetUpHelp)
+  // The file dialog keeps the flags it last had: 0 until the first save of the run, then 6.
+  int FileDialogFlags = 0;
 };
 
 }  // namespace zarvane

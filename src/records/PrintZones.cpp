@@ -150,7 +150,8 @@ std::optional<double> ParseZoneNumber(std::string_view zone) {
   if (!digit) return std::nullopt;
   // ".5" is the same number as "0.5"; the limit counts the longer form, which
   // is the one the writer gives back.
-  std::string normal = body.front() == '.' ? "0" + std::string(body) : std::string(body);
+  std::string normal(body.front() == '.' ? "0" : "");
+  normal.append(body);
   if (normal.back() == '.') normal.pop_back();
   if (normal.size() > kNumberDigitsLimit) return std::nullopt;
   double value = 0;

@@ -1,9 +1,130 @@
 #include "records/History.h"
 
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+#include <map>
+#include <optional>
+
+#include "records/PrintZones.h"
+#include "records/RecordFiles.h"
+
 namespace zarvane {
 
-// Placeholder until the history file lands.
-void MenuQuit(Game& g) { g.ui.system.EndProgram(); }
-void MenuGameHistory(Game&) {}
+namespace {
+
+constexpr int kHistoryItems = 3;
+// A history grows by one short line a day; this is centuries of play.
+constexpr std::size_t kHistoryMaxBytes = 64 * 1024 * 1024;
+
+std::optional<HistoryRecord> ReadRecord(std::string_view line) {
+  const PrintZoneReader zones(line, kHistoryItems);
+  if (!zones.HasAllItems()) return std::nullopt;
+  const auto date = zones.Text(1);
+  const auto won = zones.Integer(2);
+  const auto lost = zones.Integer(3);
+  if (!date || date->empty()) return std::nullopt;
+  if (!won || !lost || *won < 0 || *lost < 0 || *won > kHistoryCountLimit || *lost > kHistoryCountLimit) {
+    return std::nullopt;
+  }
+  return HistoryRecord{*date, *won, *lost};
+}
+
+}  // namespace
+
+std::vector<HistoryRecord> ReadHistory(std::string_view bytes) {
+  std::vector<HistoryRecord> records;
+  for (std::string_view line : SplitLines(bytes)) {
+    if (auto record = ReadRecord(line)) records.push_back(std::move(*record));
+  }
+  return records;
+}
+
+std::vector<HistoryRecord> MergeHistory(const std::vector<HistoryRecord>& records) {
+  // Folding every record of a date into the next one of that date leaves the
+  // totals at the date's last record and zeros before it.
+  std::map<std::string, std::size_t> lastOfDate;
+  std::map<std::string, HistoryRecord> totals;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const HistoryRecord& record = records[i];
+    lastOfDate[record.date] = i;
+    HistoryRecord& total = totals.try_emplace(record.date, HistoryRecord{record.date, 0, 0}).first->second;
+    total.won = std::min(total.won + record.won, kHistoryCountLimit);
+    total.lost = std::min(total.lost + record.lost, kHistoryCountLimit);
+  }
+  std::vector<HistoryRecord> merged;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    if (lastOfDate[records[i].date] != i) continue;
+    const HistoryRecord& total = totals[records[i].date];
+    if (total.won > 0 || total.lost > 0) merged.push_back(total);
+  }
+  return merged;
+}
+
+std::string WriteHistory(const std::vector<HistoryRecord>& records) {
+  std::string file;
+  for (const HistoryRecord& record : records) {
+    file += PrintZoneLine().Text(record.date).Integer(record.won).Integer(record.lost).Finish();
+  }
+  return file;
+}
+
+std::string HistoryListing(const std::string& playerName, const std::vector<HistoryRecord>& records) {
+  std::string text = playerName + ",  Your game history is:\r\rDate of Play       Games Won        Games Lost\r";
+  for (const HistoryRecord& record : records) {
+    text += "  " + record.date + std::string(23, ' ') + std::to_string(record.won) + std::string(24, ' ') +
+            std::to_string(record.lost) + "\r";
+  }
+  return text;
+}
+
+std::string HistoryFilePath(Game& g) { return g.ui.system.HistoryFolder() + "/" + g.Playername + ".tot"; }
+
+void MenuQuit(Game& g) {
+  // Quit must work at any moment, also inside a paused sequence: it only
+  // reads the counts and then ends the program.
+  if (!g.RecordHistory) {
+    g.ui.system.EndProgram();
+    return;
+  }
+  const std::string path = HistoryFilePath(g);
+  std::error_code ec;
+  const bool fileExists = std::filesystem::exists(path, ec);
+  const bool played = g.GamesWon >= 1 || g.GamesLost > 0;
+
+  std::string problem;
+  std::vector<HistoryRecord> records;
+  bool readable = true;
+  if (fileExists) {
+    const auto bytes = ReadWholeFile(path, kHistoryMaxBytes, problem);
+    readable = bytes.has_value();
+    if (bytes) records = ReadHistory(*bytes);
+  }
+  // A file that cannot be read is never written over: that would lose it.
+  if (readable && (fileExists || played)) {
+    if (played) records.push_back({g.ui.system.TodayShortDate(), g.GamesWon, g.GamesLost});
+    try {
+      ReplaceFile(path, WriteHistory(MergeHistory(records)), problem);
+    } catch (const std::exception& error) {
+      problem = error.what();
+    }
+  }
+  if (!problem.empty()) {
+    g.ui.dialogs.MessageBox("Today's games could not be recorded in " + path + ": " + problem + ".",
+                            g.Playername + "'s Game History..", kMessageStop);
+  }
+  g.ui.system.EndProgram();
+}
+
+void MenuGameHistory(Game& g) {
+  const std::string path = HistoryFilePath(g);
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return;
+  std::string problem;
+  const auto bytes = ReadWholeFile(path, kHistoryMaxBytes, problem);
+  if (!bytes) return;
+  g.ui.dialogs.MessageBox(HistoryListing(g.Playername, ReadHistory(*bytes)), g.Playername + "'s Game History..",
+                          kMessageOk);
+}
 
 }  // namespace zarvane

@@ -11,7 +11,7 @@ packages=(
   fonts-liberation
   xvfb xauth xdotool imagemagick x11-utils
   tigervnc-standalone-server
-  desktop-file-utils dpkg-dev file
+  desktop-file-utils dpkg-dev file librsvg2-bin
 )
 
 missing=()

@@ -1,0 +1,162 @@
+# The help document beside the program, the icons, the desktop entry, the installation layout and
+# the Debian package.
+#
+# The game opens DOMINOS.HLP from the folder that holds its program file. So:
+#   - in the build folder, DOMINOS.HLP and help-images/ are copied next to ${CMAKE_BINARY_DIR}/zarvane;
+#   - installed, the program lives in lib/zarvane/, with DOMINOS.HLP and help-images/ beside it as
+#     relative links to share/zarvane/, where architecture-independent files belong; bin/zarvane is a
+#     relative link to the program. The program's folder is where the link resolves to (Qt reads
+#     /proc/self/exe), so a start through bin/zarvane still finds its help.
+
+include(GNUInstallDirs)
+
+get_filename_component(ZARVANE_ROOT "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+
+set(ZARVANE_INSTALL_PROGRAMDIR "lib/zarvane" CACHE STRING
+    "Folder, under the prefix, of the program file with its help document beside it")
+set(ZARVANE_INSTALL_SHAREDIR "${CMAKE_INSTALL_DATADIR}/zarvane" CACHE STRING
+    "Folder, under the prefix, of the help document and its pictures")
+
+# ---------------------------------------------------------------------------------------------
+# The help document, next to the program in the build folder.
+
+set(ZARVANE_HELP_DOCUMENT "${ZARVANE_ROOT}/help/DOMINOS.HLP")
+file(GLOB ZARVANE_HELP_IMAGES CONFIGURE_DEPENDS "${ZARVANE_ROOT}/help/help-images/*.png")
+
+set(zarvane_help_outputs "${CMAKE_BINARY_DIR}/DOMINOS.HLP")
+foreach(image IN LISTS ZARVANE_HELP_IMAGES)
+  get_filename_component(name "${image}" NAME)
+  list(APPEND zarvane_help_outputs "${CMAKE_BINARY_DIR}/help-images/${name}")
+endforeach()
+
+add_custom_command(
+  OUTPUT ${zarvane_help_outputs}
+  COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/help-images"
+  COMMAND ${CMAKE_COMMAND} -E copy "${ZARVANE_HELP_DOCUMENT}" "${CMAKE_BINARY_DIR}/DOMINOS.HLP"
+  COMMAND ${CMAKE_COMMAND} -E copy ${ZARVANE_HELP_IMAGES} "${CMAKE_BINARY_DIR}/help-images/"
+  DEPENDS "${ZARVANE_HELP_DOCUMENT}" ${ZARVANE_HELP_IMAGES}
+  COMMENT "Placing DOMINOS.HLP and its pictures beside the program"
+  VERBATIM)
+add_custom_target(zarvane_help ALL DEPENDS ${zarvane_help_outputs})
+
+install(FILES "${ZARVANE_HELP_DOCUMENT}" DESTINATION "${ZARVANE_INSTALL_SHAREDIR}")
+install(FILES ${ZARVANE_HELP_IMAGES} DESTINATION "${ZARVANE_INSTALL_SHAREDIR}/help-images")
+
+# ---------------------------------------------------------------------------------------------
+# The icon: scalable, and the fixed sizes rendered from it (16 from its own pixel-grid drawing).
+
+set(ZARVANE_ICON_SIZES 16 32 48 64 128 256)
+find_program(ZARVANE_RSVG_CONVERT rsvg-convert)
+if(ZARVANE_RSVG_CONVERT)
+  set(zarvane_icon_outputs "")
+  foreach(size IN LISTS ZARVANE_ICON_SIZES)
+    if(size EQUAL 16)
+      set(source "${ZARVANE_ROOT}/data/icons/zarvane-16.svg")
+    else()
+      set(source "${ZARVANE_ROOT}/data/icons/zarvane.svg")
+    endif()
+    set(folder "${CMAKE_BINARY_DIR}/icons/hicolor/${size}x${size}/apps")
+    add_custom_command(
+      OUTPUT "${folder}/zarvane.png"
+      COMMAND ${CMAKE_COMMAND} -E make_directory "${folder}"
+      COMMAND "${ZARVANE_RSVG_CONVERT}" -w ${size} -h ${size} -o "${folder}/zarvane.png" "${source}"
+      DEPENDS "${source}"
+      COMMENT "Rendering the ${size}x${size} icon"
+      VERBATIM)
+    list(APPEND zarvane_icon_outputs "${folder}/zarvane.png")
+    install(FILES "${folder}/zarvane.png"
+            DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
+  endforeach()
+  add_custom_target(zarvane_icons ALL DEPENDS ${zarvane_icon_outputs})
+else()
+  message(WARNING "rsvg-convert (package librsvg2-bin) was not found: only the scalable icon "
+                  "will be installed. scripts/install-deps.sh installs it.")
+endif()
+
+install(FILES "${ZARVANE_ROOT}/data/icons/zarvane.svg"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
+install(FILES "${ZARVANE_ROOT}/data/zarvane.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+
+# ---------------------------------------------------------------------------------------------
+# The program and the links. The target may be created after this file is read, so the rules
+# that name it wait for the end of the top folder.
+
+# Writes, at install time, a relative link LINK (under the prefix) pointing at TARGET (under the
+# prefix), so that the installed tree can be moved or staged anywhere.
+function(zarvane_install_link link target)
+  get_filename_component(link_folder "${link}" DIRECTORY)
+  file(RELATIVE_PATH relative "/prefix/${link_folder}" "/prefix/${target}")
+  install(CODE "
+    set(link \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${link}\")
+    get_filename_component(folder \"\${link}\" DIRECTORY)
+    file(MAKE_DIRECTORY \"\${folder}\")
+    message(STATUS \"Installing: \${link} -> ${relative}\")
+    file(CREATE_LINK \"${relative}\" \"\${link}\" SYMBOLIC)
+  ")
+endfunction()
+
+function(zarvane_install_program)
+  if(NOT TARGET zarvane)
+    message(STATUS "No zarvane target in this build: installing the help, icons and desktop entry only")
+    return()
+  endif()
+  install(TARGETS zarvane RUNTIME DESTINATION "${ZARVANE_INSTALL_PROGRAMDIR}")
+  zarvane_install_link("${ZARVANE_INSTALL_PROGRAMDIR}/DOMINOS.HLP" "${ZARVANE_INSTALL_SHAREDIR}/DOMINOS.HLP")
+  zarvane_install_link("${ZARVANE_INSTALL_PROGRAMDIR}/help-images" "${ZARVANE_INSTALL_SHAREDIR}/help-images")
+  zarvane_install_link("${CMAKE_INSTALL_BINDIR}/zarvane" "${ZARVANE_INSTALL_PROGRAMDIR}/zarvane")
+
+  # cmake --install into a scratch folder, then the layout is checked file by file.
+  add_test(NAME install.layout
+           COMMAND bash "${ZARVANE_ROOT}/tests/install/check-install.sh" "${CMAKE_BINARY_DIR}")
+  set_tests_properties(install.layout PROPERTIES TIMEOUT 120)
+endfunction()
+cmake_language(DEFER CALL zarvane_install_program)
+
+# ---------------------------------------------------------------------------------------------
+# The help document as the game's help window shows it.
+
+if(ZARVANE_GUI AND EXISTS "${ZARVANE_ROOT}/tests/install/HelpDocumentTest.cpp")
+  find_package(Qt6 COMPONENTS Widgets QUIET)
+  find_package(GTest QUIET)
+  if(Qt6_FOUND AND GTest_FOUND)
+    include(GoogleTest)
+    add_executable(zarvane_help_tests "${ZARVANE_ROOT}/tests/install/HelpDocumentTest.cpp")
+    target_link_libraries(zarvane_help_tests PRIVATE Qt6::Widgets GTest::gtest)
+    target_compile_options(zarvane_help_tests PRIVATE ${ZARVANE_WARNINGS})
+    target_compile_definitions(zarvane_help_tests PRIVATE
+      ZARVANE_BUILT_HELP_DOCUMENT="${CMAKE_BINARY_DIR}/DOMINOS.HLP")
+    add_dependencies(zarvane_help_tests zarvane_help)
+    gtest_discover_tests(zarvane_help_tests TEST_PREFIX "help."
+                         DISCOVERY_TIMEOUT 60
+                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
+endif()
+
+# ---------------------------------------------------------------------------------------------
+# The Debian package: cpack -G DEB in the build folder.
+
+set(CPACK_PACKAGE_NAME "zarvane")
+set(CPACK_PACKAGE_VENDOR "Zarvane developers")
+set(CPACK_PACKAGE_CONTACT "Zarvane developers")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "draw dominoes against the computer")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Zarvane is a desktop game of draw dominoes with the double-six set, played with the mouse "
+    "against a novice or an expert computer. Games in progress can be saved and opened again, "
+    "and each player's wins and losses can be kept per day.")
+string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_GENERATOR "DEB")
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Zarvane developers")
+set(CPACK_DEBIAN_PACKAGE_SECTION "games")
+set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
+# dpkg-shlibdeps finds the Qt and C++ libraries; the rest are loaded at run time and not linked:
+# Qt's platform plugins (xcb) and the fonts the window's layout measures with.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+include(CPack)

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Installs a built tree into a scratch folder, as the Debian package does, and checks what the game
+# and the desktop need from the layout: the program reached through bin/, its help beside it, the
+# desktop entry and the icons.
+# Usage: check-install.sh BUILD_FOLDER
+set -uo pipefail
+build=${1:?usage: check-install.sh BUILD_FOLDER}
+
+stage=$(mktemp -d)
+program_pid=""
+cleanup() {
+  if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null; fi
+  rm -rf "$stage"
+}
+trap cleanup EXIT
+
+if ! DESTDIR="$stage" cmake --install "$build" --prefix /usr >"$stage/install.log" 2>&1; then
+  cat "$stage/install.log"
+  echo "cmake --install failed"
+  exit 1
+fi
+usr=$stage/usr
+
+passed=0
+failed=0
+check() {
+  local what=$1
+  shift
+  if "$@"; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    echo "FAILED: $what"
+  fi
+}
+relative_link() { [ -L "$1" ] && [[ "$(readlink "$1")" != /* ]]; }
+same_file() { [ "$(readlink -f "$1")" = "$(readlink -f "$2")" ]; }
+is_elf_program() { [ -f "$1" ] && [ ! -L "$1" ] && [ -x "$1" ] && [ "$(head -c 4 "$1" | od -An -c | tr -d ' ')" = '177ELF' ]; }
+
+# The program and the way to it.
+check "lib/zarvane/zarvane is the program file itself" is_elf_program "$usr/lib/zarvane/zarvane"
+check "bin/zarvane is a relative link" relative_link "$usr/bin/zarvane"
+check "bin/zarvane leads to lib/zarvane/zarvane" same_file "$usr/bin/zarvane" "$usr/lib/zarvane/zarvane"
+
+# The help document beside the program, with every picture it shows reachable from there.
+check "DOMINOS.HLP is in the program's folder" test -f "$usr/lib/zarvane/DOMINOS.HLP"
+check "DOMINOS.HLP there is a relative link" relative_link "$usr/lib/zarvane/DOMINOS.HLP"
+check "DOMINOS.HLP lies in share/zarvane" test -f "$usr/share/zarvane/DOMINOS.HLP" -a ! -L "$usr/share/zarvane/DOMINOS.HLP"
+pictures=$(grep -o '<img [^>]*src="[^"]*"' "$usr/share/zarvane/DOMINOS.HLP" 2>/dev/null | sed 's/.*src="\([^"]*\)"/\1/')
+check "the help shows pictures" test -n "$pictures"
+for picture in $pictures; do
+  check "picture $picture beside the program" test -s "$usr/lib/zarvane/$picture"
+done
+
+# The desktop entry and its icon.
+desktop=$usr/share/applications/zarvane.desktop
+check "desktop entry installed" test -f "$desktop"
+check "desktop entry validates" desktop-file-validate "$desktop"
+check "desktop entry starts the program on the PATH" grep -qx 'Exec=zarvane' "$desktop"
+check "desktop entry names the icon" grep -qx 'Icon=zarvane' "$desktop"
+check "scalable icon installed" test -s "$usr/share/icons/hicolor/scalable/apps/zarvane.svg"
+for size in 16 32 48 64 128 256; do
+  icon=$usr/share/icons/hicolor/${size}x${size}/apps/zarvane.png
+  check "${size}x${size} icon is a PNG of that size" \
+    test "$(identify -format '%m %wx%h' "$icon" 2>/dev/null)" = "PNG ${size}x${size}"
+done
+
+# Started through bin/zarvane, the program runs from lib/zarvane, the folder that holds its help.
+QT_QPA_PLATFORM=offscreen "$usr/bin/zarvane" >"$stage/program.log" 2>&1 &
+program_pid=$!
+sleep 2
+if kill -0 "$program_pid" 2>/dev/null; then
+  running_from=$(dirname "$(readlink "/proc/$program_pid/exe")")
+  check "the program runs from the folder that holds DOMINOS.HLP" test -f "$running_from/DOMINOS.HLP"
+else
+  check "the program started through bin/zarvane keeps running" false
+  cat "$stage/program.log"
+fi
+
+echo "install layout: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -58,6 +58,8 @@ void EndTheGame(Game& g, Ending ending, ResultWindow window) {
   // The result window shows the final pip total, which the deal is about to zero.
   const int notedTotal = ending == Ending::Lost ? g.ComputerScore : g.PlayerScore;
   NewDeal(g);
+  g.PlayerHasSeven = false;
+  g.ComputerHasSeven = false;
 
   const bool winnerStarts = g.WinnerReStartsGame;
   switch (ending) {

@@ -81,8 +81,13 @@ void MainWindowBecameActive(Game& g) {
   if (!g.AboutClosed) g.ui.main.SetLabelCaption(LabelId::Player, g.Playername + "'s Dominos");
   g.PlayerCantPlay = false;
   g.ComputerCantPlay = false;
-  g.PlayerHasSeven = false;
-  g.ComputerHasSeven = false;
+  // Clearing the deal flags in the middle of a deal would make a side draw its
+  // seven twice and lose the dominoes it already holds; the end of a game
+  // clears them itself before the next deal.
+  if (g.GameStatus != kDealing) {
+    g.PlayerHasSeven = false;
+    g.ComputerHasSeven = false;
+  }
   if (!g.WinnerReStartsGame) g.ui.main.SetMessage(WhoPlaysFirstPrompt(g));
   SetPlayerPlayed(g, "");
   SetComputerPlayed(g, "");

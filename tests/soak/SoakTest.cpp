@@ -1,0 +1,320 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <random>
+#include <sstream>
+
+#include "Driving.h"
+#include "dialogs/GameConditions.h"
+#include "game/EndOfGame.h"
+#include "play/DrawingAndPassing.h"
+
+// Plays many seeded games through the handlers alone, with random clicks on the
+// hand, the chain ends, the boneyard, Can't Play and the menus, plus clicks that
+// arrive in the middle of the game's pauses, and checks the game's invariants
+// after every event.
+
+namespace zarvane {
+namespace {
+
+using testing::FakeWorld;
+
+class Soak {
+ public:
+  explicit Soak(unsigned seed) : rng_(seed) {
+    w_.random.Seed(seed);
+    w_.main.keepMessages = false;
+    for (PictureId id : {PictureId::View, PictureId::Players, PictureId::Computers, PictureId::BoneYard}) {
+      w_.main.Area(id).keepOps = false;
+    }
+    w_.dialogs.whileResultShown = [this] {
+      ++gamesEnded_;
+      ++resultsSeen_[static_cast<int>(w_.dialogs.results.back().first)];
+      w_.dialogs.results.clear();
+      longestChain_ = std::max({longestChain_, lastLeft_, lastRight_});
+    };
+    testing::StartWithName(w_, "soak");
+    // Both levels and both start rules from the first game on; the menu changes them later.
+    if (seed % 2 == 0) ConditionBoxClicked(g(), ConditionBox::ExpertPlayer, true);
+    if (seed % 4 >= 2) ConditionBoxClicked(g(), ConditionBox::WinnerStarts, true);
+  }
+
+  Game& g() { return w_.game; }
+
+  // Plays until the given number of games have ended; fails on a stuck game.
+  void Play(int games) {
+    int eventsThisGame = 0;
+    int ended = gamesEnded_;
+    while (gamesEnded_ < games) {
+      Step();
+      Check();
+      if (::testing::Test::HasFatalFailure()) return;
+      if (gamesEnded_ != ended) {
+        ended = gamesEnded_;
+        eventsThisGame = 0;
+      }
+      ASSERT_LT(++eventsThisGame, 3000) << "a game that never ends, phase " << g().GameStatus;
+    }
+  }
+
+  int restarts() const { return restarts_; }
+  const std::array<int, 5>& resultsSeen() const { return resultsSeen_; }
+  int longestChain() const { return longestChain_; }
+  int limitMessages() const { return static_cast<int>(w_.dialogs.messageBoxes.size()); }
+
+ private:
+  double Uniform() { return std::uniform_real_distribution<double>(0, 1)(rng_); }
+  int Pick(int n) { return std::uniform_int_distribution<int>(1, n)(rng_); }
+
+  void RandomClickAnywhere() {
+    switch (Pick(4)) {
+      case 1: testing::ClickBoneYardAt(g(), Uniform() * 9400, Uniform() * 560); break;
+      case 2:
+        PlayersMouseMove(g(), Uniform() * 6400, Uniform() * 1000);
+        PlayersPicClick(g());
+        break;
+      case 3:
+        ViewMouseMove(g(), Uniform() * 9400, Uniform() * 3900);
+        ViewPicClick(g());
+        break;
+      case 4: CantPlayClick(g()); break;
+    }
+  }
+
+  void ClickFullBoneYardSlot() {
+    std::vector<int> full;
+    for (int k = 1; k <= 28; ++k) {
+      if (BoneYardSlotFull(g(), k)) full.push_back(k);
+    }
+    if (full.empty()) return RandomClickAnywhere();
+    testing::ClickBoneYardSlot(g(), full[Pick(static_cast<int>(full.size())) - 1]);
+  }
+
+  // A sensible move most of the time: select a fitting domino and click its end.
+  void PlayersTurn() {
+    const int left = g().gameleftarray(g().Dominoleft, 3), right = g().GameRightArray(g().DominoRight, 3);
+    std::vector<int> fitting;
+    for (int row = 1; row <= g().Playerdom; ++row) {
+      const int a = g().PlayerArray(row, 1), b = g().PlayerArray(row, 2);
+      if (a != 7 && (a == left || a == right || b == left || b == right)) fitting.push_back(row);
+    }
+    if (fitting.empty()) {
+      if (FirstFullSlot()) return ClickFullBoneYardSlot();
+      return CantPlayClick(g());
+    }
+    const int row = fitting[Pick(static_cast<int>(fitting.size())) - 1];
+    testing::ClickHandSlot(g(), row);
+    const int a = g().PlayerArray(row, 1), b = g().PlayerArray(row, 2);
+    const bool leftFits = a == left || b == left;
+    const bool rightFits = a == right || b == right;
+    if (leftFits && (!rightFits || Uniform() < 0.5)) {
+      testing::ClickLeftEnd(g());
+    } else {
+      testing::ClickRightEnd(g());
+    }
+  }
+
+  int FirstFullSlot() { return testing::FirstFullSlot(g()); }
+
+  void UseAMenu() {
+    auto& menus = w_.main.menus;
+    if (Pick(3) == 1 && menus[MenuId::RestartTheGame]) {
+      ++restarts_;
+      ++gamesEnded_;  // an abandoned game counts as ended for the stuck-game check
+      return RestartTheGame(g());
+    }
+    if (menus[MenuId::GameConditions]) {
+      w_.dialogs.whileConditionsShown = [this] {
+        const ConditionBox boxes[] = {ConditionBox::NovicePlayer, ConditionBox::ExpertPlayer,
+                                      ConditionBox::EachDraws, ConditionBox::WinnerStarts};
+        const ConditionBox box = boxes[Pick(4) - 1];
+        const bool now = box == ConditionBox::NovicePlayer   ? g().boxes.NovicePlayer
+                         : box == ConditionBox::ExpertPlayer ? g().boxes.ExpertPlayer
+                         : box == ConditionBox::EachDraws    ? g().boxes.EachDraws
+                                                             : g().boxes.WinnerStarts;
+        ConditionBoxClicked(g(), box, !now);
+      };
+      MenuGameConditions(g());
+    }
+  }
+
+  // A click that arrives while the game waits in a pause must change nothing.
+  void ScheduleClickDuringAPause() {
+    const int kind = Pick(6);
+    const double x = Uniform() * 9400, y = Uniform() * 3900;
+    w_.clock.After(Uniform() * 1.6, [this, kind, x, y] {
+      switch (kind) {
+        case 1: BoneYardMouseMove(g(), x, g().BoneYardRowY + 125); break;
+        case 2: PlayersMouseMove(g(), x / 1.5, g().HandRowY + 300); break;
+        case 3: ViewMouseMove(g(), x, y); break;
+        default: break;
+      }
+      const GameState before = g().record();
+      switch (kind) {
+        case 1: BoneYardClick(g()); break;
+        case 2: PlayersPicClick(g()); break;
+        case 3: ViewPicClick(g()); break;
+        case 4: CantPlayClick(g()); break;
+        case 5: RestartTheGame(g()); break;
+        case 6: MenuGameConditions(g()); break;
+      }
+      if (!(g().record() == before)) {
+        ADD_FAILURE() << "a click during a pause changed the game (kind " << kind << ", phase " << g().GameStatus
+                      << ")";
+      }
+    });
+  }
+
+  void Step() {
+    if (Uniform() < 0.3) ScheduleClickDuringAPause();
+    if (Uniform() < 0.05) return RandomClickAnywhere();
+    if (Uniform() < 0.01) return UseAMenu();
+    switch (g().GameStatus) {
+      case 0:
+      case 1: return ClickFullBoneYardSlot();
+      case 2: return testing::ClickHandSlot(g(), Pick(std::max(1, g().Playerdom)));
+      case 3: return PlayersTurn();
+      default: return RandomClickAnywhere();
+    }
+  }
+
+  static std::string Where(const char* what, int phase) {
+    std::ostringstream out;
+    out << what << " (phase " << phase << ")";
+    return out.str();
+  }
+
+  void Check() {
+    const GameState& s = g();
+    const int phase = s.GameStatus;
+    ASSERT_TRUE(IsPhase(phase)) << phase;
+    ASSERT_LE(s.Playerdom, 18);
+    ASSERT_LE(s.ComputerDom, 18);
+    ASSERT_GE(s.Playerdom, 0);
+    ASSERT_GE(s.ComputerDom, 0);
+
+    // The boneyard on the screen agrees with its table in every phase.
+    PictureArea& bone = g().BoneYardPic();
+    for (int k = 1; k <= 28; ++k) {
+      const bool shownFull = bone.ColourAt(BoneYardSlotLeft(k) + 125, s.BoneYardRowY + 125) == bone.ForeColour();
+      ASSERT_EQ(shownFull, s.BoneYardArray(k, 1) < 7) << Where("boneyard slot", phase) << " " << k;
+    }
+
+    const bool dealt = phase == 2 || phase == 3 || phase == 4;
+    const bool computerDrew = dealt || (phase == 1 && s.ComputerHasSeven);
+    if (phase == 1 || dealt) {
+      std::array<int, 49> seen{};
+      auto count = [&](int a, int b) {
+        if (a < 7) ++seen[std::min(a, b) * 7 + std::max(a, b)];
+      };
+      int playerPips = 0, computerPips = 0;
+      for (int k = 1; k <= 28; ++k) count(s.BoneYardArray(k, 1), s.BoneYardArray(k, 2));
+      for (int r = 1; r <= s.Playerdom; ++r) {
+        count(s.PlayerArray(r, 1), s.PlayerArray(r, 2));
+        if (s.PlayerArray(r, 1) < 7) playerPips += s.PlayerArray(r, 1) + s.PlayerArray(r, 2);
+      }
+      if (computerDrew) {
+        for (int r = 1; r <= s.ComputerDom; ++r) {
+          count(s.ComputerArray(r, 1), s.ComputerArray(r, 2));
+          if (s.ComputerArray(r, 1) < 7) computerPips += s.ComputerArray(r, 1) + s.ComputerArray(r, 2);
+        }
+        ASSERT_EQ(s.ComputerScore, computerPips) << Where("computer's score", phase);
+      }
+      ASSERT_EQ(s.PlayerScore, playerPips) << Where("player's score", phase);
+      const bool chainsInPlay = phase == 3 || phase == 4;
+      if (chainsInPlay) {
+        for (int r = 1; r <= s.Dominoleft; ++r) count(s.gameleftarray(r, 2), s.gameleftarray(r, 3));
+        for (int r = 2; r <= s.DominoRight; ++r) count(s.GameRightArray(r, 2), s.GameRightArray(r, 3));
+      }
+      int total = 0;
+      for (int a = 0; a <= 6; ++a) {
+        for (int b = a; b <= 6; ++b) {
+          ASSERT_LE(seen[a * 7 + b], 1) << Where("a domino in two places", phase) << " " << a << "-" << b;
+          total += seen[a * 7 + b];
+        }
+      }
+      if (chainsInPlay || phase == 2 || computerDrew) {
+        ASSERT_EQ(total, 28) << Where("dominoes in play", phase);
+      }
+
+      if (chainsInPlay) {
+        lastLeft_ = s.Dominoleft;
+        lastRight_ = s.DominoRight;
+        CheckChains();
+      }
+      if (computerDrew) CheckBacks();
+      CheckHand();
+    }
+  }
+
+  void CheckChains() {
+    const GameState& s = g();
+    for (const auto* chain : {&s.gameleftarray, &s.GameRightArray}) {
+      const int count = chain == &s.gameleftarray ? s.Dominoleft : s.DominoRight;
+      for (int r = 2; r <= count; ++r) {
+        const auto& c = *chain;
+        ASSERT_EQ(c(r, 2), c(r - 1, 3)) << "row " << r << " does not match the row before it";
+        // The row's rectangle touches the one before it along an edge.
+        const bool touchX = c(r, 4) == c(r - 1, 6) || c(r, 6) == c(r - 1, 4);
+        const bool touchY = c(r, 5) == c(r - 1, 7) || c(r, 7) == c(r - 1, 5);
+        const bool overlapX = c(r, 4) < c(r - 1, 6) && c(r - 1, 4) < c(r, 6);
+        const bool overlapY = c(r, 5) < c(r - 1, 7) && c(r - 1, 5) < c(r, 7);
+        ASSERT_TRUE((touchX && overlapY) || (touchY && overlapX)) << "row " << r << " is not beside the row before";
+      }
+      // The end domino has a place on the field, so it can be clicked.
+      ASSERT_LT((*chain)(count, 4), (*chain)(count, 6));
+    }
+  }
+
+  void CheckBacks() {
+    const GameState& s = g();
+    PictureArea& pic = g().ComputersPic();
+    for (int n = 1; n <= s.ComputerDom; ++n) {
+      const Point corner = ComputerSlotCorner(g(), n);
+      const bool shown = pic.ColourAt(corner.left + 131, corner.top + 131) == pic.ForeColour();
+      ASSERT_EQ(shown, s.ComputerArray(n, 1) < 7) << "computer's slot " << n;
+    }
+  }
+
+  void CheckHand() {
+    const GameState& s = g();
+    PictureArea& pic = g().PlayersPic();
+    for (int i = 1; i <= s.Playerdom; ++i) {
+      // A spot on the upper half's face where no pip ever sits.
+      const auto colour = pic.ColourAt(HandSlotLeft(i) + 150, s.HandRowY + 35);
+      const bool shown = colour == ConsoleColour(0);
+      ASSERT_EQ(shown, s.PlayerArray(i, 1) < 7) << "player's slot " << i << " phase " << s.GameStatus;
+    }
+  }
+
+  FakeWorld w_;
+  std::mt19937 rng_;
+  int gamesEnded_ = 0;
+  int restarts_ = 0;
+  std::array<int, 5> resultsSeen_{};
+  int longestChain_ = 0, lastLeft_ = 0, lastRight_ = 0;
+};
+
+TEST(Soak, TenThousandGamesKeepEveryInvariant) {
+  constexpr int kWorlds = 40;
+  constexpr int kGamesEach = 250;
+  std::array<int, 5> results{};
+  int longestChain = 0, limitMessages = 0;
+  for (unsigned seed = 1; seed <= kWorlds; ++seed) {
+    Soak soak(seed);
+    soak.Play(kGamesEach);
+    ASSERT_FALSE(HasFailure()) << "seed " << seed;
+    for (int i = 0; i < 5; ++i) results[i] += soak.resultsSeen()[i];
+    longestChain = std::max(longestChain, soak.longestChain());
+    limitMessages += soak.limitMessages();
+  }
+  // The run reached every kind of ending, not just the easy ones.
+  for (int i = 0; i < 5; ++i) EXPECT_GT(results[i], 0) << "result window " << i << " never shown";
+  std::printf("endings %d %d %d %d %d, longest chain %d, limit messages %d\n", results[0], results[1], results[2],
+              results[3], results[4], longestChain, limitMessages);
+}
+
+}  // namespace
+}  // namespace zarvane

@@ -140,11 +140,12 @@ set(CPACK_PACKAGE_VENDOR "Zarvane developers")
 set(CPACK_PACKAGE_CONTACT "Zarvane developers")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "draw dominoes against the computer")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Zarvane is a desktop game of draw dominoes with the double-six set, played with the mouse "
-    "against a novice or an expert computer. Games in progress can be saved and opened again, "
-    "and each player's wins and losses can be kept per day.")
-string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+# Lines under 80 columns; CPack indents them for the control file.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Zarvane is a desktop game of draw dominoes with the double-six set, played"
+  "with the mouse against a novice or an expert computer. Games in progress"
+  "can be saved and opened again, and each player's wins and losses can be"
+  "kept day by day.")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR "DEB")

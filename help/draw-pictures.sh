@@ -15,8 +15,8 @@ brown='#808000'  # the game's brown border
 blue='#0000ff'   # the labels of the hands and the boneyard
 red='#ff0000'    # the message line's text
 
-H=60   # side of a half in pixels
-R=5    # pip radius
+H=50   # side of a half in pixels
+R=4    # pip radius
 
 # pip_offsets VALUE ORIENTATION: the pip centres of one half as "dx,dy" pairs, on the grid of quarters.
 pip_offsets() {
@@ -109,13 +109,13 @@ render line-of-play.png "$width" $((line + H + 80)) "$mvg"
 # hand, only the 0-1 fits, at the right end.
 mvg=""
 line=70
-x=130
+x=90
 mvg+=$(across "$x" "$line" 2 4); x=$((x + 2 * H + gap))
 mvg+=$(across "$x" "$line" 4 6); x=$((x + 2 * H + gap))
 mvg+=$(upright "$x" $((line - H / 2)) 6 6); x=$((x + H + gap))
 right_domino=$x
 mvg+=$(across "$x" "$line" 6 1); x=$((x + 2 * H))
-width=$((x + 130))
+width=$((x + 90))
 hand_top=260
 mvg+="stroke black stroke-width 1 fill none line 0,$((hand_top - 50)) $width,$((hand_top - 50)) "
 mvg+=$(label 16 $((hand_top - 22)) "John's Dominos" "$blue" "$bold")
@@ -134,13 +134,13 @@ render two-clicks.png "$width" $((hand_top + 2 * H + 20)) "$mvg"
 # The boneyard row: 28 face-down slots, some already taken.
 mvg=$(label 6 18 "BoneYard Dominos" "$blue" "$bold" 15)
 for k in $(seq 1 28); do
-  x=$((8 + (k - 1) * 26))
+  x=$((8 + (k - 1) * 22))
   case " 3 4 9 12 17 18 19 25 " in
     *" $k "*) ;;
-    *) mvg+="stroke black fill black rectangle $x,30 $((x + 19)),49 " ;;
+    *) mvg+="stroke black fill black rectangle $x,30 $((x + 15)),45 " ;;
   esac
 done
-render boneyard.png $((8 + 28 * 26)) 60 "$mvg"
+render boneyard.png $((8 + 28 * 22)) 56 "$mvg"
 
 # The game's own icon, shown at the head of the document.
 rsvg-convert -w 64 -h 64 ../data/icons/zarvane.svg -o "$out/zarvane.png"

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+#include "display/Ports.h"
+
+namespace zarvane {
+struct Game;
+}
+
+namespace zarvane::qt {
+
+class FrmAuthor;
+class FrmDominos;
+class FrmGameConditions;
+class FrmTitle;
+class HelpWindow;
+class ResultDialog;
+
+// The game's file filter ("All Files (*.txt*) | *.txt": a description and a
+// pattern, pairs separated by bars) as Qt file dialog filters.
+QString QtFileFilter(const std::string& filter);
+
+// The program's modal windows, message boxes, the file dialog and the help viewer.
+class Dialogs : public zarvane::Dialogs {
+ public:
+  explicit Dialogs(FrmDominos& main);
+  ~Dialogs() override;
+
+  // Hands clicks on the playing conditions boxes to the game.
+  void Attach(Game& game);
+  // The windows loaded while the name prompt loads: the About box, frmLoser
+  // and frmWinner.
+  void LoadWindows();
+  void SetNamePrompt(FrmTitle* prompt) { namePrompt_ = prompt; }
+
+  void CloseNamePrompt() override;
+  void ShowResult(ResultWindow window, const ResultTexts& texts) override;
+  void MessageBox(const std::string& text, const std::string& title, int style) override;
+  std::optional<std::string> ChooseFile(bool saving, const FileDialogSettings& settings) override;
+  void SetConditionBox(ConditionBox box, bool checked) override;
+  void SetConditionCaption(ConditionBox box, const std::string& caption) override;
+  void ShowConditions() override;
+  void ShowAbout() override;
+  void ShowHelp(const std::string& helpFile) override;
+  void CloseHelp() override;
+
+  FrmGameConditions& Conditions();
+  FrmAuthor* About() const { return about_.get(); }
+  ResultDialog* ResultWindowOnce(ResultWindow window) const;
+  HelpWindow* Help() const { return help_.get(); }
+
+ private:
+  QWidget* Owner() const;
+
+  FrmDominos& main_;
+  Game* game_ = nullptr;
+  QPointer<FrmTitle> namePrompt_;
+  std::unique_ptr<FrmGameConditions> conditions_;
+  std::unique_ptr<FrmAuthor> about_;
+  std::unique_ptr<ResultDialog> winner_;
+  std::unique_ptr<ResultDialog> loser_;
+  std::unique_ptr<HelpWindow> help_;
+};
+
+}  // namespace zarvane::qt

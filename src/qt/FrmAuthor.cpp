@@ -1,0 +1,60 @@
+#include "qt/FrmAuthor.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "qt/Fonts.h"
+#include "qt/Placement.h"
+#include "qt/Twips.h"
+
+namespace zarvane::qt {
+
+namespace {
+constexpr double kBoxWidth = 5925;
+constexpr double kBoxHeight = 4785;
+constexpr Colour kLightRed = FromStored(0x008080FF);
+}  // namespace
+
+FrmAuthor::FrmAuthor(QWidget* parent) : QDialog(parent, Qt::Dialog | kNoControlBox) {
+  setObjectName(QStringLiteral("frmAuthor"));
+  setWindowTitle(QStringLiteral("The Author of Zarvane"));
+  setFixedSize(ToPixels(kBoxWidth), ToPixels(kBoxHeight));
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, ToQColor(kLightRed));
+  setPalette(palette);
+  setAutoFillBackground(true);
+
+  const struct {
+    const char* name;
+    const char* text;
+    double points;
+    double top;
+    bool centred;
+  } lines[] = {
+      {"Label1", "Zarvane", 12, 240, false},
+      {"Label2", "Draw dominoes against the computer", 12, 720, true},
+      {"Label3", "with the double-six set of 28 dominoes.", 9.75, 1260, true},
+      {"Label4", "Match an open end, draw when nothing fits,", 9.75, 1740, true},
+      {"Label5", "and be first to lay down your last domino.", 9.75, 2100, true},
+      {"Label7", "Written for everyone who likes a quiet game.", 9.75, 2760, true},
+      {"Label8", "May 11, 1996", 12, 3360, true},
+  };
+  for (const auto& line : lines) {
+    auto* label = new QLabel(QString::fromLatin1(line.text), this);
+    label->setObjectName(QString::fromLatin1(line.name));
+    label->setFont(DesignFont(line.points, true));
+    label->adjustSize();
+    const int left = line.centred ? (ToPixels(kBoxWidth) - label->width()) / 2 : ToPixels(240);
+    label->move(left, ToPixels(line.top));
+  }
+
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setObjectName(QStringLiteral("Command1"));
+  ok->setDefault(true);
+  ok->setGeometry((width() - ToPixels(1410)) / 2, ToPixels(4275), ToPixels(1410), ToPixels(450));
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+  CentreOnScreen(this);
+}
+
+}  // namespace zarvane::qt

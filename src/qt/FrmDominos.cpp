@@ -1,0 +1,350 @@
+#include "qt/FrmDominos.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLayout>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTime>
+#include <QTimer>
+
+#include "dialogs/Help.h"
+#include "game/EndOfGame.h"
+#include "game/Game.h"
+#include "game/Opening.h"
+#include "game/StartUp.h"
+#include "play/DrawingAndPassing.h"
+#include "play/PlayersMove.h"
+#include "qt/Fonts.h"
+#include "qt/Placement.h"
+#include "qt/Twips.h"
+#include "records/History.h"
+#include "records/SavedGame.h"
+#include "dialogs/GameConditions.h"
+
+namespace zarvane::qt {
+
+namespace {
+
+constexpr Colour kBlue = FromStored(0x00FF0000);
+constexpr Colour kRed = FromStored(0x000000FF);
+constexpr double kStatusBarHeight = 360;
+
+void SetColours(QWidget* widget, const QColor& text, const QColor* background = nullptr) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, text);
+  if (background != nullptr) {
+    palette.setColor(QPalette::Window, *background);
+    widget->setAutoFillBackground(true);
+  }
+  widget->setPalette(palette);
+}
+
+QLabel* PlayedPanel3D(QWidget* parent, const char* name) {
+  auto* panel = new QLabel(parent);
+  panel->setObjectName(QString::fromLatin1(name));
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panel->setLineWidth(1);
+  panel->setAlignment(Qt::AlignCenter);
+  return panel;
+}
+
+}  // namespace
+
+FrmDominos::FrmDominos(QWidget* parent) : QMainWindow(parent, Qt::Window | kNoControlBox) {
+  setObjectName(QStringLiteral("frmDominos"));
+  setWindowTitle(QStringLiteral("Zarvane"));
+  // The windows' design font stands in for the toolkit's default; only text
+  // heights are measured with it.
+  setFont(DesignFont(8.25));
+  SetColours(this, Qt::black);
+
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("client"));
+  setCentralWidget(client);
+
+  const QColor lightGrey = ToQColor(kLightGrey);
+
+  viewPic_ = new PictureArea(client, kBlack, kLightGrey, kGreen);
+  viewPic_->setObjectName(QStringLiteral("ViewPic"));
+  AddAreaLabel(LabelId::PlayerSelect, viewPic_, "LblPlayerSelect", QStringLiteral("Player's Selection"));
+  AddAreaLabel(LabelId::ComputersSelect, viewPic_, "LblComputersSelect", QStringLiteral("Computer's Selection"));
+
+  label1_ = new QLabel(client);
+  label1_->setObjectName(QStringLiteral("Label1"));
+  label1_->setFont(DesignFont(13.5));
+  label1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  label1_->setLineWidth(1);
+  label1_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  SetColours(label1_, ToQColor(kRed), &lightGrey);
+
+  playersPic_ = new PictureArea(client, kBlack, kLightGrey, kGreen);
+  playersPic_->setObjectName(QStringLiteral("PlayersPic"));
+  AddAreaLabel(LabelId::Player, playersPic_, "LblPlayer", QStringLiteral("Player's Dominos"));
+  cantPlay_ = new QPushButton(QStringLiteral("Can't Play"), playersPic_);
+  cantPlay_->setObjectName(QStringLiteral("ComPlayerCantPlay"));
+  cantPlay_->setFont(DesignFont(8.25, true));
+  cantPlay_->setFocusPolicy(Qt::NoFocus);
+  playerPlayed_ = PlayedPanel3D(playersPic_, "LBLPlayerPlayed");
+  computerPlayed_ = PlayedPanel3D(playersPic_, "LBLComputerPlayed");
+
+  // The computer's hand takes the desktop's own button colours.
+  const QPalette desktop = QApplication::palette();
+  computersPic_ = new PictureArea(client, FromQColor(desktop.color(QPalette::ButtonText)),
+                                  FromQColor(desktop.color(QPalette::Button)), kBlack);
+  computersPic_->setObjectName(QStringLiteral("ComputersPic"));
+  computersPic_->SetPenWidth(1);
+  AddAreaLabel(LabelId::Computer, computersPic_, "LblComputer", QStringLiteral("Computer's Dominos"));
+
+  boneYardPic_ = new PictureArea(client, kBlack, kLightGrey, kBlack);
+  boneYardPic_->setObjectName(QStringLiteral("BoneYardPic"));
+  boneYardPic_->SetPenWidth(1);
+  QLabel* lblBoneYard =
+      AddAreaLabel(LabelId::BoneYard, boneYardPic_, "LblBoneYard", QStringLiteral("BoneYard Dominos"));
+  lblBoneYard->setAutoFillBackground(true);  // opaque, in the default background
+  lblBoneYard->setBackgroundRole(QPalette::Button);
+
+  BuildMenus();
+  BuildStatusBar();
+
+  setFixedSize(ToPixels(kMainWindowWidth), ToPixels(kMainWindowHeight));
+  CentreOnScreen(this);
+}
+
+QLabel* FrmDominos::AddAreaLabel(LabelId id, PictureArea* area, const char* name, const QString& caption) {
+  auto* label = new QLabel(caption, area);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setFont(DesignFont(9.75, true));
+  SetColours(label, ToQColor(kBlue));
+  label->adjustSize();
+  label->move(area->ToWidget(0, 0).toPoint());
+  labels_[id] = label;
+  return label;
+}
+
+void FrmDominos::BuildMenus() {
+  QMenu* game = menuBar()->addMenu(QStringLiteral("&Game Conditions"));
+  game->setObjectName(QStringLiteral("mnuwaste"));
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  help->setObjectName(QStringLiteral("mnuwastee"));
+
+  const struct {
+    MenuId id;
+    QMenu* menu;
+    const char* name;
+    const char* caption;
+  } entries[] = {
+      {MenuId::OpenGame, game, "mnuOpenGame", "&Open a Previous Game"},
+      {MenuId::SaveGame, game, "mnuSaveGame", "&Save the Present Game"},
+      {MenuId::RestartTheGame, game, "mnuRestartTheGame", "&Restart The Game"},
+      {MenuId::GameHistory, game, "mnuGameHistory", "Game &History"},
+      {MenuId::GameConditions, game, "mnuGameConditions", "&Playing Conditions"},
+      {MenuId::Quit, game, "mnuQuit", "&Quit"},
+      {MenuId::HelpFile, help, "mnuHelpFile", "&Contents"},
+      {MenuId::Author, help, "mnuAuthor", "&About Dominos"},
+  };
+  for (const auto& entry : entries) {
+    QAction* action = entry.menu->addAction(QString::fromLatin1(entry.caption));
+    action->setObjectName(QString::fromLatin1(entry.name));
+    menus_[entry.id] = action;
+  }
+}
+
+void FrmDominos::BuildStatusBar() {
+  QStatusBar* bar = statusBar();
+  bar->setObjectName(QStringLiteral("StatusBar1"));
+  bar->setSizeGripEnabled(false);
+  bar->setFixedHeight(ToPixels(kStatusBarHeight));
+  // Design widths share out the bar; the two score panels keep their minimum.
+  const struct {
+    const char* text;
+    double width;
+    double minimum;
+  } designs[] = {{"Player's Score=", 3687, 3528},
+                 {"Computer's Score=", 3687, 3528},
+                 {"Games Won=", 2699, 0},
+                 {"Games Lost=", 2699, 0},
+                 {"", 2699, 0}};
+  for (std::size_t i = 0; i < panels_.size(); ++i) {
+    auto* panel = new QLabel(QString::fromLatin1(designs[i].text), bar);
+    panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i + 1));
+    panel->setMinimumWidth(std::min(ToPixels(designs[i].minimum), ToPixels(kMainWindowWidth) / 4));
+    bar->addPermanentWidget(panel, static_cast<int>(designs[i].width / 100));
+    panels_[i] = panel;
+  }
+  panels_[4]->setAlignment(Qt::AlignCenter);
+
+  timeOfDay_ = new QTimer(this);
+  connect(timeOfDay_, &QTimer::timeout, this, &FrmDominos::ShowTimeOfDay);
+  timeOfDay_->start(1000);
+  ShowTimeOfDay();
+}
+
+void FrmDominos::ShowTimeOfDay() {
+  const QString now = QLocale::system().toString(QTime::currentTime(), QLocale::ShortFormat);
+  if (panels_[4]->text() != now) panels_[4]->setText(now);
+}
+
+void FrmDominos::Attach(Game& game) {
+  game_ = &game;
+  Game* g = &game;
+  boneYardPic_->SetClickHandler([g] { BoneYardClick(*g); });
+  boneYardPic_->SetMouseMoveHandler([g](double x, double y) { BoneYardMouseMove(*g, x, y); });
+  playersPic_->SetClickHandler([g] { PlayersPicClick(*g); });
+  playersPic_->SetMouseMoveHandler([g](double x, double y) { PlayersMouseMove(*g, x, y); });
+  viewPic_->SetClickHandler([g] { ViewPicClick(*g); });
+  viewPic_->SetMouseMoveHandler([g](double x, double y) { ViewMouseMove(*g, x, y); });
+  connect(cantPlay_, &QPushButton::clicked, this, [g] { CantPlayClick(*g); });
+
+  const std::pair<MenuId, void (*)(Game&)> commands[] = {
+      {MenuId::OpenGame, MenuOpenGame},         {MenuId::SaveGame, MenuSaveGame},
+      {MenuId::RestartTheGame, RestartTheGame}, {MenuId::GameHistory, MenuGameHistory},
+      {MenuId::GameConditions, MenuGameConditions}, {MenuId::Quit, MenuQuit},
+      {MenuId::HelpFile, MenuHelpContents},     {MenuId::Author, MenuAbout},
+  };
+  for (const auto& [menu, handler] : commands) {
+    connect(menus_.at(menu), &QAction::triggered, this, [g, handler = handler] { handler(*g); });
+  }
+}
+
+PictureArea& FrmDominos::Area(PictureId id) const {
+  switch (id) {
+    case PictureId::View: return *viewPic_;
+    case PictureId::Players: return *playersPic_;
+    case PictureId::Computers: return *computersPic_;
+    case PictureId::BoneYard: return *boneYardPic_;
+  }
+  return *viewPic_;
+}
+
+PictureArea* FrmDominos::ParentArea(LabelId label) const {
+  switch (label) {
+    case LabelId::PlayerSelect:
+    case LabelId::ComputersSelect: return viewPic_;
+    case LabelId::Player: return playersPic_;
+    case LabelId::Computer: return computersPic_;
+    case LabelId::BoneYard: return boneYardPic_;
+  }
+  return viewPic_;
+}
+
+QLabel* FrmDominos::PlayedPanelLabel(PlayedPanel panel) const {
+  return panel == PlayedPanel::Player ? playerPlayed_ : computerPlayed_;
+}
+
+void FrmDominos::SetMessage(const std::string& text) { label1_->setText(QString::fromStdString(text)); }
+
+void FrmDominos::SetStatusPanel(int panel, const std::string& text) {
+  if (panel < 1 || panel > 4) return;  // the fifth is the clock's own
+  panels_[static_cast<std::size_t>(panel - 1)]->setText(QString::fromStdString(text));
+}
+
+void FrmDominos::SetMenuEnabled(MenuId menu, bool enabled) { menus_.at(menu)->setEnabled(enabled); }
+
+void FrmDominos::SetBusyPointers(bool busy) {
+  QWidget* widgets[] = {this, viewPic_, playersPic_, boneYardPic_, computersPic_, statusBar()};
+  for (QWidget* widget : widgets) {
+    if (busy) {
+      widget->setCursor(Qt::WaitCursor);
+    } else {
+      widget->unsetCursor();
+    }
+  }
+}
+
+void FrmDominos::SetLabelCaption(LabelId label, const std::string& text) {
+  QLabel* widget = labels_.at(label);
+  widget->setText(QString::fromStdString(text));
+  widget->adjustSize();
+}
+
+void FrmDominos::SetLabelVisible(LabelId label, bool visible) { labels_.at(label)->setVisible(visible); }
+
+void FrmDominos::MoveLabel(LabelId label, double left, double top) {
+  labels_.at(label)->move(ParentArea(label)->ToWidget(left, top).toPoint());
+}
+
+double FrmDominos::LabelWidth(LabelId label) const {
+  return labels_.at(label)->width() * ParentArea(label)->UnitsPerPixelX();
+}
+
+double FrmDominos::LabelHeight(LabelId label) const {
+  return labels_.at(label)->height() * ParentArea(label)->UnitsPerPixelY();
+}
+
+void FrmDominos::SetPlayedCaption(PlayedPanel panel, const std::string& text) {
+  PlayedPanelLabel(panel)->setText(QString::fromStdString(text));
+}
+
+LayoutMetrics FrmDominos::Metrics() const {
+  // The window is still hidden: have its layout place the menu bar, the client
+  // area and the status bar now, so their places can be read.
+  layout()->activate();
+  const QWidget* client = centralWidget();
+  const QFontMetrics text(font());
+
+  LayoutMetrics m;
+  m.innerWidth = ToTwips(client->width());
+  m.pictureBorderWidth = ToTwips(playersPic_->width() - playersPic_->contentsRect().width());
+  m.pictureBorderHeight = ToTwips(playersPic_->height() - playersPic_->contentsRect().height());
+  m.boneYardTextHeight = ToTwips(text.height());
+  m.playerTextHeight = ToTwips(text.height());
+  m.statusBarTop = ToTwips(statusBar()->geometry().top() - client->geometry().top());
+  m.statusBarHeight = ToTwips(statusBar()->height());
+  m.lblPlayerWidth = ToTwips(labels_.at(LabelId::Player)->width());
+  return m;
+}
+
+void FrmDominos::ApplyLayout(const MainLayout& l) {
+  auto place = [](QWidget* widget, const Box& box) {
+    widget->setGeometry(ToPixelRect(box.left, box.top, box.width, box.height));
+  };
+  // Controls inside an area are placed in that area's units.
+  auto placeIn = [](PictureArea* area, QWidget* widget, const Box& box) {
+    const QPointF topLeft = area->ToWidget(box.left, box.top);
+    const QPointF bottomRight = area->ToWidget(box.right(), box.bottom());
+    widget->setGeometry(QRect(topLeft.toPoint(), bottomRight.toPoint() - QPoint(1, 1)));
+  };
+  auto moveIn = [](PictureArea* area, QWidget* widget, const Point& at) {
+    widget->move(area->ToWidget(at.left, at.top).toPoint());
+  };
+
+  place(boneYardPic_, l.BoneYardPic);
+  moveIn(boneYardPic_, labels_.at(LabelId::BoneYard), l.LblBoneYard);
+  place(playersPic_, l.PlayersPic);
+  moveIn(playersPic_, labels_.at(LabelId::Player), l.LblPlayer);
+  placeIn(playersPic_, cantPlay_, l.ComPlayerCantPlay);
+  placeIn(playersPic_, playerPlayed_, l.LBLPlayerPlayed);
+  placeIn(playersPic_, computerPlayed_, l.LBLComputerPlayed);
+  place(computersPic_, l.ComputersPic);
+  moveIn(computersPic_, labels_.at(LabelId::Computer), l.LblComputer);
+  place(label1_, l.Label1);
+  place(viewPic_, l.ViewPic);
+  viewPic_->SetScale(l.viewScaleWidth, l.viewScaleHeight);
+}
+
+void FrmDominos::Show() {
+  show();
+  raise();
+  activateWindow();
+}
+
+void FrmDominos::Hide() { hide(); }
+
+void FrmDominos::closeEvent(QCloseEvent* event) {
+  // There is no close box, but a window manager may still close the window:
+  // that unloads it, and with it the program.
+  if (game_ == nullptr) {
+    event->accept();
+    return;
+  }
+  MainWindowUnloads(*game_);
+  game_->ui.system.EndProgram();
+}
+
+}  // namespace zarvane::qt

@@ -1,0 +1,117 @@
+#include "qt/FrmGameConditions.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "qt/Fonts.h"
+#include "qt/Placement.h"
+#include "qt/Twips.h"
+
+namespace zarvane::qt {
+
+namespace {
+
+constexpr double kDialogWidth = 8100;
+constexpr double kDialogHeight = 4365;
+constexpr Colour kLightOrange = FromStored(0x0080C0FF);
+constexpr Colour kMagenta = FromStored(0x00FF00FF);
+
+// A caption that wraps within its box and ticks the box when clicked, as the
+// box's own caption would.
+class BoxCaption : public QLabel {
+ public:
+  BoxCaption(QCheckBox* box, QWidget* parent) : QLabel(parent), box_(box) {
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  }
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) box_->click();
+  }
+
+ private:
+  QCheckBox* box_;
+};
+
+QGroupBox* Frame(QWidget* parent, const char* name, const QString& title, double width, double height) {
+  auto* frame = new QGroupBox(title, parent);
+  frame->setObjectName(QString::fromLatin1(name));
+  frame->setFont(DesignFont(12, true));
+  QPalette palette = frame->palette();
+  palette.setColor(QPalette::WindowText, ToQColor(kMagenta));
+  frame->setPalette(palette);
+  frame->resize(ToPixels(width), ToPixels(height));
+  return frame;
+}
+
+}  // namespace
+
+FrmGameConditions::FrmGameConditions(QWidget* parent) : QDialog(parent, Qt::Dialog | kNoControlBox) {
+  setObjectName(QStringLiteral("frmGameConditions"));
+  setWindowTitle(QStringLiteral("Game Conditions"));
+  setFixedSize(ToPixels(kDialogWidth), ToPixels(kDialogHeight));
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, ToQColor(kLightOrange));
+  setPalette(palette);
+  setAutoFillBackground(true);
+
+  QGroupBox* frame1 = Frame(this, "Frame1", QStringLiteral("Starting the Next Game"), 3960, 2550);
+  QGroupBox* frame2 = Frame(this, "Frame2", QStringLiteral("Level of Play"), 3360, 2520);
+  // The two frames stand side by side, 200 apart, centred as a group.
+  const double frame1Left = (kDialogWidth - (3960 + 200 + 3360)) / 2;
+  frame1->move(ToPixels(frame1Left), ToPixels(300));
+  frame2->move(ToPixels(frame1Left + 3960 + 200), ToPixels(300));
+
+  AddBox(ConditionBox::EachDraws, frame1, "ChkEachDraws", 285, 420, 3450, 1020);
+  AddBox(ConditionBox::WinnerStarts, frame1, "ChkWinnerStarts", 285, 1515, 3105, 750);
+  AddBox(ConditionBox::NovicePlayer, frame2, "CHKNovicePlayer", 240, 450, 2775, 720);
+  AddBox(ConditionBox::ExpertPlayer, frame2, "CHKExpertPlayer", 240, 1395, 3090, 945);
+  AddBox(ConditionBox::GameHistory, this, "ChkGameHistory", 645, 2970, 6000, 660);
+
+  auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+  ok->setObjectName(QStringLiteral("Command1"));
+  ok->setGeometry(ToPixelRect((kDialogWidth - 1095) / 2, 3810, 1095, 375));
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+  CentreOnScreen(this);
+}
+
+void FrmGameConditions::AddBox(ConditionBox box, QWidget* parent, const char* name, double left, double top,
+                               double width, double height) {
+  // The check box is the indicator alone; its caption beside it wraps.
+  auto* check = new QCheckBox(parent);
+  check->setObjectName(QString::fromLatin1(name));
+  const QRect place = ToPixelRect(left, top, width, height);
+  const int indicator = check->sizeHint().width();
+  check->setGeometry(place.left(), place.top(), indicator, place.height());
+  auto* caption = new BoxCaption(check, parent);
+  caption->setObjectName(QString::fromLatin1(name) + QStringLiteral("Caption"));
+  caption->setFont(DesignFont(8.25, true));
+  // The frame's magenta is for its own title only.
+  QPalette palette = caption->palette();
+  palette.setColor(QPalette::WindowText, Qt::black);
+  caption->setPalette(palette);
+  caption->setGeometry(place.left() + indicator + 2, place.top(), place.width() - indicator - 2, place.height());
+  // clicked comes from the player only; the game's own settings stay silent.
+  connect(check, &QCheckBox::clicked, this, [this, box](bool checked) {
+    if (onBoxClicked) onBoxClicked(box, checked);
+  });
+  boxes_[box] = {check, caption};
+}
+
+void FrmGameConditions::SetBox(ConditionBox box, bool checked) { boxes_.at(box).check->setChecked(checked); }
+
+void FrmGameConditions::SetCaption(ConditionBox box, const QString& caption) {
+  boxes_.at(box).caption->setText(caption);
+}
+
+bool FrmGameConditions::IsChecked(ConditionBox box) const { return boxes_.at(box).check->isChecked(); }
+
+QString FrmGameConditions::Caption(ConditionBox box) const { return boxes_.at(box).caption->text(); }
+
+}  // namespace zarvane::qt

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+#include <map>
+
+#include "display/Ports.h"
+
+class QCheckBox;
+class QLabel;
+
+namespace zarvane::qt {
+
+// The playing conditions dialog. It only mirrors the game's five boxes: the
+// game sets their values and captions, and hears of every click on one.
+class FrmGameConditions : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit FrmGameConditions(QWidget* parent = nullptr);
+
+  void SetBox(ConditionBox box, bool checked);
+  void SetCaption(ConditionBox box, const QString& caption);
+  bool IsChecked(ConditionBox box) const;
+  QString Caption(ConditionBox box) const;
+  QCheckBox* Box(ConditionBox box) const { return boxes_.at(box).check; }
+
+  // A click by the player on a box, with the value the box now shows.
+  std::function<void(ConditionBox box, bool checked)> onBoxClicked;
+
+ private:
+  struct CaptionedBox {
+    QCheckBox* check = nullptr;
+    QLabel* caption = nullptr;
+  };
+  void AddBox(ConditionBox box, QWidget* parent, const char* name, double left, double top, double width,
+              double height);
+  std::map<ConditionBox, CaptionedBox> boxes_;
+};
+
+}  // namespace zarvane::qt

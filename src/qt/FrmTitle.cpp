@@ -1,0 +1,99 @@
+#include "qt/FrmTitle.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "dialogs/Help.h"
+#include "game/Game.h"
+#include "game/StartUp.h"
+#include "qt/Dialogs.h"
+#include "qt/Fonts.h"
+#include "qt/Placement.h"
+#include "qt/Twips.h"
+
+namespace zarvane::qt {
+
+namespace {
+constexpr Colour kLightRed = FromStored(0x008080FF);
+constexpr Colour kOrange = FromStored(0x000080FF);
+}  // namespace
+
+int KeyPressCode(const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Tab: return 9;
+    default: break;
+  }
+  const QString text = event.text();
+  if (text.isEmpty()) return -1;  // arrows, shift and the like type nothing
+  return text.at(0).unicode();
+}
+
+FrmTitle::FrmTitle(Game& game, Dialogs& dialogs)
+    : QWidget(nullptr, Qt::Window | kNoControlBox), game_(game) {
+  setObjectName(QStringLiteral("frmTitle"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Zarvane"));
+  setFixedSize(ToPixels(7050), ToPixels(1680));
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, ToQColor(kLightRed));
+  setPalette(palette);
+  setAutoFillBackground(true);
+
+  label1_ = new QLabel(QStringLiteral("What is Your Name?"), this);
+  label1_->setObjectName(QStringLiteral("Label1"));
+  label1_->setFont(DesignFont(24, true));
+  label1_->adjustSize();
+  label1_->move(ToPixels(135), ToPixels(495));
+
+  text1_ = new QLineEdit(this);
+  text1_->setObjectName(QStringLiteral("Text1"));
+  text1_->setMaxLength(8);
+  text1_->setFont(DesignFont(18));
+  text1_->setGeometry(ToPixelRect(5040, 480, 1710, 600));
+  QPalette boxPalette = text1_->palette();
+  boxPalette.setColor(QPalette::Base, ToQColor(kOrange));
+  text1_->setPalette(boxPalette);
+  text1_->installEventFilter(this);
+
+  // Loading the prompt: centre it, load the main window hidden, then the
+  // About box and the two picture result windows.
+  CentreOnScreen(this);
+  MainWindowLoads(game_);
+  dialogs.LoadWindows();
+  dialogs.SetNamePrompt(this);
+  text1_->setFocus();
+}
+
+bool FrmTitle::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == text1_ && event->type() == QEvent::KeyPress && !dismissed_) {
+    const int code = KeyPressCode(*static_cast<QKeyEvent*>(event));
+    // The game hears the key first; the box then takes it as usual, unless
+    // the key ended the entry and the prompt is on its way out.
+    if (code >= 0 && NameEntryKey(game_, code)) return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void FrmTitle::Dismiss() {
+  dismissed_ = true;
+  hide();
+  deleteLater();
+}
+
+void FrmTitle::closeEvent(QCloseEvent* event) {
+  event->accept();
+  // Closed by the window manager before a name was given: nothing else is on
+  // the screen, so the program ends as the main window's unload would end it.
+  if (!dismissed_) {
+    MainWindowUnloads(game_);
+    game_.ui.system.EndProgram();
+  }
+}
+
+}  // namespace zarvane::qt

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QKeyEvent;
+
+namespace zarvane {
+struct Game;
+}
+
+namespace zarvane::qt {
+
+class Dialogs;
+
+// The character code a key press gives (Enter 13, Backspace 8, a printable key
+// its character), or -1 for a key that gives none.
+int KeyPressCode(const QKeyEvent& event);
+
+// The name prompt the program starts with. Loading it loads the main window
+// and the program's other windows; every key typed into its box goes to the
+// game's name entry before the box takes it.
+class FrmTitle : public QWidget {
+  Q_OBJECT
+
+ public:
+  FrmTitle(Game& game, Dialogs& dialogs);
+
+  QLineEdit* NameBox() const { return text1_; }
+  // The name entry is over: the prompt goes away for good.
+  void Dismiss();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  Game& game_;
+  QLabel* label1_ = nullptr;
+  QLineEdit* text1_ = nullptr;
+  bool dismissed_ = false;
+};
+
+}  // namespace zarvane::qt

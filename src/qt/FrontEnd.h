@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QPointer>
+
+#include "game/Game.h"
+#include "game/StdRandom.h"
+#include "qt/Clock.h"
+#include "qt/Dialogs.h"
+#include "qt/FrmDominos.h"
+#include "qt/FrmTitle.h"
+#include "qt/System.h"
+
+namespace zarvane::qt {
+
+// The program's windows and services joined to its one game.
+class FrontEnd {
+ public:
+  FrontEnd();
+  ~FrontEnd();
+  FrontEnd(const FrontEnd&) = delete;
+  FrontEnd& operator=(const FrontEnd&) = delete;
+
+  // Loads the name prompt, which loads everything else, and shows it.
+  void Start();
+
+  FrmDominos& Main() { return main_; }
+  Dialogs& Windows() { return dialogs_; }
+  Game& TheGame() { return game_; }
+  // Gone once the name has been entered.
+  FrmTitle* NamePrompt() const { return prompt_; }
+
+ private:
+  FrmDominos main_;
+  Dialogs dialogs_{main_};
+  Clock clock_;
+  StdRandom random_;
+  System system_;
+  Ports ports_{main_, dialogs_, clock_, random_, system_};
+  Game game_{ports_};
+  QPointer<FrmTitle> prompt_;
+};
+
+}  // namespace zarvane::qt

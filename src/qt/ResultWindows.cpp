@@ -1,0 +1,185 @@
+#include "qt/ResultWindows.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include "qt/Fonts.h"
+#include "qt/Placement.h"
+#include "qt/ResultPictures.h"
+#include "qt/Twips.h"
+
+namespace zarvane::qt {
+
+namespace {
+
+constexpr Colour kLightMagenta = FromStored(0x00FF80FF);
+constexpr Colour kRed = FromStored(0x000000FF);
+constexpr Colour kLightCyan = FromStored(0x00FFFF80);
+constexpr Colour kLightOrange = FromStored(0x0080C0FF);
+
+// The rounded frame around a score window's two texts.
+class RoundedShape : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 2));
+    p.setBrush(Qt::NoBrush);
+    const double corner = std::min(width(), height()) / 6.0;
+    p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), corner, corner);
+  }
+};
+
+QLabel* Icon(QWidget* parent, const char* name, ResultIcon icon, double left, double top, double side,
+             bool border) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setGeometry(ToPixelRect(left, top, side, side));
+  label->setAlignment(Qt::AlignCenter);
+  if (border) {
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setLineWidth(1);
+  }
+  label->setPixmap(IconPixmap(icon, parent->devicePixelRatioF()));
+  return label;
+}
+
+QLabel* Text(QWidget* parent, const char* name, double left, double top) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setFont(DesignFont(18));
+  label->move(ToPixels(left), ToPixels(top));
+  return label;
+}
+
+}  // namespace
+
+ResultDialog::ResultDialog(ResultWindow kind, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | kNoControlBox), kind_(kind) {
+  Colour background = kLightCyan;
+  bool sizeable = false;
+  switch (kind) {
+    case ResultWindow::Winner:
+      setObjectName(QStringLiteral("frmWinner"));
+      designSize_ = QSize(ToPixels(6690), ToPixels(4395));
+      background = kLightMagenta;
+      sizeable = true;
+      AddOkButton(2685, 3960, 945, 375);
+      move(ToPixels(1140), ToPixels(1515));
+      break;
+    case ResultWindow::Loser:
+      setObjectName(QStringLiteral("frmLoser"));
+      designSize_ = QSize(ToPixels(6690), ToPixels(4140));
+      background = kRed;
+      AddOkButton(2700, 3780, 1005, 330);
+      break;
+    case ResultWindow::PlayerScoreWins:
+      setObjectName(QStringLiteral("frmPlayerScoreWins"));
+      designSize_ = QSize(ToPixels(4245), ToPixels(2850));
+      sizeable = true;
+      BuildScoreWindow(true);
+      move(ToPixels(2595), ToPixels(2610));
+      break;
+    case ResultWindow::ComputerScoreWins:
+      setObjectName(QStringLiteral("FrmComputerScoreWins"));
+      designSize_ = QSize(ToPixels(4260), ToPixels(3375));
+      BuildScoreWindow(false);
+      move(ToPixels(2310), ToPixels(1905));
+      break;
+    case ResultWindow::PlayerScoreTies:
+      setObjectName(QStringLiteral("FrmPlayerScoreTies"));
+      designSize_ = QSize(ToPixels(8535), ToPixels(5805));
+      background = kLightOrange;
+      BuildTieWindow();
+      break;
+  }
+  if (sizeable) {
+    resize(designSize_);
+  } else {
+    setFixedSize(designSize_);
+  }
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, ToQColor(background));
+  setPalette(palette);
+  setAutoFillBackground(true);
+  if (kind == ResultWindow::Loser || kind == ResultWindow::PlayerScoreTies) CentreOnScreen(this);
+}
+
+void ResultDialog::AddOkButton(double left, double top, double width, double height) {
+  auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+  ok->setObjectName(QStringLiteral("Command1"));
+  ok->setGeometry(ToPixelRect(left, top, width, height));
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void ResultDialog::BuildScoreWindow(bool playerWins) {
+  if (playerWins) {
+    Icon(this, "Picture1", ResultIcon::Star, 195, 315, 480, false);
+    Icon(this, "Picture2", ResultIcon::Trophy, 1883, 240, 480, false);
+    Icon(this, "Picture3", ResultIcon::Smile, 3570, 315, 480, false);
+    auto* shape = new RoundedShape(this);
+    shape->setObjectName(QStringLiteral("Shape1"));
+    shape->setGeometry(ToPixelRect(360, 960, 3525, 1200));
+    line1_ = Text(this, "Label1", 1388, 1065);
+    line2_ = Text(this, "Label2", 525, 1575);
+    AddOkButton(1620, 2355, 840, 360);
+  } else {
+    Icon(this, "Picture1", ResultIcon::Computer, 1245, 375, 480, false);
+    Icon(this, "Picture2", ResultIcon::Chip, 2370, 390, 480, false);
+    Icon(this, "Picture3", ResultIcon::Domino, 1800, 855, 540, true);
+    auto* shape = new RoundedShape(this);
+    shape->setObjectName(QStringLiteral("Shape1"));
+    shape->setGeometry(ToPixelRect(315, 1470, 3690, 1170));
+    line1_ = Text(this, "Label1", 435, 1590);
+    line2_ = Text(this, "Label2", 435, 2100);
+    AddOkButton(1200, 2880, 1710, 345);
+  }
+}
+
+void ResultDialog::BuildTieWindow() {
+  line1_ = new QLabel(this);
+  line1_->setObjectName(QStringLiteral("SSPanel1"));
+  line1_->setFont(DesignFont(18, true));
+  line1_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  line1_->setLineWidth(2);
+  line1_->setAlignment(Qt::AlignCenter);
+  line1_->setAutoFillBackground(true);
+  QPalette palette = line1_->palette();
+  palette.setColor(QPalette::Window, ToQColor(kLightGrey));
+  line1_->setPalette(palette);
+  line1_->setGeometry(ToPixelRect(195, 75, 4320, 750));
+  AddOkButton(3600, 5190, 1275, 495);
+  findChild<QPushButton*>(QStringLiteral("Command1"))->setFont(DesignFont(9.75, true));
+}
+
+void ResultDialog::SetTexts(const ResultTexts& texts) {
+  setWindowTitle(QString::fromStdString(texts.caption));
+  if (line1_ != nullptr) {
+    line1_->setText(QString::fromStdString(texts.line1));
+    if (kind_ != ResultWindow::PlayerScoreTies) line1_->adjustSize();
+  }
+  if (line2_ != nullptr) {
+    line2_->setText(QString::fromStdString(texts.line2));
+    line2_->adjustSize();
+  }
+}
+
+void ResultDialog::paintEvent(QPaintEvent* event) {
+  QDialog::paintEvent(event);
+  QPainter painter(this);
+  const QSizeF size(designSize_);
+  switch (kind_) {
+    case ResultWindow::Winner: PaintWinnerPicture(painter, size); break;
+    case ResultWindow::Loser: PaintLoserPicture(painter, size); break;
+    case ResultWindow::PlayerScoreTies: PaintTiePicture(painter, size); break;
+    case ResultWindow::PlayerScoreWins:
+    case ResultWindow::ComputerScoreWins: break;
+  }
+}
+
+}  // namespace zarvane::qt

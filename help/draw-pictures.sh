@@ -134,13 +134,13 @@ render two-clicks.png "$width" $((hand_top + 2 * H + 20)) "$mvg"
 # The boneyard row: 28 face-down slots, some already taken.
 mvg=$(label 6 18 "BoneYard Dominos" "$blue" "$bold" 15)
 for k in $(seq 1 28); do
-  x=$((8 + (k - 1) * 22))
+  x=$((8 + (k - 1) * 20))
   case " 3 4 9 12 17 18 19 25 " in
     *" $k "*) ;;
-    *) mvg+="stroke black fill black rectangle $x,30 $((x + 15)),45 " ;;
+    *) mvg+="stroke black fill black rectangle $x,30 $((x + 14)),44 " ;;
   esac
 done
-render boneyard.png $((8 + 28 * 22)) 56 "$mvg"
+render boneyard.png $((8 + 28 * 20)) 56 "$mvg"
 
 # The game's own icon, shown at the head of the document.
 rsvg-convert -w 64 -h 64 ../data/icons/zarvane.svg -o "$out/zarvane.png"

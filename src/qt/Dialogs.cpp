@@ -47,6 +47,8 @@ void Dialogs::LoadWindows() {
   if (!winner_) winner_ = std::make_unique<ResultDialog>(ResultWindow::Winner);
 }
 
+void Dialogs::SetNamePrompt(FrmTitle* prompt) { namePrompt_ = prompt; }
+
 QWidget* Dialogs::Owner() const { return main_.isVisible() ? &main_ : nullptr; }
 
 void Dialogs::CloseNamePrompt() {

@@ -35,7 +35,7 @@ class Dialogs : public zarvane::Dialogs {
   // The windows loaded while the name prompt loads: the About box, frmLoser
   // and frmWinner.
   void LoadWindows();
-  void SetNamePrompt(FrmTitle* prompt) { namePrompt_ = prompt; }
+  void SetNamePrompt(FrmTitle* prompt);
 
   void CloseNamePrompt() override;
   void ShowResult(ResultWindow window, const ResultTexts& texts) override;

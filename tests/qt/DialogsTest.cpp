@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "qt/Dialogs.h"
+#include "qt/FrmAuthor.h"
+#include "qt/FrmDominos.h"
+#include "qt/FrmTitle.h"
+#include "qt/HelpWindow.h"
+#include "qt/ResultWindows.h"
+
+namespace zarvane::qt {
+namespace {
+
+// Runs the step once a modal window is up, from inside its own event loop.
+void WhenModalShown(std::function<void(QWidget*)> step) {
+  auto* poll = new QTimer;
+  poll->setInterval(10);
+  QObject::connect(poll, &QTimer::timeout, [poll, step] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible()) return;
+    poll->stop();
+    poll->deleteLater();
+    step(modal);
+  });
+  poll->start();
+}
+
+void ClickOk(QWidget* window) {
+  auto* ok = window->findChild<QPushButton*>(QStringLiteral("Command1"));
+  ASSERT_NE(ok, nullptr) << window->objectName().toStdString();
+  QTest::mouseClick(ok, Qt::LeftButton);
+}
+
+class DialogsTest : public ::testing::Test {
+ protected:
+  DialogsTest() : dialogs(main) { dialogs.LoadWindows(); }
+  FrmDominos main;
+  Dialogs dialogs;
+};
+
+TEST_F(DialogsTest, MessageBoxShowsCarriageReturnsAsLineBreaksWithTheStylesIcon) {
+  const struct {
+    int style;
+    QMessageBox::Icon icon;
+  } cases[] = {{kMessageStop, QMessageBox::Critical}, {kMessageOk, QMessageBox::NoIcon}};
+  for (const auto& c : cases) {
+    QString seen;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::Question;
+    WhenModalShown([&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      ASSERT_NE(box, nullptr);
+      seen = box->text();
+      title = box->windowTitle();
+      icon = box->icon();
+      box->button(QMessageBox::Ok)->click();
+    });
+    dialogs.MessageBox("Ann\r\n12/1/2026 Won 3\r12/2/2026 Lost <1>", "Game History", c.style);
+    EXPECT_EQ(seen, "Ann\n12/1/2026 Won 3\n12/2/2026 Lost <1>");
+    EXPECT_EQ(title, "Game History");
+    EXPECT_EQ(icon, c.icon);
+  }
+}
+
+TEST_F(DialogsTest, ResultWindowsShowTheGamesTextsUntilTheirOk) {
+  const struct {
+    ResultWindow window;
+    const char* name;
+    ResultTexts texts;
+    const char* firstLabel;   // the object holding line1
+    const char* secondLabel;  // the object holding line2, if any
+    bool keptForNextTime;
+  } cases[] = {
+      {ResultWindow::Winner, "frmWinner", {"W I N N E R", "", ""}, nullptr, nullptr, true},
+      {ResultWindow::Loser, "frmLoser", {"You Lost", "", ""}, nullptr, nullptr, true},
+      {ResultWindow::PlayerScoreWins,
+       "frmPlayerScoreWins",
+       {"Ann ...WINS...", "You Win", "With A Score of 0"},
+       "Label1",
+       "Label2",
+       false},
+      {ResultWindow::ComputerScoreWins,
+       "FrmComputerScoreWins",
+       {"Sorry, Ann", "The Computer Wins", "With a Score of 12"},
+       "Label1",
+       "Label2",
+       false},
+      {ResultWindow::PlayerScoreTies,
+       "FrmPlayerScoreTies",
+       {"Ann, You and the Computer Tied with a Score of 9", "Sorry, Ties Don't Count", ""},
+       "SSPanel1",
+       nullptr,
+       false},
+  };
+  for (const auto& c : cases) {
+    QPointer<QWidget> shown;
+    QString caption, first, second;
+    WhenModalShown([&](QWidget* modal) {
+      shown = modal;
+      caption = modal->windowTitle();
+      if (c.firstLabel) {
+        first = modal->findChild<QLabel*>(QString::fromLatin1(c.firstLabel))->text();
+      }
+      if (c.secondLabel) {
+        second = modal->findChild<QLabel*>(QString::fromLatin1(c.secondLabel))->text();
+      }
+      ClickOk(modal);
+    });
+    dialogs.ShowResult(c.window, c.texts);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    if (c.keptForNextTime) {
+      ASSERT_FALSE(shown.isNull()) << c.name;
+      EXPECT_EQ(shown.data(), dialogs.ResultWindowOnce(c.window)) << c.name;
+      EXPECT_FALSE(shown->isVisible()) << c.name << ": only hidden";
+    } else {
+      EXPECT_TRUE(shown.isNull()) << c.name << ": made anew and gone after OK";
+    }
+    EXPECT_EQ(caption.toStdString(), c.texts.caption) << c.name;
+    if (c.firstLabel) {
+      EXPECT_EQ(first.toStdString(), c.texts.line1) << c.name;
+    }
+    if (c.secondLabel) {
+      EXPECT_EQ(second.toStdString(), c.texts.line2) << c.name;
+    }
+  }
+}
+
+TEST_F(DialogsTest, ScoreTextsFitInsideTheirRoundedFrame) {
+  for (ResultWindow window : {ResultWindow::PlayerScoreWins, ResultWindow::ComputerScoreWins}) {
+    ResultDialog dialog(window);
+    dialog.SetTexts({"Bob", window == ResultWindow::PlayerScoreWins ? "You Win" : "The Computer Wins",
+                     "With a Score of 123"});
+    const QRect frame = dialog.findChild<QWidget*>(QStringLiteral("Shape1"))->geometry();
+    for (const char* name : {"Label1", "Label2"}) {
+      const QRect text = dialog.findChild<QLabel*>(QString::fromLatin1(name))->geometry();
+      EXPECT_TRUE(frame.contains(text)) << name;
+    }
+  }
+}
+
+TEST_F(DialogsTest, FileFilterNamesThePatternTheGameFiltersWith) {
+  EXPECT_EQ(QtFileFilter("All Files (*.txt*) | *.txt"), "All Files (*.txt)");
+  EXPECT_EQ(QtFileFilter("Games|*.txt;*.sav|Everything (*.*)|*"), "Games (*.txt *.sav);;Everything (*)");
+}
+
+TEST_F(DialogsTest, SavingReturnsTheChosenPathWithTheDefaultExtension) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  FileDialogSettings settings{"Save the Present Game", "All Files (*.txt*) | *.txt", "txt",
+                              folder.path().toStdString(), 6};
+  QStringList filters;
+  bool confirms = false;
+  WhenModalShown([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    filters = dialog->nameFilters();
+    confirms = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+    EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(folder.path()).canonicalPath());
+    EXPECT_EQ(dialog->windowTitle(), "Save the Present Game");
+    dialog->selectFile(QStringLiteral("evening"));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  const std::optional<std::string> chosen = dialogs.ChooseFile(true, settings);
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(*chosen, QDir(folder.path()).absoluteFilePath(QStringLiteral("evening.txt")).toStdString());
+  EXPECT_EQ(filters, QStringList{"All Files (*.txt)"});
+  EXPECT_TRUE(confirms);
+}
+
+TEST_F(DialogsTest, OpeningAnExistingFileAndCancelling) {
+  QTemporaryDir folder;
+  QFile saved(folder.filePath(QStringLiteral("monday.txt")));
+  ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
+  saved.close();
+  FileDialogSettings settings{"Open a Previous Game", "All Files (*.txt*) | *.txt", "txt",
+                              folder.path().toStdString(), 0};
+
+  WhenModalShown([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
+    dialog->selectFile(QStringLiteral("monday.txt"));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  EXPECT_EQ(dialogs.ChooseFile(false, settings), QFileInfo(saved).absoluteFilePath().toStdString());
+
+  WhenModalShown([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+  EXPECT_EQ(dialogs.ChooseFile(false, settings), std::nullopt);
+}
+
+TEST_F(DialogsTest, AboutBoxStaysLoadedAndOnlyHides) {
+  QWidget* about = dialogs.About();
+  ASSERT_NE(about, nullptr);
+  EXPECT_EQ(about->windowTitle(), "The Author of Zarvane");
+  EXPECT_EQ(about->size(), QSize(395, 319));
+  EXPECT_EQ(about->findChild<QLabel*>(QStringLiteral("Label8"))->text(), "May 11, 1996");
+  WhenModalShown([](QWidget* modal) { ClickOk(modal); });
+  dialogs.ShowAbout();
+  EXPECT_EQ(dialogs.About(), about);
+  EXPECT_FALSE(about->isVisible());
+}
+
+TEST_F(DialogsTest, HelpShowsTheDocumentAtItsFirstPageAndCloses) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("DOMINOS.HLP"));
+  QFile help(path);
+  ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+  help.write("<html><body><h1>Zarvane Help</h1><p>Match the open ends.</p></body></html>");
+  help.close();
+
+  dialogs.ShowHelp(path.toStdString());
+  ASSERT_NE(dialogs.Help(), nullptr);
+  EXPECT_TRUE(dialogs.Help()->isVisible());
+  EXPECT_TRUE(dialogs.Help()->toPlainText().startsWith("Zarvane Help")) << dialogs.Help()->toPlainText().toStdString();
+  EXPECT_FALSE(dialogs.Help()->toPlainText().contains("<h1>")) << "read as HTML, not as text";
+  dialogs.CloseHelp();
+  EXPECT_FALSE(dialogs.Help()->isVisible());
+}
+
+TEST_F(DialogsTest, MissingHelpFileGivesANoteNotACrash) {
+  dialogs.CloseHelp();  // nothing open yet
+  dialogs.ShowHelp("/nonexistent/DOMINOS.HLP");
+  ASSERT_NE(dialogs.Help(), nullptr);
+  EXPECT_TRUE(dialogs.Help()->isVisible());
+  EXPECT_TRUE(dialogs.Help()->toPlainText().contains("DOMINOS.HLP"));
+  dialogs.CloseHelp();
+}
+
+}  // namespace
+}  // namespace zarvane::qt

@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QTime>
+#include <QTimer>
+#include <map>
+
+#include "display/SlotRows.h"
+#include "game/StartUp.h"
+#include "qt/FrmGameConditions.h"
+#include "qt/FrontEnd.h"
+#include "qt/Twips.h"
+
+namespace zarvane::qt {
+namespace {
+
+// Types into the prompt's box as a player would; '\b' stands for Backspace.
+void TypeName(FrontEnd& program, const std::string& keys) {
+  QLineEdit* box = program.NamePrompt()->NameBox();
+  for (char key : keys) {
+    if (key == '\b') {
+      QTest::keyClick(box, Qt::Key_Backspace);
+    } else {
+      QTest::keyClick(box, key);
+    }
+  }
+}
+
+void PressEnter(FrontEnd& program) {
+  QTest::keyClick(program.NamePrompt()->NameBox(), Qt::Key_Return);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+// Every menu entry of the window by its caption, with whether it can be used.
+std::map<QString, bool> MenuEntries(QMainWindow& window) {
+  std::map<QString, bool> entries;
+  for (QAction* top : window.menuBar()->actions()) {
+    entries[top->text()] = top->isEnabled();
+    if (top->menu() == nullptr) continue;
+    for (QAction* entry : top->menu()->actions()) entries[entry->text()] = entry->isEnabled();
+  }
+  return entries;
+}
+
+TEST(FrontEnd, PromptComesFirstWithTheMainWindowLoadedBehindIt) {
+  FrontEnd program;
+  program.Start();
+  FrmTitle* prompt = program.NamePrompt();
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_TRUE(prompt->isVisible());
+  EXPECT_EQ(prompt->windowTitle(), "Zarvane");
+  EXPECT_EQ(prompt->size(), QSize(470, 112));
+  EXPECT_EQ(prompt->NameBox()->maxLength(), 8);
+  EXPECT_FALSE(program.Main().isVisible());
+  // Loading the main window dealt: the boneyard is full before anyone sees it.
+  EXPECT_EQ(program.Main().Area(PictureId::BoneYard).ColourAt(BoneYardSlotLeft(1) + 125,
+                                                              program.TheGame().BoneYardRowY + 125),
+            kBlack);
+  EXPECT_NE(program.Windows().About(), nullptr);
+  EXPECT_NE(program.Windows().ResultWindowOnce(ResultWindow::Winner), nullptr);
+  EXPECT_NE(program.Windows().ResultWindowOnce(ResultWindow::Loser), nullptr);
+}
+
+TEST(FrontEnd, ANameAndEnterOpenTheBoardReadyForTheDraw) {
+  FrontEnd program;
+  program.Start();
+  TypeName(program, "mARY");
+  PressEnter(program);
+
+  FrmDominos& main = program.Main();
+  EXPECT_EQ(program.NamePrompt(), nullptr) << "the prompt goes away for good";
+  ASSERT_TRUE(main.isVisible());
+  EXPECT_EQ(main.windowTitle(), "Zarvane");
+  EXPECT_EQ(main.MessageLine()->text(), "Mary, Click on any Domino in the BoneYard to see who Plays First..");
+  EXPECT_EQ(main.Label(LabelId::Player)->text(), "Mary's Dominos");
+
+  // The 28 boneyard slots, read back from what the boneyard area shows.
+  PictureArea& boneYard = main.Area(PictureId::BoneYard);
+  const double rowY = program.TheGame().BoneYardRowY;
+  for (int slot = 1; slot <= 28; ++slot) {
+    const double left = BoneYardSlotLeft(slot);
+    EXPECT_EQ(boneYard.ColourAt(left + 125, rowY + 125), boneYard.ForeColour()) << "slot " << slot;
+    // ...each a slot of its own, with background between it and the next.
+    EXPECT_EQ(boneYard.ColourAt(left + 250 + 37, rowY + 125), boneYard.BackColour()) << "after slot " << slot;
+  }
+
+  const std::map<QString, bool> menus = MenuEntries(main);
+  for (const char* greyed :
+       {"&About Dominos", "&Playing Conditions", "Game &History", "&Save the Present Game", "&Restart The Game"}) {
+    ASSERT_TRUE(menus.count(greyed)) << greyed;
+    EXPECT_FALSE(menus.at(greyed)) << greyed;
+  }
+  for (const char* usable : {"&Open a Previous Game", "&Quit", "&Contents", "&Game Conditions", "&Help"}) {
+    ASSERT_TRUE(menus.count(usable)) << usable;
+    EXPECT_TRUE(menus.at(usable)) << usable;
+  }
+}
+
+TEST(FrontEnd, EveryKeyReachesTheNameEntryAndTheBoxStillTakesIt) {
+  const struct {
+    std::string keys;
+    QString boxShows;
+    std::string name;
+  } cases[] = {
+      {"Jo3hn", "Jo3hn", "John"},           // the box shows the digit, the name leaves it out
+      {"tomx\bm", "tomm", "Tomm"},          // Backspace reaches both
+      {"abcdefghijk", "abcdefgh", "Abcdefgh"},  // the box stops at eight
+      {"", "", "Player"},
+  };
+  for (const auto& c : cases) {
+    FrontEnd program;
+    program.Start();
+    TypeName(program, c.keys);
+    EXPECT_EQ(program.NamePrompt()->NameBox()->text(), c.boxShows) << c.keys;
+    PressEnter(program);
+    EXPECT_EQ(program.TheGame().Playername, c.name) << c.keys;
+    EXPECT_TRUE(program.Main().isVisible()) << c.keys;
+  }
+}
+
+TEST(FrontEnd, KeyPressCodesAreTheCharacterCodesTheGameKnows) {
+  const struct {
+    int key;
+    QString text;
+    int code;
+  } cases[] = {
+      {Qt::Key_Return, "\r", 13}, {Qt::Key_Enter, "\r", 13},  {Qt::Key_Backspace, "", 8},
+      {Qt::Key_A, "a", 97},       {Qt::Key_A, "A", 65},       {Qt::Key_Backslash, "\\", 92},
+      {Qt::Key_3, "3", 51},       {Qt::Key_Space, " ", 32},   {Qt::Key_Shift, "", -1},
+      {Qt::Key_Left, "", -1},
+  };
+  for (const auto& c : cases) {
+    const QKeyEvent event(QEvent::KeyPress, c.key, Qt::NoModifier, c.text);
+    EXPECT_EQ(KeyPressCode(event), c.code) << c.text.toStdString() << " key " << c.key;
+  }
+}
+
+TEST(FrontEnd, AreasStackFromTheStatusBarUpInsideTheFixedWindow) {
+  FrontEnd program;
+  program.Start();
+  TypeName(program, "ann");
+  PressEnter(program);
+  FrmDominos& main = program.Main();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+
+  EXPECT_EQ(main.size(), QSize(648, 488));
+  EXPECT_EQ(main.minimumSize(), main.maximumSize()) << "the window cannot be resized";
+  const QWidget* client = main.centralWidget();
+  const QRect bar = main.statusBar()->geometry().translated(-client->pos());
+  auto placed = [&](PictureId id) { return static_cast<QWidget&>(main.Area(id)).geometry(); };
+  const QRect view = placed(PictureId::View), players = placed(PictureId::Players),
+              computers = placed(PictureId::Computers), boneYard = placed(PictureId::BoneYard);
+  const QRect message = main.MessageLine()->geometry();
+
+  // What the layout was told while the window was hidden is where things are now.
+  EXPECT_EQ(bar.height(), 24);
+  EXPECT_NEAR(boneYard.bottom() + 1 + ToPixels(25), bar.top(), 1);
+  EXPECT_NEAR(players.bottom() + 1 + ToPixels(25), boneYard.top(), 1);
+  EXPECT_EQ(computers.top(), players.top());
+  EXPECT_EQ(computers.height(), players.height());
+  EXPECT_NEAR(message.bottom() + 1 + ToPixels(25), players.top(), 1);
+  EXPECT_EQ(view.top(), 0);
+  EXPECT_NEAR(view.bottom() + 1 + ToPixels(50), message.top(), 1);
+  for (const QRect& area : {view, message, players, boneYard}) EXPECT_EQ(area.left(), ToPixels(70));
+  for (const QRect& area : {view, message, computers, boneYard}) {
+    EXPECT_NEAR(area.right() + 1, client->width() - ToPixels(100), 1);
+  }
+  EXPECT_GT(computers.left(), players.right());
+
+  // Nothing pokes out of the hand area it belongs to.
+  const QRect hand = QRect(QPoint(0, 0), players.size());
+  for (QWidget* inside : std::initializer_list<QWidget*>{main.CantPlayButton(), main.Label(LabelId::Player),
+                                                         main.PlayedPanelLabel(PlayedPanel::Player),
+                                                         main.PlayedPanelLabel(PlayedPanel::Computer)}) {
+    EXPECT_TRUE(hand.contains(inside->geometry())) << inside->objectName().toStdString();
+  }
+  // The play field runs in its own units: its outer size in twips across the inner area.
+  PictureArea& field = main.Area(PictureId::View);
+  EXPECT_NEAR(field.ScaleWidth(), ToTwips(view.width()), 15);
+  EXPECT_NEAR(field.ScaleHeight(), ToTwips(view.height()), 15);
+  // The last boneyard slot fits in the boneyard row.
+  EXPECT_LT(BoneYardSlotLeft(28) + 250, main.Area(PictureId::BoneYard).ScaleWidth());
+}
+
+TEST(FrontEnd, BusyPointersAreHourglassesOnTheWindowTheAreasAndTheStatusBar) {
+  FrontEnd program;
+  FrmDominos& main = program.Main();
+  std::vector<QWidget*> widgets = {&main, main.statusBar()};
+  for (PictureId id : {PictureId::View, PictureId::Players, PictureId::Computers, PictureId::BoneYard}) {
+    widgets.push_back(&main.Area(id));
+  }
+  ShowBusyPointers(program.TheGame());
+  for (QWidget* w : widgets) EXPECT_EQ(w->cursor().shape(), Qt::WaitCursor) << w->objectName().toStdString();
+  ShowNormalPointers(program.TheGame());
+  for (QWidget* w : widgets) EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor) << w->objectName().toStdString();
+}
+
+TEST(FrontEnd, StatusBarKeepsItsOwnClockInTheFifthPanel) {
+  FrontEnd program;
+  program.Main().StatusPanel(5)->setText(QStringLiteral("stale"));
+  program.Main().SetStatusPanel(5, "not the game's");
+  QTest::qWait(1200);
+  const QTime now = QTime::currentTime();
+  const QString shown = program.Main().StatusPanel(5)->text();
+  // The panel's own timer has put the time back, to within its one-second tick.
+  EXPECT_TRUE(shown == QLocale::system().toString(now, QLocale::ShortFormat) ||
+              shown == QLocale::system().toString(now.addSecs(-1), QLocale::ShortFormat))
+      << shown.toStdString();
+}
+
+TEST(FrontEnd, ThePlayingConditionsBoxesMirrorTheGameAndReportClicks) {
+  FrontEnd program;
+  program.Start();
+  TypeName(program, "bob");
+  PressEnter(program);
+  Game& game = program.TheGame();
+  FrmGameConditions& dialog = program.Windows().Conditions();
+  EXPECT_TRUE(dialog.IsChecked(ConditionBox::NovicePlayer));
+  EXPECT_TRUE(dialog.IsChecked(ConditionBox::EachDraws));
+  EXPECT_FALSE(dialog.IsChecked(ConditionBox::ExpertPlayer));
+
+  // The player clicks the expert box, then its caption again, inside the modal dialog.
+  EnableGameMenus(game);
+  bool clicked = false;
+  QTimer::singleShot(0, [&] {
+    ASSERT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.Caption(ConditionBox::ExpertPlayer),
+              "An Expert Player.  The Computer will provide fierce competition to Bob.");
+    QTest::mouseClick(dialog.Box(ConditionBox::ExpertPlayer), Qt::LeftButton);
+    EXPECT_TRUE(game.PlayAtExpertLevel);
+    EXPECT_FALSE(dialog.IsChecked(ConditionBox::NovicePlayer));
+    QWidget* caption = dialog.findChild<QWidget*>(QStringLiteral("CHKExpertPlayerCaption"));
+    QTest::mouseClick(caption, Qt::LeftButton);
+    EXPECT_FALSE(game.PlayAtExpertLevel);
+    EXPECT_TRUE(dialog.IsChecked(ConditionBox::NovicePlayer));
+    EXPECT_FALSE(dialog.IsChecked(ConditionBox::ExpertPlayer));
+    clicked = true;
+    dialog.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+  });
+  program.Main().Menu(MenuId::GameConditions)->trigger();
+  EXPECT_TRUE(clicked);
+  EXPECT_FALSE(dialog.isVisible());
+}
+
+}  // namespace
+}  // namespace zarvane::qt

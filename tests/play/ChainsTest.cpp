@@ -157,6 +157,8 @@ const LayoutCase kLayoutCases[] = {
       {27, {6600, 1700, 7200, 2000}, {6600, 1700}}}},
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << Name(c.chain) << " chain, " << c.name; }
+
 class ChainLayout : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(ChainLayout, PutsEachRowWhereTheChainRunsAndMovesTheAttachPoint) {
@@ -279,6 +281,8 @@ const HalvesCase kHalvesCases[] = {
     {"a double six across the base line", Chain::Right, "", 6, 6, 5100, 3500, 5100, 3800, 6, 6, false},
     {"a double six across the turn up", Chain::Right, Plain(6), 6, 6, 8250, 3350, 8550, 3350, 6, 6, true},
 };
+
+void PrintTo(const HalvesCase& c, std::ostream* os) { *os << c.name; }
 
 class ChainHalves : public ::testing::TestWithParam<HalvesCase> {};
 

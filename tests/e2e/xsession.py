@@ -1,0 +1,318 @@
+"""A private X server for one test, what is on it, and the mouse and keys that drive it.
+
+Xvfb, xdotool and libX11 (read through ctypes) only: the standard library needs no more.
+Every process started here gets the kernel's parent-death signal, so neither Xvfb nor the game
+outlives the test, even when the test itself is killed.
+"""
+
+import ctypes
+import ctypes.util
+import os
+import select
+import shutil
+import signal
+import struct
+import subprocess
+import time
+import zlib
+
+PR_SET_PDEATHSIG = 1
+_libc = ctypes.CDLL(None, use_errno=True)
+
+
+class TestFailure(Exception):
+    """A check failed: the message says what was expected and what was seen."""
+
+
+def _die_with_parent():
+    _libc.prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
+
+
+def start_process(argv, **kwargs):
+    """Starts argv in its own process group, killed when this process dies."""
+    return subprocess.Popen(argv, preexec_fn=_die_with_parent, start_new_session=True, **kwargs)
+
+
+def stop_process(process, grace=2.0):
+    if process is None or process.poll() is not None:
+        return
+    try:
+        os.killpg(process.pid, signal.SIGTERM)
+    except ProcessLookupError:
+        return
+    try:
+        process.wait(grace)
+    except subprocess.TimeoutExpired:
+        try:
+            os.killpg(process.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        process.wait(grace)
+
+
+def require_tools(*names):
+    missing = [n for n in names if shutil.which(n) is None]
+    if missing:
+        raise TestFailure("missing programs: %s (scripts/install-deps.sh installs them)" % " ".join(missing))
+
+
+# --------------------------------------------------------------------------------------------
+# libX11 through ctypes: grabbing the screen and listing the windows.
+
+class _XImage(ctypes.Structure):
+    _fields_ = [
+        ("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+        ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_char)),
+        ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
+        ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int),
+        ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int),
+        ("red_mask", ctypes.c_ulong), ("green_mask", ctypes.c_ulong), ("blue_mask", ctypes.c_ulong),
+    ]
+
+
+class _XWindowAttributes(ctypes.Structure):
+    _fields_ = [
+        ("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int), ("height", ctypes.c_int),
+        ("border_width", ctypes.c_int), ("depth", ctypes.c_int), ("visual", ctypes.c_void_p),
+        ("root", ctypes.c_ulong), ("class_", ctypes.c_int), ("bit_gravity", ctypes.c_int),
+        ("win_gravity", ctypes.c_int), ("backing_store", ctypes.c_int),
+        ("backing_planes", ctypes.c_ulong), ("backing_pixel", ctypes.c_ulong),
+        ("save_under", ctypes.c_int), ("colormap", ctypes.c_ulong),
+        ("map_installed", ctypes.c_int), ("map_state", ctypes.c_int),
+        ("all_event_masks", ctypes.c_long), ("your_event_mask", ctypes.c_long),
+        ("do_not_propagate_mask", ctypes.c_long), ("override_redirect", ctypes.c_int),
+        ("screen", ctypes.c_void_p),
+    ]
+
+
+IS_VIEWABLE = 2
+Z_PIXMAP = 2
+
+
+def _load_x11():
+    path = ctypes.util.find_library("X11")
+    if path is None:
+        raise TestFailure("libX11 not found")
+    x = ctypes.CDLL(path)
+    x.XOpenDisplay.restype = ctypes.c_void_p
+    x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    x.XDefaultRootWindow.restype = ctypes.c_ulong
+    x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    x.XGetImage.restype = ctypes.POINTER(_XImage)
+    x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                            ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+    x.XDestroyImage.argtypes = [ctypes.POINTER(_XImage)]
+    x.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                             ctypes.POINTER(ctypes.c_ulong),
+                             ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
+                             ctypes.POINTER(ctypes.c_uint)]
+    x.XFetchName.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_char_p)]
+    x.XFree.argtypes = [ctypes.c_void_p]
+    x.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
+                                       ctypes.POINTER(_XWindowAttributes)]
+    x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    return x
+
+
+class Shot:
+    """One grab of the screen, read by screen coordinates as (r, g, b)."""
+
+    def __init__(self, left, top, width, height, stride, bgrx):
+        self.left = left
+        self.top = top
+        self.width = width
+        self.height = height
+        self.stride = stride
+        self.bgrx = bgrx  # 4 bytes a pixel: blue, green, red, unused
+
+    def pixel(self, x, y):
+        x, y = int(x) - self.left, int(y) - self.top
+        if not (0 <= x < self.width and 0 <= y < self.height):
+            return (-1, -1, -1)
+        i = y * self.stride + x * 4
+        b = self.bgrx
+        return (b[i + 2], b[i + 1], b[i])
+
+    def region(self, x, y, w, h):
+        """The bytes of a rectangle, for comparing areas of two grabs."""
+        x, y = int(x) - self.left, int(y) - self.top
+        x0, y0 = max(0, x), max(0, y)
+        x1, y1 = min(self.width, x + int(w)), min(self.height, y + int(h))
+        return b"".join(self.bgrx[row * self.stride + x0 * 4:row * self.stride + x1 * 4]
+                        for row in range(y0, y1))
+
+    def save_png(self, path):
+        rows = []
+        for r in range(self.height):
+            line = self.bgrx[r * self.stride:r * self.stride + self.width * 4]
+            rgb = bytearray(self.width * 3)
+            rgb[0::3] = line[2::4]
+            rgb[1::3] = line[1::4]
+            rgb[2::3] = line[0::4]
+            rows.append(b"\x00" + bytes(rgb))
+        raw = b"".join(rows)
+
+        def chunk(kind, data):
+            body = kind + data
+            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+
+        with open(path, "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n")
+            f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)))
+            f.write(chunk(b"IDAT", zlib.compress(raw, 3)))
+            f.write(chunk(b"IEND", b""))
+
+
+class Window:
+    def __init__(self, wid, name, x, y, width, height):
+        self.id, self.name, self.x, self.y, self.width, self.height = wid, name, x, y, width, height
+
+    def __repr__(self):
+        return "Window(%#x %r at %d,%d %dx%d)" % (self.id, self.name, self.x, self.y,
+                                                   self.width, self.height)
+
+
+class XDisplay:
+    """A connection to the test's X server."""
+
+    def __init__(self, display_name):
+        self.name = display_name
+        self.x = _load_x11()
+        self.handle = self.x.XOpenDisplay(display_name.encode())
+        if not self.handle:
+            raise TestFailure("cannot open X display %s" % display_name)
+        self.root = self.x.XDefaultRootWindow(self.handle)
+        attrs = _XWindowAttributes()
+        self.x.XGetWindowAttributes(self.handle, self.root, ctypes.byref(attrs))
+        self.width, self.height = attrs.width, attrs.height
+
+    def close(self):
+        if self.handle:
+            self.x.XCloseDisplay(self.handle)
+            self.handle = None
+
+    def grab(self, left=0, top=0, width=None, height=None):
+        """The screen, or the part of it from (left, top) on; coordinates stay the screen's."""
+        left, top = max(0, left), max(0, top)
+        width = min(self.width - left, self.width if width is None else width)
+        height = min(self.height - top, self.height if height is None else height)
+        image = self.x.XGetImage(self.handle, self.root, left, top, width, height,
+                                 0xFFFFFFFF, Z_PIXMAP)
+        if not image:
+            raise TestFailure("XGetImage failed")
+        try:
+            im = image.contents
+            if im.bits_per_pixel != 32 or im.red_mask != 0xFF0000 or im.byte_order != 0:
+                raise TestFailure("unexpected screen format: %d bits, red mask %#x"
+                                  % (im.bits_per_pixel, im.red_mask))
+            raw = ctypes.string_at(im.data, im.bytes_per_line * im.height)
+            return Shot(left, top, im.width, im.height, im.bytes_per_line, raw)
+        finally:
+            self.x.XDestroyImage(image)
+
+    def windows(self):
+        """The mapped top-level windows (there is no window manager: they are the root's children)."""
+        root_ret, parent_ret = ctypes.c_ulong(), ctypes.c_ulong()
+        children = ctypes.POINTER(ctypes.c_ulong)()
+        count = ctypes.c_uint()
+        self.x.XSync(self.handle, 0)
+        if not self.x.XQueryTree(self.handle, self.root, ctypes.byref(root_ret),
+                                 ctypes.byref(parent_ret), ctypes.byref(children),
+                                 ctypes.byref(count)):
+            return []
+        ids = [children[i] for i in range(count.value)]
+        if children:
+            self.x.XFree(children)
+        found = []
+        for wid in ids:
+            attrs = _XWindowAttributes()
+            if not self.x.XGetWindowAttributes(self.handle, wid, ctypes.byref(attrs)):
+                continue
+            if attrs.map_state != IS_VIEWABLE:
+                continue
+            name_ptr = ctypes.c_char_p()
+            name = ""
+            if self.x.XFetchName(self.handle, wid, ctypes.byref(name_ptr)) and name_ptr.value is not None:
+                name = name_ptr.value.decode("latin-1")
+                self.x.XFree(name_ptr)
+            found.append(Window(wid, name, attrs.x, attrs.y, attrs.width, attrs.height))
+        return found
+
+
+# --------------------------------------------------------------------------------------------
+# The server itself.
+
+class XServer:
+    """Xvfb on a display number it picks itself (-displayfd), so parallel tests never collide."""
+
+    def __init__(self, workdir, size="1280x1024x24"):
+        self.process = None
+        self.display = None
+        read_end, write_end = os.pipe()
+        log = open(os.path.join(workdir, "xvfb.log"), "wb")
+        try:
+            self.process = start_process(
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size, "-nolisten", "tcp",
+                 "-noreset"], pass_fds=(write_end,), stdout=log, stderr=log)
+        finally:
+            os.close(write_end)
+            log.close()
+        number = b""
+        deadline = time.monotonic() + 20
+        while not number.endswith(b"\n"):
+            left = deadline - time.monotonic()
+            if left <= 0 or not select.select([read_end], [], [], left)[0]:
+                break
+            piece = os.read(read_end, 16)
+            if not piece:
+                break
+            number += piece
+        os.close(read_end)
+        if not number.strip():
+            self.stop()
+            raise TestFailure("Xvfb did not start (see xvfb.log)")
+        self.display = ":" + number.decode().strip()
+        # The server answers once xdpyinfo can talk to it.
+        for _ in range(100):
+            if subprocess.run(["xdpyinfo", "-display", self.display], stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL).returncode == 0:
+                break
+            time.sleep(0.1)
+        else:
+            self.stop()
+            raise TestFailure("Xvfb on %s does not answer xdpyinfo" % self.display)
+
+    def stop(self):
+        stop_process(self.process)
+        self.process = None
+
+
+# --------------------------------------------------------------------------------------------
+# Mouse and keys.
+
+class Input:
+    def __init__(self, display_name):
+        self.env = dict(os.environ, DISPLAY=display_name)
+
+    def _xdotool(self, *args):
+        result = subprocess.run(["xdotool"] + [str(a) for a in args], env=self.env,
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=20)
+        if result.returncode != 0:
+            raise TestFailure("xdotool %s failed: %s" % (" ".join(map(str, args)),
+                                                         result.stderr.decode().strip()))
+
+    def move(self, x, y):
+        self._xdotool("mousemove", int(round(x)), int(round(y)))
+
+    def click(self, x, y):
+        # A move first, a pause, then the click: the game reads the place from the move.
+        self.move(x, y)
+        time.sleep(0.05)
+        self._xdotool("click", 1)
+
+    def type_text(self, text):
+        self._xdotool("type", "--delay", 40, text)
+
+    def key(self, *keys):
+        self._xdotool("key", *keys)

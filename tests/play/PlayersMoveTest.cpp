@@ -305,6 +305,9 @@ TEST(PlayersMove, AClickBesideTheSlotsDropsTheSelection) {
     FakeWorld w;
     Game& g = w.game;
     LayOut(w, EndsFourAndSix({{0, 0}, {4, 1}, {1, 1}}));
+    // Left over from an earlier game's longer hand: past Playerdom, never a selection.
+    g.PlayerArray(4, 1) = 4;
+    g.PlayerArray(4, 2) = 2;
     testing::ClickHandSlot(g, 2);
 
     ClickHand(g, x, g.HandRowY + 300);

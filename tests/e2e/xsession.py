@@ -88,6 +88,9 @@ class _XWindowAttributes(ctypes.Structure):
 IS_VIEWABLE = 2
 Z_PIXMAP = 2
 
+_X_ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+_ignore_x_errors = _X_ERROR_HANDLER(lambda display, event: 0)
+
 
 def _load_x11():
     path = ctypes.util.find_library("X11")
@@ -112,6 +115,11 @@ def _load_x11():
     x.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
                                        ctypes.POINTER(_XWindowAttributes)]
     x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    x.XSetErrorHandler.restype = ctypes.c_void_p
+    x.XSetErrorHandler.argtypes = [_X_ERROR_HANDLER]
+    # A window can go between listing it and asking about it; Xlib's own handler would end the
+    # test for that. The failed call returns zero and the window is skipped.
+    x.XSetErrorHandler(_ignore_x_errors)
     return x
 
 

@@ -20,6 +20,8 @@ import sys
 import tempfile
 import time
 
+# Nothing is left behind in the source tree.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from board import Board, Geometry, TWIPS, grey_fraction, read_half  # noqa: E402

@@ -173,6 +173,9 @@ void FrmDominos::BuildStatusBar() {
   for (std::size_t i = 0; i < panels_.size(); ++i) {
     auto* panel = new QLabel(QString::fromLatin1(designs[i].text), bar);
     panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i + 1));
+    panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    panel->setLineWidth(1);
+    panel->setContentsMargins(2, 0, 2, 0);
     panel->setMinimumWidth(std::min(ToPixels(designs[i].minimum), ToPixels(kMainWindowWidth) / 4));
     bar->addPermanentWidget(panel, static_cast<int>(designs[i].width / 100));
     panels_[i] = panel;

@@ -324,15 +324,15 @@ void PaintLoserPicture(QPainter& p, QSizeF size) {
   const int faces[][2] = {{6, 6}, {5, 3}, {4, 4}, {2, 6}, {1, 5}, {3, 3}, {0, 2}};
   for (int i = 0; i < 7; ++i) {
     p.save();
-    p.translate(size.width() * 0.06 + i * half * 1.4 + half, floor);
+    p.translate(size.width() * 0.04 + i * half * 1.3 + half, floor);
     p.rotate(angles[i]);
     DrawDomino(p, QRectF(-half, -2 * half, half, 2 * half), faces[i][0], faces[i][1], QColor(255, 235, 235));
     p.restore();
   }
 
   // The computer that won, pleased with itself.
-  const double screen = size.height() * 0.5;
-  DrawComputer(p, QRectF(size.width() - screen - size.width() * 0.07, floor - screen - 2, screen, screen), true);
+  const double screen = size.height() * 0.44;
+  DrawComputer(p, QRectF(size.width() - screen - size.width() * 0.05, floor - screen - 2, screen, screen), true);
   p.restore();
 }
 

@@ -1,6 +1,18 @@
 #include "qt/FrontEnd.h"
 
+#include <QApplication>
+
+#include "qt/Fonts.h"
+
 namespace zarvane::qt {
+
+void SetUpApplication() {
+  QApplication::setApplicationName(QStringLiteral("Zarvane"));
+  // The main window is hidden while a result is announced; the program ends
+  // only through Quit.
+  QApplication::setQuitOnLastWindowClosed(false);
+  InstallFontSubstitutes();
+}
 
 FrontEnd::FrontEnd() {
   main_.Attach(game_);

@@ -12,6 +12,10 @@
 
 namespace zarvane::qt {
 
+// What the program sets on its QApplication before it makes any window; the
+// benchmark of start-up runs the same.
+void SetUpApplication();
+
 // The program's windows and services joined to its one game.
 class FrontEnd {
  public:

@@ -25,7 +25,8 @@ class TestFailure(Exception):
 
 
 def _die_with_parent():
-    _libc.prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
+    # SIGTERM, so that Xvfb still removes its lock file and socket.
+    _libc.prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
 
 
 def start_process(argv, **kwargs):

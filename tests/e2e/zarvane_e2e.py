@@ -55,6 +55,26 @@ def log(message):
 START = time.monotonic()
 
 
+TEMP_PREFIX = "zarvane-e2e-"
+
+
+def sweep_abandoned_folders():
+    """Removes the temporary folders of earlier runs that were killed outright."""
+    root = tempfile.gettempdir()
+    for name in os.listdir(root):
+        folder = os.path.join(root, name)
+        if not name.startswith(TEMP_PREFIX):
+            continue
+        try:
+            with open(os.path.join(folder, "owner.pid")) as f:
+                owner = int(f.read())
+            os.kill(owner, 0)
+        except ProcessLookupError:
+            shutil.rmtree(folder, ignore_errors=True)
+        except (OSError, ValueError):
+            pass
+
+
 class Program:
     """The game program, run from a folder of its own, on the test's X server."""
 
@@ -86,7 +106,10 @@ class Session:
         self.artifacts = os.path.abspath(args.artifacts)
         shutil.rmtree(self.artifacts, ignore_errors=True)
         os.makedirs(self.artifacts)
-        self.tmp = tempfile.mkdtemp(prefix="zarvane-e2e-")
+        sweep_abandoned_folders()
+        self.tmp = tempfile.mkdtemp(prefix=TEMP_PREFIX)
+        with open(os.path.join(self.tmp, "owner.pid"), "w") as f:
+            f.write(str(os.getpid()))
         self.program_dir = os.path.join(self.tmp, "program")
         os.makedirs(self.program_dir)
         program = os.path.abspath(args.program)

@@ -89,8 +89,8 @@ void Dialogs::MessageBox(const std::string& text, const std::string& title, int 
 }
 
 std::optional<std::string> Dialogs::ChooseFile(bool saving, const FileDialogSettings& settings) {
-  QFileDialog dialog(Owner(), QString::fromStdString(settings.title),
-                     QString::fromStdString(settings.initialFolder), QtFileFilter(settings.filter));
+  QFileDialog dialog(Owner(), QString::fromStdString(settings.title), QString::fromStdString(settings.initialFolder),
+                     QtFileFilter(settings.filter));
   dialog.setObjectName(QStringLiteral("ComDialog1"));
   // The same dialog on every desktop, and one a test can drive.
   dialog.setOption(QFileDialog::DontUseNativeDialog);

@@ -13,6 +13,7 @@
 #include <QTime>
 #include <QTimer>
 
+#include "dialogs/GameConditions.h"
 #include "dialogs/Help.h"
 #include "game/EndOfGame.h"
 #include "game/Game.h"
@@ -25,7 +26,6 @@
 #include "qt/Twips.h"
 #include "records/History.h"
 #include "records/SavedGame.h"
-#include "dialogs/GameConditions.h"
 
 namespace zarvane::qt {
 
@@ -205,10 +205,14 @@ void FrmDominos::Attach(Game& game) {
   connect(cantPlay_, &QPushButton::clicked, this, [g] { CantPlayClick(*g); });
 
   const std::pair<MenuId, void (*)(Game&)> commands[] = {
-      {MenuId::OpenGame, MenuOpenGame},         {MenuId::SaveGame, MenuSaveGame},
-      {MenuId::RestartTheGame, RestartTheGame}, {MenuId::GameHistory, MenuGameHistory},
-      {MenuId::GameConditions, MenuGameConditions}, {MenuId::Quit, MenuQuit},
-      {MenuId::HelpFile, MenuHelpContents},     {MenuId::Author, MenuAbout},
+      {MenuId::OpenGame, MenuOpenGame},
+      {MenuId::SaveGame, MenuSaveGame},
+      {MenuId::RestartTheGame, RestartTheGame},
+      {MenuId::GameHistory, MenuGameHistory},
+      {MenuId::GameConditions, MenuGameConditions},
+      {MenuId::Quit, MenuQuit},
+      {MenuId::HelpFile, MenuHelpContents},
+      {MenuId::Author, MenuAbout},
   };
   for (const auto& [menu, handler] : commands) {
     connect(menus_.at(menu), &QAction::triggered, this, [g, handler = handler] { handler(*g); });

@@ -34,8 +34,7 @@ int KeyPressCode(const QKeyEvent& event) {
   return text.at(0).unicode();
 }
 
-FrmTitle::FrmTitle(Game& game, Dialogs& dialogs)
-    : QWidget(nullptr, Qt::Window | kNoControlBox), game_(game) {
+FrmTitle::FrmTitle(Game& game, Dialogs& dialogs) : QWidget(nullptr, Qt::Window | kNoControlBox), game_(game) {
   setObjectName(QStringLiteral("frmTitle"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Zarvane"));

@@ -22,8 +22,8 @@ void HelpWindow::ShowDocument(const QString& path) {
     // The name ends in .HLP, so say what it holds.
     setSource(QUrl::fromLocalFile(file.absoluteFilePath()), QTextDocument::HtmlResource);
   } else {
-    setHtml(QStringLiteral("<p>The help file <b>%1</b> was not found next to the program.</p>")
-                .arg(path.toHtmlEscaped()));
+    setHtml(
+        QStringLiteral("<p>The help file <b>%1</b> was not found next to the program.</p>").arg(path.toHtmlEscaped()));
   }
   show();
   raise();

@@ -27,8 +27,7 @@ const std::array<std::array<QPointF, 6>, 7> kPips = {{
     {QPointF(.25, .25), QPointF(.5, .5), QPointF(.75, .75)},
     {QPointF(.25, .25), QPointF(.75, .25), QPointF(.25, .75), QPointF(.75, .75)},
     {QPointF(.25, .25), QPointF(.75, .25), QPointF(.5, .5), QPointF(.25, .75), QPointF(.75, .75)},
-    {QPointF(.25, .25), QPointF(.25, .5), QPointF(.25, .75), QPointF(.75, .25), QPointF(.75, .5),
-     QPointF(.75, .75)},
+    {QPointF(.25, .25), QPointF(.25, .5), QPointF(.25, .75), QPointF(.75, .25), QPointF(.75, .5), QPointF(.75, .75)},
 }};
 constexpr std::array<int, 7> kPipCount = {0, 1, 2, 3, 4, 5, 6};
 
@@ -187,7 +186,7 @@ struct Scatter {
 };
 
 void DrawConfetti(QPainter& p, QSizeF size, int pieces, unsigned seed, double bottom) {
-  const QColor colours[] = {QColor(255, 215, 0), QColor(0, 170, 255), QColor(60, 200, 60),
+  const QColor colours[] = {QColor(255, 215, 0), QColor(0, 170, 255),   QColor(60, 200, 60),
                             QColor(255, 80, 80), QColor(255, 255, 255), QColor(120, 60, 220)};
   Scatter s{seed};
   p.save();
@@ -296,8 +295,7 @@ void PaintWinnerPicture(QPainter& p, QSizeF size) {
   p.drawRect(QRectF(0, size.height() * 0.8, size.width(), size.height() * 0.2));
 
   const double cupWidth = size.height() * 0.5;
-  DrawTrophy(p, QRectF(centre.x() - cupWidth / 2, size.height() * 0.8 - cupWidth * 1.2 - 2, cupWidth,
-                       cupWidth * 1.2));
+  DrawTrophy(p, QRectF(centre.x() - cupWidth / 2, size.height() * 0.8 - cupWidth * 1.2 - 2, cupWidth, cupWidth * 1.2));
 
   const double half = size.height() * 0.13;
   DrawDominoAt(p, QPointF(size.width() * 0.2, size.height() * 0.8 - half - 4), half, -12, 6, 6);

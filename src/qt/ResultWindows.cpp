@@ -34,8 +34,7 @@ class RoundedShape : public QWidget {
   }
 };
 
-QLabel* Icon(QWidget* parent, const char* name, ResultIcon icon, double left, double top, double side,
-             bool border) {
+QLabel* Icon(QWidget* parent, const char* name, ResultIcon icon, double left, double top, double side, bool border) {
   auto* label = new QLabel(parent);
   label->setObjectName(QString::fromLatin1(name));
   label->setGeometry(ToPixelRect(left, top, side, side));

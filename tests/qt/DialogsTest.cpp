@@ -141,8 +141,8 @@ TEST_F(DialogsTest, ResultWindowsShowTheGamesTextsUntilTheirOk) {
 TEST_F(DialogsTest, ScoreTextsFitInsideTheirRoundedFrame) {
   for (ResultWindow window : {ResultWindow::PlayerScoreWins, ResultWindow::ComputerScoreWins}) {
     ResultDialog dialog(window);
-    dialog.SetTexts({"Bob", window == ResultWindow::PlayerScoreWins ? "You Win" : "The Computer Wins",
-                     "With a Score of 123"});
+    dialog.SetTexts(
+        {"Bob", window == ResultWindow::PlayerScoreWins ? "You Win" : "The Computer Wins", "With a Score of 123"});
     const QRect frame = dialog.findChild<QWidget*>(QStringLiteral("Shape1"))->geometry();
     for (const char* name : {"Label1", "Label2"}) {
       const QRect text = dialog.findChild<QLabel*>(QString::fromLatin1(name))->geometry();
@@ -159,8 +159,8 @@ TEST_F(DialogsTest, FileFilterNamesThePatternTheGameFiltersWith) {
 TEST_F(DialogsTest, SavingReturnsTheChosenPathWithTheDefaultExtension) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
-  FileDialogSettings settings{"Save the Present Game", "All Files (*.txt*) | *.txt", "txt",
-                              folder.path().toStdString(), 6};
+  FileDialogSettings settings{"Save the Present Game", "All Files (*.txt*) | *.txt", "txt", folder.path().toStdString(),
+                              6};
   QStringList filters;
   bool confirms = false;
   WhenModalShown([&](QWidget* modal) {
@@ -185,8 +185,8 @@ TEST_F(DialogsTest, OpeningAnExistingFileAndCancelling) {
   QFile saved(folder.filePath(QStringLiteral("monday.txt")));
   ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
   saved.close();
-  FileDialogSettings settings{"Open a Previous Game", "All Files (*.txt*) | *.txt", "txt",
-                              folder.path().toStdString(), 0};
+  FileDialogSettings settings{"Open a Previous Game", "All Files (*.txt*) | *.txt", "txt", folder.path().toStdString(),
+                              0};
 
   WhenModalShown([&](QWidget* modal) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);

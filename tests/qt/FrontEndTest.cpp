@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,8 +65,9 @@ TEST(FrontEnd, PromptComesFirstWithTheMainWindowLoadedBehindIt) {
   EXPECT_EQ(prompt->NameBox()->maxLength(), 8);
   EXPECT_FALSE(program.Main().isVisible());
   // Loading the main window dealt: the boneyard is full before anyone sees it.
-  EXPECT_EQ(program.Main().Area(PictureId::BoneYard).ColourAt(BoneYardSlotLeft(1) + 125,
-                                                              program.TheGame().BoneYardRowY + 125),
+  EXPECT_EQ(program.Main()
+                .Area(PictureId::BoneYard)
+                .ColourAt(BoneYardSlotLeft(1) + 125, program.TheGame().BoneYardRowY + 125),
             kBlack);
   EXPECT_NE(program.Windows().About(), nullptr);
   EXPECT_NE(program.Windows().ResultWindowOnce(ResultWindow::Winner), nullptr);
@@ -114,8 +115,8 @@ TEST(FrontEnd, EveryKeyReachesTheNameEntryAndTheBoxStillTakesIt) {
     QString boxShows;
     std::string name;
   } cases[] = {
-      {"Jo3hn", "Jo3hn", "John"},           // the box shows the digit, the name leaves it out
-      {"tomx\bm", "tomm", "Tomm"},          // Backspace reaches both
+      {"Jo3hn", "Jo3hn", "John"},               // the box shows the digit, the name leaves it out
+      {"tomx\bm", "tomm", "Tomm"},              // Backspace reaches both
       {"abcdefghijk", "abcdefgh", "Abcdefgh"},  // the box stops at eight
       {"", "", "Player"},
   };
@@ -136,10 +137,9 @@ TEST(FrontEnd, KeyPressCodesAreTheCharacterCodesTheGameKnows) {
     QString text;
     int code;
   } cases[] = {
-      {Qt::Key_Return, "\r", 13}, {Qt::Key_Enter, "\r", 13},  {Qt::Key_Backspace, "", 8},
-      {Qt::Key_A, "a", 97},       {Qt::Key_A, "A", 65},       {Qt::Key_Backslash, "\\", 92},
-      {Qt::Key_3, "3", 51},       {Qt::Key_Space, " ", 32},   {Qt::Key_Shift, "", -1},
-      {Qt::Key_Left, "", -1},
+      {Qt::Key_Return, "\r", 13}, {Qt::Key_Enter, "\r", 13},     {Qt::Key_Backspace, "", 8}, {Qt::Key_A, "a", 97},
+      {Qt::Key_A, "A", 65},       {Qt::Key_Backslash, "\\", 92}, {Qt::Key_3, "3", 51},       {Qt::Key_Space, " ", 32},
+      {Qt::Key_Shift, "", -1},    {Qt::Key_Left, "", -1},
   };
   for (const auto& c : cases) {
     const QKeyEvent event(QEvent::KeyPress, c.key, Qt::NoModifier, c.text);

@@ -21,7 +21,8 @@ double ProcessCpuSeconds() {
 TEST(QtPause, WaitsItsTimeHandlingEventsWithoutBurningACore) {
   FrontEnd program;
   bool posted = false, timed = false;
-  QMetaObject::invokeMethod(qApp, [&] { posted = true; }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      qApp, [&] { posted = true; }, Qt::QueuedConnection);
   QTimer::singleShot(400, [&] { timed = true; });
 
   const double cpuBefore = ProcessCpuSeconds();
@@ -40,7 +41,8 @@ TEST(QtPause, WaitsItsTimeHandlingEventsWithoutBurningACore) {
 TEST(QtPause, AShortPauseStillHandlesWhatIsPending) {
   FrontEnd program;
   bool posted = false;
-  QMetaObject::invokeMethod(qApp, [&] { posted = true; }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      qApp, [&] { posted = true; }, Qt::QueuedConnection);
   QElapsedTimer wall;
   wall.start();
   Pause(program.TheGame(), 0.05);

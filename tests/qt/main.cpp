@@ -2,14 +2,13 @@
 
 #include <QApplication>
 
-#include "qt/Fonts.h"
+#include "qt/FrontEnd.h"
 
 int main(int argc, char* argv[]) {
   ::testing::InitGoogleTest(&argc, argv);
   // Listing the tests needs no windows (and may run where there is no screen).
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
   QApplication app(argc, argv);
-  QApplication::setQuitOnLastWindowClosed(false);
-  zarvane::qt::InstallFontSubstitutes();
+  zarvane::qt::SetUpApplication();
   return RUN_ALL_TESTS();
 }

@@ -598,6 +598,8 @@ class Player:
         playable = [(i, d) for i, d in enumerate(b.hand, 1)
                     if d and (left_open in d or right_open in d)]
         log("turn %d: %s; open ends %d and %d" % (self.turns, b.describe(), left_open, right_open))
+        if self.turns % 8 == 0:
+            s.screenshot("turn-%d" % self.turns)
 
         if self.refusals_left and playable and b.boneyard_count():
             s.quiet_shot(IDLE_QUIET, timeout=30)

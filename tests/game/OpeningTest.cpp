@@ -648,8 +648,9 @@ TEST_P(OpeningSetDomino, ComputerLaysItsChoiceAndHandsThePlayerTheTurn) {
 // Player's hands of pips 0..3 only, and one holding every pip.
 const std::vector<Domino> kLowPips{{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}, {1, 1}};
 const std::vector<Domino> kEveryPip{{0, 1}, {2, 3}, {4, 5}, {0, 6}, {1, 1}, {2, 2}, {3, 3}};
-// Without doubles; rows 4, 5 and 6 share no pip with kLowPips.
-const std::vector<Domino> kNoDoubles{{0, 4}, {1, 5}, {2, 6}, {4, 5}, {4, 6}, {5, 6}, {3, 4}};
+// Without doubles; rows 5, 6 and 7 share no pip with kLowPips. Row 1 shares
+// only its first pip with the second pip of the player's 0-3.
+const std::vector<Domino> kNoDoubles{{3, 4}, {0, 4}, {1, 5}, {2, 6}, {4, 5}, {4, 6}, {5, 6}};
 
 INSTANTIATE_TEST_SUITE_P(
     Opening, OpeningSetDomino,
@@ -672,7 +673,7 @@ INSTANTIATE_TEST_SUITE_P(
                 kLowPips,
                 std::nullopt,
                 5},
-        SetCase{"ExpertFirstDominoThePlayerCannotAnswer", true, kNoDoubles, kLowPips, std::nullopt, 4},
+        SetCase{"ExpertFirstDominoThePlayerCannotAnswer", true, kNoDoubles, kLowPips, std::nullopt, 5},
         SetCase{"ExpertRandomWhenEveryDominoSharesAPip",
                 true,
                 {{0, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {0, 5}, {1, 6}},

@@ -106,10 +106,8 @@ TEST_P(NoFace, LeavesEveryAreaAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NoFace,
-                         ::testing::Values(NothingCase{"an emptied place, 7", 0, 7},
-                                           NothingCase{"7 in the hand", 1, 7},
-                                           NothingCase{"a value below 0", 0, -1},
-                                           NothingCase{"target 2", 2, 3},
+                         ::testing::Values(NothingCase{"an emptied place, 7", 0, 7}, NothingCase{"7 in the hand", 1, 7},
+                                           NothingCase{"a value below 0", 0, -1}, NothingCase{"target 2", 2, 3},
                                            NothingCase{"target -1", -1, 0}));
 
 struct HandCase {

@@ -9,8 +9,8 @@ namespace zarvane::testing {
 // A domino half read back from a picture area's paint log: its brown square
 // and the pips painted after it.
 struct DrawnHalf {
-  double x = 0, y = 0;  // top-left corner
-  int pips = 0;         // the value shown
+  double x = 0, y = 0;     // top-left corner
+  int pips = 0;            // the value shown
   bool sixAcross = false;  // a six with its lines of three running across (a horizontal domino)
 };
 

@@ -70,7 +70,8 @@ class LineReader {
   // A number kind whose value the record keeps whole.
   int WholeNumber(int item, const std::string& name, long long low, long long high) const {
     const double value = Number(item, name, static_cast<double>(low), static_cast<double>(high));
-    if (value != std::trunc(value)) Fail(Where(item, name) + " should be a whole number but holds " + Quoted(zones_.Zone(item)));
+    if (value != std::trunc(value))
+      Fail(Where(item, name) + " should be a whole number but holds " + Quoted(zones_.Zone(item)));
     return static_cast<int>(value);
   }
 
@@ -161,7 +162,8 @@ class FileReader {
         long long low = kShortLow, high = kShortHigh;
         if (c == 1) low = 0, high = kSetSize;
         if (c == 2 || c == 3) low = 0, high = 6;
-        table(r, c) = numbers ? line.WholeNumber(c, cell, low, high) : static_cast<int>(line.Integer(c, cell, low, high));
+        table(r, c) =
+            numbers ? line.WholeNumber(c, cell, low, high) : static_cast<int>(line.Integer(c, cell, low, high));
       }
     }
   }
@@ -177,7 +179,8 @@ void CheckChain(const ChainTable& chain, int rows, const std::string& name, bool
   for (int r = 1; r <= rows; ++r) {
     if (chain(r, 1) == r) continue;
     if (r == 1 && rows == 1 && mayBeErased && RowErased(chain, 1)) continue;
-    Fail(name + " row " + std::to_string(r) + " holds " + std::to_string(chain(r, 1)) + " where its own number belongs");
+    Fail(name + " row " + std::to_string(r) + " holds " + std::to_string(chain(r, 1)) +
+         " where its own number belongs");
   }
   for (int r = 2; r <= rows; ++r) {
     if (chain(r, 2) != chain(r - 1, 3)) {
@@ -364,6 +367,8 @@ SavedGameRead ReadSavedGame(std::string_view bytes, const GameState& base) {
 
 void RestoreSavedGame(Game& g, const GameState& loaded) {
   static_cast<GameState&>(g) = loaded;
+  // A hand selection made in the game being replaced selects nothing in this one.
+  g.PlayerClicked = 0;
   g.Restoring = true;
 
   g.BoneYardPic().Clear();

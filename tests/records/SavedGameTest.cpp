@@ -1,0 +1,926 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <sstream>
+
+#include "ChainGrowing.h"
+#include "Driving.h"
+#include "TempFolder.h"
+#include "dialogs/GameConditions.h"
+#include "display/Faces.h"
+#include "display/SlotRows.h"
+#include "play/DrawingAndPassing.h"
+#include "play/PlayersMove.h"
+#include "records/SavedGame.h"
+
+namespace zarvane {
+namespace {
+
+using testing::FakeWorld;
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+// ---------------------------------------------------------------------------
+// A known game and its file, byte for byte.
+
+GameState KnownGame() {
+  GameState s;
+  s.GameStatus = 3;
+  s.Playername = "Mary";
+  s.Playerdom = 2;
+  s.ComputerDom = 1;
+  s.Dominoleft = 2;
+  s.DominoRight = 1;
+  s.LBLPlayerPlayed = "6-4";
+  s.LBLComputerPlayed = "";
+  s.LeftEndX = 4200;
+  s.LeftEndY = 3650;
+  s.RightEndX = 5100;
+  s.RightEndY = 3650;
+  s.plae = 9;
+  s.clae = 4;
+  s.WinnerReStartsGame = false;
+  s.PlayerScore = 7;
+  s.ComputerScore = 3;
+  s.Zombie = 2;
+  s.PlayerCantPlay = true;
+  s.ComputerCantPlay = false;
+  s.DrawTarget = 1;
+  s.PlayerHasSeven = true;
+  s.ComputerHasSeven = false;
+  s.RecordHistory = true;
+  s.PlayAtExpertLevel = false;
+  s.PlayerArray(1, 1) = 6, s.PlayerArray(1, 2) = 1;
+  s.PlayerArray(2, 1) = 7, s.PlayerArray(2, 2) = 7;
+  s.ComputerArray(1, 1) = 1, s.ComputerArray(1, 2) = 2;
+  s.BoneYardArray.Fill(7);
+  s.BoneYardArray(1, 1) = 0, s.BoneYardArray(1, 2) = 3;
+  s.BoneYardArray(2, 1) = 5, s.BoneYardArray(2, 2) = 5;
+  const int left[2][7] = {{1, 4, 6, 4500, 3650, 5100, 3950}, {2, 6, 6, 4200, 3500, 4500, 4100}};
+  for (int r = 0; r < 2; ++r) {
+    for (int c = 0; c < 7; ++c) s.gameleftarray(r + 1, c + 1) = left[r][c];
+  }
+  const int right[7] = {1, 6, 4, 4500, 3650, 5100, 3950};
+  for (int c = 0; c < 7; ++c) s.GameRightArray(1, c + 1) = right[c];
+  return s;
+}
+
+std::string KnownGameBytes() {
+  std::string file =
+      " 3            Mary           2             1             2             1            6-4           \r\n"
+      " 4200          3650          5100          3650          9             4            False          7  "
+      "           3 \r\n"
+      " 2            True          False          1            True          False\r\n"
+      "True          False\r\n"
+      " 6             1 \r\n"
+      " 7             7 \r\n"
+      " 1             2 \r\n"
+      " 0             3 \r\n"
+      " 5             5 \r\n";
+  for (int row = 3; row <= 28; ++row) file += " 7             7 \r\n";
+  file +=
+      " 1             4             6             4500          3650          5100          3950 \r\n"
+      " 2             6             6             4200          3500          4500          4100 \r\n"
+      " 1             6             4             4500          3650          5100          3950 \r\n";
+  return file;
+}
+
+TEST(SavedGameFile, HoldsTheExactBytesOfTheFormat) { EXPECT_EQ(WriteSavedGame(KnownGame()), KnownGameBytes()); }
+
+TEST(SavedGameFile, ReadsTheKnownBytesBackIntoTheSameRecord) {
+  const SavedGameRead read = ReadSavedGame(KnownGameBytes(), GameState{});
+  ASSERT_TRUE(read.game) << read.problem;
+  EXPECT_TRUE(*read.game == KnownGame());
+}
+
+TEST(SavedGameFile, SavingFromTheMenuWritesThoseBytesWhereTheDialogSays) {
+  TempFolder folder;
+  FakeWorld w;
+  w.system.savedGamesFolder = folder.path();
+  static_cast<GameState&>(w.game) = KnownGame();
+  const std::string path = folder.File("mary.txt");
+  w.dialogs.fileAnswers.push_back(path);
+
+  MenuSaveGame(w.game);
+
+  EXPECT_EQ(ReadBytes(path), KnownGameBytes());
+  EXPECT_TRUE(w.dialogs.messageBoxes.empty());
+  EXPECT_TRUE(w.game.record() == KnownGame()) << "saving changes nothing in the game";
+  ASSERT_EQ(w.dialogs.fileRequests.size(), 1u);
+  const auto& request = w.dialogs.fileRequests[0];
+  EXPECT_TRUE(request.saving);
+  EXPECT_EQ(request.settings.title, "Save the Present Game");
+  EXPECT_EQ(request.settings.filter, "All Files (*.txt*) | *.txt");
+  EXPECT_EQ(request.settings.defaultExtension, "txt");
+  EXPECT_EQ(request.settings.initialFolder, folder.path());
+  EXPECT_EQ(request.settings.flags, 6);
+  // Only the file asked for: the file written beside it is gone.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+// ---------------------------------------------------------------------------
+// Boards built the way play builds them, for the round trip.
+
+bool HoldsDomino(const Game& g, int row) { return g.PlayerArray(row, 1) < kEmptied; }
+
+void DealToPlayer(Game& g, std::initializer_list<std::pair<int, int>> dominoes) {
+  g.DrawTarget = 1;
+  for (const auto& [first, second] : dominoes) {
+    ++g.Playerdom;
+    g.PlayerArray(g.Playerdom, 1) = first;
+    g.PlayerArray(g.Playerdom, 2) = second;
+    g.PlayerScore += first + second;
+    g.DrawX = HandSlotLeft(g.Playerdom);
+    g.DrawY = g.HandRowY;
+    DrawHandDomino(g);
+  }
+  g.DrawTarget = 0;
+}
+
+void DealToComputer(Game& g, std::initializer_list<std::pair<int, int>> dominoes) {
+  g.ComputerDom = 0;
+  for (const auto& [first, second] : dominoes) {
+    g.Zombie = ++g.ComputerDom;
+    g.ComputerArray(g.Zombie, 1) = first;
+    g.ComputerArray(g.Zombie, 2) = second;
+    g.ComputerScore += first + second;
+    DrawComputerBack(g);
+  }
+}
+
+void PlayerLaysRow(Game& g, int row) {
+  g.SelectedX = HandSlotLeft(row);
+  EraseSelectedHandDomino(g);
+  g.PlayerScore -= g.PlayerArray(row, 1) + g.PlayerArray(row, 2);
+  SetPlayerPlayed(g, DominoText(g.PlayerArray(row, 1), g.PlayerArray(row, 2)));
+  g.PlayerArray(row, 1) = g.PlayerArray(row, 2) = kEmptied;
+}
+
+void ComputerLaysRow(Game& g, int row) {
+  g.ComputerScore -= g.ComputerArray(row, 1) + g.ComputerArray(row, 2);
+  SetComputerPlayed(g, DominoText(g.ComputerArray(row, 1), g.ComputerArray(row, 2)));
+  g.ComputerArray(row, 1) = g.ComputerArray(row, 2) = kEmptied;
+  g.Zombie = row;
+  EraseComputerBack(g);
+}
+
+// Leaves only the given boneyard slots full, painting the others as taken.
+void TakeBoneYardBut(Game& g, std::initializer_list<std::tuple<int, int, int>> left) {
+  g.BoneYardArray.Fill(kEmptied);
+  for (int k = 1; k <= kSetSize; ++k) FillBoneYardSlot(g, k, g.BoneYardPic().BackColour());
+  for (const auto& [slot, first, second] : left) {
+    g.BoneYardArray(slot, 1) = first;
+    g.BoneYardArray(slot, 2) = second;
+    FillBoneYardSlot(g, slot, g.BoneYardPic().ForeColour());
+  }
+}
+
+// Fourteen rows on the right with doubles across the base line, the turn, the
+// column and the top line; six on the left with two doubles; emptied rows in
+// the middle of both hands; all three options on.
+void LongChainsBoard(FakeWorld& w) {
+  testing::StartWithName(w, "mary");
+  Game& g = w.game;
+  TakeBoneYardBut(g, {{5, 1, 4}, {17, 2, 5}});
+  DealToPlayer(g, {{0, 2}, {1, 6}, {1, 3}, {4, 5}});
+  DealToComputer(g, {{3, 6}, {4, 4}, {4, 6}, {0, 5}});
+  testing::LaySetDomino(g, 3, 5);
+  const std::pair<int, int> right[] = {{5, 5}, {5, 1}, {1, 2}, {2, 4}, {4, 0}, {0, 6}, {6, 6},
+                                       {6, 2}, {2, 2}, {2, 3}, {3, 3}, {3, 4}, {4, 4}};
+  const std::pair<int, int> left[] = {{3, 0}, {0, 0}, {0, 1}, {1, 1}, {1, 6}};
+  for (const auto& [touching, open] : right) testing::LayOnChain(g, Chain::Right, touching, open);
+  for (const auto& [touching, open] : left) testing::LayOnChain(g, Chain::Left, touching, open);
+  PlayerLaysRow(g, 2);
+  ComputerLaysRow(g, 2);
+  ShowPlayerScore(g);
+  ShowComputerScore(g);
+  g.GameStatus = kPlayersTurn;
+  g.plae = 8;
+  g.clae = 5;
+  g.PlayerHasSeven = g.ComputerHasSeven = true;
+  g.ComputerCantPlay = true;
+  ConditionBoxClicked(g, ConditionBox::ExpertPlayer, true);
+  ConditionBoxClicked(g, ConditionBox::WinnerStarts, true);
+  ConditionBoxClicked(g, ConditionBox::GameHistory, true);
+}
+
+// Only the set domino, a double, laid: both chains hold one row.
+void SetDominoOnlyBoard(FakeWorld& w) {
+  testing::StartWithName(w, "ann");
+  Game& g = w.game;
+  DealToPlayer(g, {{0, 1}, {2, 6}, {3, 3}, {1, 5}, {0, 4}, {2, 2}, {5, 6}});
+  DealToComputer(g, {{4, 4}, {0, 0}, {1, 1}, {3, 5}, {2, 4}, {0, 6}, {1, 2}});
+  testing::LaySetDomino(g, 4, 4);
+  ComputerLaysRow(g, 1);
+  ShowPlayerScore(g);
+  ShowComputerScore(g);
+  g.GameStatus = kPlayersTurn;
+  g.PlayerHasSeven = g.ComputerHasSeven = true;
+}
+
+// A game has just ended in a tie: the deal erased both chains, whose counts
+// stay at 1 until the next set domino, and the play field is empty.
+void EndedGameBoard(FakeWorld& w) {
+  testing::StartWithName(w, "tom");
+  Game& g = w.game;
+  g.Playerdom = 1;
+  g.PlayerArray(1, 1) = g.PlayerArray(1, 2) = kEmptied;
+  g.ComputerDom = 7;
+  for (int r = 1; r <= 7; ++r) g.ComputerArray(r, 1) = g.ComputerArray(r, 2) = kEmptied;
+  g.Dominoleft = g.DominoRight = 1;
+  g.plae = 6;
+  g.clae = 11;
+  g.GameStatus = kWaitingForFirstDraw;
+  EnableGameMenus(g);
+}
+
+struct Board {
+  const char* name;
+  std::function<void(FakeWorld&)> build;
+};
+
+const Board kBoards[] = {
+    {"long chains with doubles", LongChainsBoard},
+    {"set domino only", SetDominoOnlyBoard},
+    {"a game just ended", EndedGameBoard},
+};
+
+// Every field the file holds. Zombie and DrawTarget are left out: the replay
+// leaves its own values in them.
+void ExpectSameSavedFields(const GameState& a, const GameState& b) {
+  EXPECT_EQ(a.GameStatus, b.GameStatus);
+  EXPECT_EQ(a.Playername, b.Playername);
+  EXPECT_EQ(a.Playerdom, b.Playerdom);
+  EXPECT_EQ(a.ComputerDom, b.ComputerDom);
+  EXPECT_EQ(a.Dominoleft, b.Dominoleft);
+  EXPECT_EQ(a.DominoRight, b.DominoRight);
+  EXPECT_EQ(a.LBLPlayerPlayed, b.LBLPlayerPlayed);
+  EXPECT_EQ(a.LBLComputerPlayed, b.LBLComputerPlayed);
+  EXPECT_EQ(a.LeftEndX, b.LeftEndX);
+  EXPECT_EQ(a.LeftEndY, b.LeftEndY);
+  EXPECT_EQ(a.RightEndX, b.RightEndX);
+  EXPECT_EQ(a.RightEndY, b.RightEndY);
+  EXPECT_EQ(a.plae, b.plae);
+  EXPECT_EQ(a.clae, b.clae);
+  EXPECT_EQ(a.WinnerReStartsGame, b.WinnerReStartsGame);
+  EXPECT_EQ(a.PlayerScore, b.PlayerScore);
+  EXPECT_EQ(a.ComputerScore, b.ComputerScore);
+  EXPECT_EQ(a.PlayerCantPlay, b.PlayerCantPlay);
+  EXPECT_EQ(a.ComputerCantPlay, b.ComputerCantPlay);
+  EXPECT_EQ(a.PlayerHasSeven, b.PlayerHasSeven);
+  EXPECT_EQ(a.ComputerHasSeven, b.ComputerHasSeven);
+  EXPECT_EQ(a.RecordHistory, b.RecordHistory);
+  EXPECT_EQ(a.PlayAtExpertLevel, b.PlayAtExpertLevel);
+  for (int r = 1; r <= a.Playerdom && r <= b.Playerdom; ++r) {
+    EXPECT_EQ(a.PlayerArray(r, 1), b.PlayerArray(r, 1)) << "PlayerArray row " << r;
+    EXPECT_EQ(a.PlayerArray(r, 2), b.PlayerArray(r, 2)) << "PlayerArray row " << r;
+  }
+  for (int r = 1; r <= a.ComputerDom && r <= b.ComputerDom; ++r) {
+    EXPECT_EQ(a.ComputerArray(r, 1), b.ComputerArray(r, 1)) << "ComputerArray row " << r;
+    EXPECT_EQ(a.ComputerArray(r, 2), b.ComputerArray(r, 2)) << "ComputerArray row " << r;
+  }
+  EXPECT_TRUE(a.BoneYardArray == b.BoneYardArray);
+  for (int c = 1; c <= 7; ++c) {
+    for (int r = 1; r <= a.Dominoleft && r <= b.Dominoleft; ++r) {
+      EXPECT_EQ(a.gameleftarray(r, c), b.gameleftarray(r, c)) << "gameleftarray row " << r << " column " << c;
+    }
+    for (int r = 1; r <= a.DominoRight && r <= b.DominoRight; ++r) {
+      EXPECT_EQ(a.GameRightArray(r, c), b.GameRightArray(r, c)) << "GameRightArray row " << r << " column " << c;
+    }
+  }
+}
+
+const char* AreaName(PictureId id) {
+  switch (id) {
+    case PictureId::View: return "ViewPic";
+    case PictureId::Players: return "PlayersPic";
+    case PictureId::Computers: return "ComputersPic";
+    case PictureId::BoneYard: return "BoneYardPic";
+  }
+  return "?";
+}
+
+// Every pixel of the four picture areas.
+void ExpectSameScreen(FakeWorld& a, FakeWorld& b) {
+  for (PictureId id : {PictureId::View, PictureId::Players, PictureId::Computers, PictureId::BoneYard}) {
+    const auto& pa = a.main.Area(id);
+    const auto& pb = b.main.Area(id);
+    ASSERT_EQ(pa.Width(), pb.Width());
+    ASSERT_EQ(pa.Height(), pb.Height());
+    int differing = 0;
+    std::ostringstream first;
+    for (double y = 7.5; y < pa.Height(); y += 15) {
+      for (double x = 7.5; x < pa.Width(); x += 15) {
+        if (pa.ColourAt(x, y) != pb.ColourAt(x, y) && differing++ == 0) first << "(" << x << ", " << y << ")";
+      }
+    }
+    EXPECT_EQ(differing, 0) << AreaName(id) << " differs first at " << first.str();
+  }
+}
+
+Colour ColourAt(FakeWorld& w, PictureId id, double x, double y) { return w.main.Area(id).ColourAt(x, y).value(); }
+
+TEST(SavedGameRoundTrip, AGameBuiltByPlayComesBackWithTheSameRecordAndScreen) {
+  for (const Board& board : kBoards) {
+    SCOPED_TRACE(board.name);
+    TempFolder folder;
+    const std::string path = folder.File("game.txt");
+    FakeWorld a;
+    board.build(a);
+    a.dialogs.fileAnswers.push_back(path);
+    MenuSaveGame(a.game);
+    ASSERT_TRUE(a.dialogs.messageBoxes.empty()) << a.dialogs.messageBoxes[0].text;
+
+    FakeWorld b;
+    testing::StartWithName(b, "bob");
+    b.game.GamesWon = 2;
+    b.game.GamesLost = 1;
+    b.main.SetStatusPanel(3, "Games Won=2");
+    b.main.SetStatusPanel(4, "Games Lost=1");
+    b.game.PlayerClicked = 3;
+    const int handRowY = b.game.HandRowY, boneYardRowY = b.game.BoneYardRowY;
+    const std::string panel1 = b.main.panels[0], panel2 = b.main.panels[1];
+    b.dialogs.fileAnswers.push_back(path);
+
+    MenuOpenGame(b.game);
+
+    ASSERT_TRUE(b.dialogs.messageBoxes.empty()) << b.dialogs.messageBoxes[0].text;
+    ExpectSameSavedFields(a.game, b.game);
+    ExpectSameScreen(a, b);
+    EXPECT_EQ(b.game.Zombie, b.game.ComputerDom + 1) << "the computer's slot cursor ends one past the hand";
+    EXPECT_EQ(b.game.DrawTarget, 0);
+    EXPECT_FALSE(b.game.Restoring);
+    EXPECT_EQ(b.game.PlayerClicked, 0) << "a selection in the replaced game selects nothing";
+    EXPECT_EQ(b.game.GamesWon, 2);
+    EXPECT_EQ(b.game.GamesLost, 1);
+    EXPECT_EQ(b.game.HandRowY, handRowY);
+    EXPECT_EQ(b.game.BoneYardRowY, boneYardRowY);
+    EXPECT_EQ(b.main.panels[2], "Games Won=2");
+    EXPECT_EQ(b.main.panels[3], "Games Lost=1");
+    EXPECT_EQ(b.main.panels[0], a.game.PlayerScore > 0 ? a.main.panels[0] : panel1);
+    EXPECT_EQ(b.main.panels[1], a.game.ComputerScore > 0 ? a.main.panels[1] : panel2);
+    EXPECT_EQ(b.main.playerPlayed, a.game.LBLPlayerPlayed);
+    EXPECT_EQ(b.main.computerPlayed, a.game.LBLComputerPlayed);
+    EXPECT_EQ(b.main.message, a.game.Playername + ",  Click the Left Mouse on one of your Dominos...");
+    EXPECT_EQ(b.game.boxes, a.game.boxes);
+    EXPECT_EQ(b.game.WinnerReStartsGame, a.game.WinnerReStartsGame);
+    EXPECT_EQ(b.game.PlayAtExpertLevel, a.game.PlayAtExpertLevel);
+    EXPECT_EQ(b.game.RecordHistory, a.game.RecordHistory);
+    for (MenuId m : {MenuId::SaveGame, MenuId::GameHistory, MenuId::GameConditions, MenuId::RestartTheGame}) {
+      EXPECT_TRUE(b.main.menus[m]) << "game menus are enabled after an open";
+    }
+  }
+}
+
+TEST(SavedGameRoundTrip, TheScreenShowsWhatTheTablesHold) {
+  TempFolder folder;
+  const std::string path = folder.File("game.txt");
+  FakeWorld a;
+  LongChainsBoard(a);
+  a.dialogs.fileAnswers.push_back(path);
+  MenuSaveGame(a.game);
+  FakeWorld b;
+  testing::StartWithName(b, "bob");
+  b.dialogs.fileAnswers.push_back(path);
+  MenuOpenGame(b.game);
+
+  const Game& g = b.game;
+  const Colour handBack = b.main.Area(PictureId::Players).BackColour();
+  EXPECT_NE(ColourAt(b, PictureId::Players, HandSlotLeft(1) + 10, g.HandRowY + 150), handBack);
+  EXPECT_EQ(ColourAt(b, PictureId::Players, HandSlotLeft(2) + 10, g.HandRowY + 150), handBack)
+      << "the emptied hand row stays a blank slot";
+  EXPECT_NE(ColourAt(b, PictureId::Players, HandSlotLeft(4) + 10, g.HandRowY + 450), handBack);
+
+  const Colour computerFore = b.main.Area(PictureId::Computers).ForeColour();
+  const auto backCentre = [&](int slot) {
+    const Point corner = ComputerSlotCorner(b.game, slot);
+    return ColourAt(b, PictureId::Computers, corner.left + 131, corner.top + 131);
+  };
+  EXPECT_EQ(backCentre(1), computerFore);
+  EXPECT_NE(backCentre(2), computerFore) << "the emptied computer row shows no back";
+  EXPECT_EQ(backCentre(4), computerFore);
+  EXPECT_NE(backCentre(5), computerFore);
+
+  for (int k = 1; k <= kSetSize; ++k) {
+    const Colour shown = ColourAt(b, PictureId::BoneYard, BoneYardSlotLeft(k) + 125, g.BoneYardRowY + 125);
+    EXPECT_EQ(shown == b.main.Area(PictureId::BoneYard).ForeColour(), k == 5 || k == 17) << "boneyard slot " << k;
+  }
+
+  // Each domino's brown border stands at the corners its chain row gives.
+  for (const auto* chain : {&g.gameleftarray, &g.GameRightArray}) {
+    const int rows = chain == &g.gameleftarray ? g.Dominoleft : g.DominoRight;
+    for (int r = 1; r <= rows; ++r) {
+      EXPECT_EQ(ColourAt(b, PictureId::View, (*chain)(r, 4), (*chain)(r, 5)), kBrown) << "row " << r;
+      EXPECT_EQ(ColourAt(b, PictureId::View, (*chain)(r, 6), (*chain)(r, 5)), kBrown) << "row " << r;
+    }
+  }
+}
+
+TEST(SavedGameRoundTrip, AnEndedGameOpensToAnEmptyPlayField) {
+  TempFolder folder;
+  const std::string path = folder.File("game.txt");
+  FakeWorld a;
+  EndedGameBoard(a);
+  a.dialogs.fileAnswers.push_back(path);
+  MenuSaveGame(a.game);
+  FakeWorld b;
+  testing::StartWithName(b, "bob");
+  b.dialogs.fileAnswers.push_back(path);
+  MenuOpenGame(b.game);
+
+  ASSERT_TRUE(b.dialogs.messageBoxes.empty());
+  for (const auto& op : b.main.Area(PictureId::View).ops()) {
+    EXPECT_EQ(op.kind, testing::FakePictureArea::OpKind::Clear) << "an erased chain row is no double blank";
+  }
+  EXPECT_TRUE(b.main.menus[MenuId::SaveGame]);
+}
+
+// Worlds that keep no logs of paints and messages: played games make many.
+void QuietLogs(FakeWorld& w) {
+  w.main.keepMessages = false;
+  for (PictureId id : {PictureId::View, PictureId::Players, PictureId::Computers, PictureId::BoneYard}) {
+    w.main.Area(id).keepOps = false;
+  }
+}
+
+// Plays as a plain player would: the first domino that fits, else a draw, else a pass.
+void PlayerStep(Game& g) {
+  switch (g.GameStatus) {
+    case kWaitingForFirstDraw:
+    case kDealing: testing::ClickBoneYardSlot(g, testing::FirstFullSlot(g)); return;
+    case kSetDominoAwaited:
+      for (int i = 1; i <= g.Playerdom; ++i) {
+        if (HoldsDomino(g, i)) return testing::ClickHandSlot(g, i);
+      }
+      return;
+    case kPlayersTurn:
+      for (int i = 1; i <= g.Playerdom; ++i) {
+        if (!HoldsDomino(g, i)) continue;
+        testing::ClickHandSlot(g, i);
+        testing::ClickLeftEnd(g);
+        if (!HoldsDomino(g, i)) return;
+        testing::ClickRightEnd(g);
+        if (!HoldsDomino(g, i)) return;
+      }
+      if (testing::FirstFullSlot(g) != 0) return testing::ClickBoneYardSlot(g, testing::FirstFullSlot(g));
+      return CantPlayClick(g);
+    default: FAIL() << "a handler returned in phase " << g.GameStatus;
+  }
+}
+
+TEST(SavedGameRoundTrip, EveryStateOfPlayedGamesComesBack) {
+  TempFolder folder;
+  const std::string path = folder.File("game.txt");
+  int turnsCompared = 0;
+  for (int seed = 1; seed <= 3; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    FakeWorld a;
+    QuietLogs(a);
+    // Each seed deals a different first boneyard.
+    std::mt19937 deal(static_cast<unsigned>(seed));
+    for (int i = 0; i < 28; ++i) a.random.values.push_back(std::uniform_real_distribution<double>(0, 1)(deal));
+    testing::StartWithName(a, "mary");
+    if (seed == 2) ConditionBoxClicked(a.game, ConditionBox::WinnerStarts, true);
+    if (seed == 3) ConditionBoxClicked(a.game, ConditionBox::ExpertPlayer, true);
+    for (int step = 0; step < 120; ++step) {
+      PlayerStep(a.game);
+      ASSERT_FALSE(::testing::Test::HasFatalFailure());
+      const std::size_t messages = a.dialogs.messageBoxes.size();
+      a.dialogs.fileAnswers.push_back(path);
+      MenuSaveGame(a.game);
+      ASSERT_EQ(a.dialogs.messageBoxes.size(), messages) << a.dialogs.messageBoxes.back().text;
+
+      FakeWorld b;
+      QuietLogs(b);
+      testing::StartWithName(b, "bob");
+      b.dialogs.fileAnswers.push_back(path);
+      MenuOpenGame(b.game);
+      ASSERT_TRUE(b.dialogs.messageBoxes.empty()) << b.dialogs.messageBoxes.back().text;
+      ExpectSameSavedFields(a.game, b.game);
+      // Outside a turn the tables may hold what an ended game left behind.
+      if (a.game.GameStatus == kPlayersTurn) {
+        ExpectSameScreen(a, b);
+        ++turnsCompared;
+      }
+      if (::testing::Test::HasFailure()) return;
+    }
+  }
+  EXPECT_GT(turnsCompared, 30) << "the games should have reached the player's turn often, reached " << turnsCompared;
+}
+
+TEST(SavedGameRoundTrip, OpeningOverAGameInPlayLeavesNothingOfIt) {
+  TempFolder folder;
+  const std::string path = folder.File("game.txt");
+  FakeWorld a;
+  LongChainsBoard(a);
+  a.dialogs.fileAnswers.push_back(path);
+  MenuSaveGame(a.game);
+
+  FakeWorld b;
+  testing::StartWithName(b, "bob");
+  for (int step = 0; step < 40 && !(b.game.GameStatus == kPlayersTurn && b.game.Dominoleft > 2); ++step) {
+    PlayerStep(b.game);
+  }
+  ASSERT_EQ(b.game.GameStatus, kPlayersTurn);
+  b.dialogs.fileAnswers.push_back(path);
+  MenuOpenGame(b.game);
+
+  ExpectSameSavedFields(a.game, b.game);
+  ExpectSameScreen(a, b);
+}
+
+// ---------------------------------------------------------------------------
+// Damaged files.
+
+std::vector<std::string> LinesOf(const std::string& bytes) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < bytes.size();) {
+    const std::size_t end = bytes.find("\r\n", start);
+    lines.push_back(bytes.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const auto& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
+
+// Puts text into zone k of a line; the last zone takes the rest of the line.
+std::string WithZone(std::string line, int item, const std::string& text, bool last = false) {
+  const std::size_t start = static_cast<std::size_t>(14 * (item - 1));
+  if (last) return line.substr(0, start) + text;
+  std::string zone = text;
+  zone.resize(14, ' ');
+  return line.replace(start, 14, zone);
+}
+
+// Line numbers of the known game's file.
+constexpr int kLine1 = 0, kLine2 = 1, kLine4 = 3, kPlayerRow1 = 4, kBoneYardRow1 = 7, kLeftRow2 = 36, kRightRow1 = 37;
+
+struct Damage {
+  const char* name;
+  std::function<void(std::vector<std::string>&)> apply;
+  const char* named;  // what the message names
+};
+
+const Damage kDamages[] = {
+    {"too few lines", [](auto& l) { l.pop_back(); }, "call for 38"},
+    {"one line too many", [](auto& l) { l.push_back(" 1             2 "); }, "call for 38"},
+    {"only three lines", [](auto& l) { l.resize(3); }, "3 lines"},
+    {"items missing on line 2", [](auto& l) { l[kLine2] = l[kLine2].substr(0, 56) + " 9 "; }, "line 2"},
+    {"an item missing in a hand row", [](auto& l) { l[kPlayerRow1] = " 6 "; }, "line 5"},
+    {"a blank where a number belongs", [](auto& l) { l[kLine2] = WithZone(l[kLine2], 5, ""); }, "plae"},
+    {"a chain count above the table", [](auto& l) { l[kLine1] = WithZone(l[kLine1], 5, " 29 "); }, "Dominoleft"},
+    {"a hand above the limit", [](auto& l) { l[kLine1] = WithZone(l[kLine1], 3, " 19 "); }, "Playerdom"},
+    {"a negative count", [](auto& l) { l[kLine1] = WithZone(l[kLine1], 4, "-1 "); }, "ComputerDom"},
+    {"pip 9 in the hand", [](auto& l) { l[kPlayerRow1] = " 9             1 "; }, "PlayerArray row 1"},
+    {"pip 9 in the boneyard", [](auto& l) { l[kBoneYardRow1] = " 0             9 "; }, "BoneYardArray row 1"},
+    {"half an emptied place", [](auto& l) { l[kBoneYardRow1 + 5] = " 7             3 "; }, "emptied"},
+    {"GameStatus 5", [](auto& l) { l[kLine1] = WithZone(l[kLine1], 1, " 5 "); }, "GameStatus"},
+    {"Maybe for a boolean", [](auto& l) { l[kLine4] = "Maybe         False"; }, "RecordHistory"},
+    {"-1 for a boolean", [](auto& l) { l[kLine4] = "True          -1 "; }, "PlayAtExpertLevel"},
+    {"a score too big for its variable", [](auto& l) { l[kLine2] = WithZone(l[kLine2], 8, " 99999 "); }, "PlayerScore"},
+    {"a number too long for any variable",
+     [](auto& l) { l[kLine2] = WithZone(l[kLine2], 9, " 123456789012345678901 ", true); }, "ComputerScore"},
+    {"a fraction in a whole-number field", [](auto& l) { l[kLine2] = WithZone(l[kLine2], 2, " 3650.5 "); }, "LeftEndY"},
+    {"an end point off any play field", [](auto& l) { l[kLine2] = WithZone(l[kLine2], 1, " 99999999 "); }, "LeftEndX"},
+    {"a turn of play with no chain",
+     [](auto& l) {
+       l[kLine1] = WithZone(WithZone(l[kLine1], 5, " 0 "), 6, " 0 ");
+       l.resize(35);
+     },
+     "no set domino"},
+    {"one chain without the other",
+     [](auto& l) {
+       l[kLine1] = WithZone(WithZone(l[kLine1], 1, " 0 "), 6, " 0 ");
+       l.pop_back();
+     },
+     "one chain"},
+    {"a chain row with another row's number", [](auto& l) { l[kLeftRow2] = WithZone(l[kLeftRow2], 1, " 5 "); },
+     "own number"},
+    {"a chain row that does not touch the one before", [](auto& l) { l[kLeftRow2] = WithZone(l[kLeftRow2], 2, " 3 "); },
+     "open end"},
+    {"chains that start with different set dominoes",
+     [](auto& l) { l[kRightRow1] = WithZone(l[kRightRow1], 3, " 5 "); }, "same set domino"},
+    {"pip 7 in a chain", [](auto& l) { l[kLeftRow2] = WithZone(l[kLeftRow2], 3, " 7 "); }, "gameleftarray row 2"},
+    {"an erased set domino during a turn",
+     [](auto& l) {
+       l[kLine1] = WithZone(l[kLine1], 5, " 1 ");
+       l.erase(l.begin() + kLeftRow2);
+       const char* erased = " 0             0             0             0             0             0             0 ";
+       l[kLeftRow2 - 1] = l[kLeftRow2] = erased;
+     },
+     "own number"},
+    {"a caption that is no domino", [](auto& l) { l[kLine1] = WithZone(l[kLine1], 7, "hello"); }, "LBLPlayerPlayed"},
+    {"a control character in the name", [](auto& l) { l[kLine1] = WithZone(l[kLine1], 2, "Ma\x01ry"); }, "Playername"},
+};
+
+struct OpenAttempt {
+  GameState before;
+  ConditionBoxes boxes;
+  std::size_t viewOps;
+  std::string message;
+};
+
+OpenAttempt Snapshot(FakeWorld& w) {
+  return {w.game.record(), w.game.boxes, w.main.Area(PictureId::View).ops().size(), w.main.message};
+}
+
+void ExpectUntouched(FakeWorld& w, const OpenAttempt& was) {
+  EXPECT_TRUE(w.game.record() == was.before) << "the game must stay exactly as it was";
+  EXPECT_EQ(w.game.boxes, was.boxes);
+  EXPECT_EQ(w.main.Area(PictureId::View).ops().size(), was.viewOps) << "nothing is redrawn";
+  EXPECT_EQ(w.main.message, was.message);
+}
+
+TEST(SavedGameDamage, EachDamageIsNamedAndLeavesTheGameAsItWas) {
+  TempFolder folder;
+  FakeWorld w;
+  LongChainsBoard(w);
+  const std::string good = KnownGameBytes();
+  ASSERT_EQ(LinesOf(good).size(), 38u);
+  ASSERT_TRUE(ReadSavedGame(good, GameState{}).game);
+
+  for (const Damage& damage : kDamages) {
+    SCOPED_TRACE(damage.name);
+    auto lines = LinesOf(good);
+    damage.apply(lines);
+    const std::string path = folder.File("damaged.txt");
+    WriteBytes(path, Joined(lines));
+    const OpenAttempt was = Snapshot(w);
+    w.dialogs.messageBoxes.clear();
+    w.dialogs.fileAnswers.push_back(path);
+
+    MenuOpenGame(w.game);
+
+    ExpectUntouched(w, was);
+    ASSERT_EQ(w.dialogs.messageBoxes.size(), 1u);
+    const auto& box = w.dialogs.messageBoxes[0];
+    EXPECT_EQ(box.style, 16);
+    EXPECT_EQ(box.title, "Open the Previous Game");
+    EXPECT_NE(box.text.find(path), std::string::npos) << box.text;
+    EXPECT_NE(box.text.find(damage.named), std::string::npos) << box.text;
+  }
+}
+
+TEST(SavedGameDamage, FilesThatAreNoSavedGameAtAllAreTurnedAway) {
+  TempFolder folder;
+  FakeWorld w;
+  LongChainsBoard(w);
+  std::string binary;
+  std::mt19937 bytes(7);
+  for (int i = 0; i < 3000; ++i) binary.push_back(static_cast<char>(bytes() & 0xFF));
+  std::filesystem::create_directory(folder.File("a folder.txt"));
+  WriteBytes(folder.File("empty.txt"), "");
+  WriteBytes(folder.File("binary.txt"), binary);
+  WriteBytes(folder.File("huge.txt"), std::string(kSavedGameMaxBytes + 1, ' '));
+  WriteBytes(folder.File("blank lines.txt"), "\r\n\r\n\r\n\r\n\r\n");
+
+  for (const char* name : {"empty.txt", "binary.txt", "huge.txt", "blank lines.txt", "a folder.txt", "missing.txt"}) {
+    SCOPED_TRACE(name);
+    const OpenAttempt was = Snapshot(w);
+    w.dialogs.messageBoxes.clear();
+    w.dialogs.fileAnswers.push_back(folder.File(name));
+    MenuOpenGame(w.game);
+    ExpectUntouched(w, was);
+    ASSERT_EQ(w.dialogs.messageBoxes.size(), 1u);
+    EXPECT_EQ(w.dialogs.messageBoxes[0].style, 16);
+    EXPECT_NE(w.dialogs.messageBoxes[0].text.find(folder.File(name)), std::string::npos);
+  }
+}
+
+TEST(SavedGameDamage, AFileWithLinuxLineEndsOrATrailingEmptyLineStillOpens) {
+  std::string lf = KnownGameBytes();
+  for (std::size_t at; (at = lf.find("\r\n")) != std::string::npos;) lf.erase(at, 1);
+  EXPECT_TRUE(ReadSavedGame(lf, GameState{}).game);
+  EXPECT_TRUE(ReadSavedGame(KnownGameBytes() + "\r\n", GameState{}).game);
+}
+
+// ---------------------------------------------------------------------------
+// The name in the file.
+
+TEST(SavedGameName, KeepsOnlyWhatTheNameEntryWouldTake) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Mary", "Mary"},         {"Ma ry", "Mary"},           {"../../etc/x", "etcx"}, {"a\\b", "ab"},
+      {"[]^_`", "[]^_`"},       {"{|}~", "Player"},          {"12345", "Player"},     {"", "Player"},
+      {"\xC3\xA9lise", "lise"}, {"Bartholomew", "Bartholo"},
+  };
+  for (const auto& [read, kept] : cases) EXPECT_EQ(CleanPlayerName(read), kept) << read;
+}
+
+TEST(SavedGameName, AnOpenedGameCarriesTheCleanedNameIntoTheGame) {
+  TempFolder folder;
+  auto lines = LinesOf(KnownGameBytes());
+  lines[kLine1] = WithZone(lines[kLine1], 2, "../Jo/hn");
+  WriteBytes(folder.File("g.txt"), Joined(lines));
+  FakeWorld w;
+  testing::StartWithName(w, "bob");
+  w.dialogs.fileAnswers.push_back(folder.File("g.txt"));
+  MenuOpenGame(w.game);
+  EXPECT_EQ(w.game.Playername, "John");
+  EXPECT_EQ(w.main.message, "John,  Click the Left Mouse on one of your Dominos...");
+  EXPECT_EQ(w.main.panels[0], "John's Score=7");
+}
+
+// ---------------------------------------------------------------------------
+// The options travel with the game and the boxes follow them.
+
+TEST(SavedGameOptions, TheBoxesShowTheLoadedOptions) {
+  struct Case {
+    bool on;  // all three options in the file
+    bool startOn;
+  };
+  for (const Case c : {Case{true, false}, Case{false, true}, Case{false, false}}) {
+    SCOPED_TRACE(std::string("file ") + (c.on ? "on" : "off") + ", game " + (c.startOn ? "on" : "off"));
+    TempFolder folder;
+    GameState file = KnownGame();
+    file.RecordHistory = file.PlayAtExpertLevel = file.WinnerReStartsGame = c.on;
+    WriteBytes(folder.File("g.txt"), WriteSavedGame(file));
+    FakeWorld w;
+    testing::StartWithName(w, "bob");
+    if (c.startOn) {
+      for (ConditionBox box : {ConditionBox::ExpertPlayer, ConditionBox::WinnerStarts, ConditionBox::GameHistory}) {
+        ConditionBoxClicked(w.game, box, true);
+      }
+    }
+    w.dialogs.fileAnswers.push_back(folder.File("g.txt"));
+    MenuOpenGame(w.game);
+
+    EXPECT_EQ(w.game.RecordHistory, c.on);
+    EXPECT_EQ(w.game.PlayAtExpertLevel, c.on);
+    EXPECT_EQ(w.game.WinnerReStartsGame, c.on);
+    const ConditionBoxes expected{!c.on, c.on, !c.on, c.on, c.on};
+    EXPECT_EQ(w.game.boxes, expected);
+    EXPECT_EQ(w.dialogs.boxes[ConditionBox::GameHistory], c.on) << "the dialog on the screen agrees";
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Saving that fails, dialogs that are cancelled, commands during a pause.
+
+TEST(SavedGameSave, AFolderThatIsNotThereGetsAMessageAndNoFile) {
+  TempFolder folder;
+  FakeWorld w;
+  LongChainsBoard(w);
+  const GameState before = w.game.record();
+  for (const std::string& path : {folder.File("no such folder/game.txt"), folder.File("plain file/game.txt")}) {
+    SCOPED_TRACE(path);
+    WriteBytes(folder.File("plain file"), "not a folder");
+    w.dialogs.messageBoxes.clear();
+    w.dialogs.fileAnswers.push_back(path);
+    MenuSaveGame(w.game);
+    ASSERT_EQ(w.dialogs.messageBoxes.size(), 1u);
+    EXPECT_EQ(w.dialogs.messageBoxes[0].style, 16);
+    EXPECT_NE(w.dialogs.messageBoxes[0].text.find(path), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(path));
+  }
+  EXPECT_TRUE(w.game.record() == before);
+}
+
+TEST(SavedGameSave, AFailedSaveLeavesTheFileThatWasThereIntact) {
+  TempFolder folder;
+  const std::string path = folder.File("game.txt");
+  const std::string earlier = KnownGameBytes();
+  WriteBytes(path, earlier);
+  // The file written beside the target cannot be made: the save fails half-way.
+  std::filesystem::create_directory(path + ".zarvane-new");
+  FakeWorld w;
+  LongChainsBoard(w);
+  w.dialogs.fileAnswers.push_back(path);
+
+  MenuSaveGame(w.game);
+
+  EXPECT_EQ(ReadBytes(path), earlier);
+  ASSERT_EQ(w.dialogs.messageBoxes.size(), 1u);
+  EXPECT_NE(w.dialogs.messageBoxes[0].text.find(path), std::string::npos);
+}
+
+TEST(SavedGameSave, AReadOnlyFolderOrFileIsLeftAsItWas) {
+  TempFolder folder;
+  const std::string path = folder.File("game.txt");
+  WriteBytes(path, "an earlier game");
+  namespace fs = std::filesystem;
+  fs::permissions(path, fs::perms::owner_read);
+  fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+  {
+    std::ofstream probe(folder.File("probe"));
+    if (probe) GTEST_SKIP() << "this user may write anywhere; permissions cannot be tried here";
+  }
+  FakeWorld w;
+  LongChainsBoard(w);
+  for (const std::string& target : {path, folder.File("new.txt")}) {
+    w.dialogs.messageBoxes.clear();
+    w.dialogs.fileAnswers.push_back(target);
+    MenuSaveGame(w.game);
+    EXPECT_EQ(w.dialogs.messageBoxes.size(), 1u) << target;
+  }
+  EXPECT_EQ(ReadBytes(path), "an earlier game");
+  EXPECT_FALSE(fs::exists(folder.File("new.txt")));
+}
+
+TEST(SavedGameSave, ASaveReplacesAnOlderLongerFileWhole) {
+  TempFolder folder;
+  const std::string path = folder.File("game.txt");
+  WriteBytes(path, std::string(20000, 'x'));
+  FakeWorld w;
+  static_cast<GameState&>(w.game) = KnownGame();
+  w.dialogs.fileAnswers.push_back(path);
+  MenuSaveGame(w.game);
+  EXPECT_EQ(ReadBytes(path), KnownGameBytes());
+}
+
+TEST(SavedGameSave, AGameThatCouldNotBeOpenedAgainIsNotWritten) {
+  TempFolder folder;
+  const std::string path = folder.File("game.txt");
+  struct Case {
+    const char* name;
+    std::function<void(GameState&)> spoil;
+  };
+  const Case cases[] = {
+      {"a hand past its limit", [](GameState& s) { s.Playerdom = 19; }},
+      {"a name too long for its zone", [](GameState& s) { s.Playername = "Bartholomew-Smith"; }},
+      {"a count past its table", [](GameState& s) { s.Dominoleft = 29; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeWorld w;
+    static_cast<GameState&>(w.game) = KnownGame();
+    c.spoil(w.game);
+    w.dialogs.fileAnswers.push_back(path);
+    MenuSaveGame(w.game);
+    EXPECT_EQ(w.dialogs.messageBoxes.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(path));
+  }
+}
+
+TEST(SavedGameDialog, ACancelDoesNothing) {
+  TempFolder folder;
+  FakeWorld w;
+  w.system.savedGamesFolder = folder.path();
+  LongChainsBoard(w);
+  const OpenAttempt was = Snapshot(w);
+
+  MenuSaveGame(w.game);
+  MenuOpenGame(w.game);
+
+  EXPECT_EQ(w.dialogs.fileRequests.size(), 2u);
+  ExpectUntouched(w, was);
+  EXPECT_TRUE(w.dialogs.messageBoxes.empty());
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+TEST(SavedGameDialog, OpenKeepsTheFlagsTheLastSaveLeft) {
+  FakeWorld w;
+  w.system.savedGamesFolder = "/games";
+  MenuOpenGame(w.game);
+  MenuSaveGame(w.game);
+  MenuOpenGame(w.game);
+  ASSERT_EQ(w.dialogs.fileRequests.size(), 3u);
+  const auto& first = w.dialogs.fileRequests[0];
+  EXPECT_FALSE(first.saving);
+  EXPECT_EQ(first.settings.title, "Open the Previous Game");
+  EXPECT_EQ(first.settings.filter, "All Files (*.txt*) | *.txt");
+  EXPECT_EQ(first.settings.defaultExtension, "txt");
+  EXPECT_EQ(first.settings.initialFolder, "/games");
+  EXPECT_EQ(first.settings.flags, 0) << "no save has run yet";
+  EXPECT_EQ(w.dialogs.fileRequests[2].settings.flags, 6);
+}
+
+TEST(SavedGamePause, CommandsArrivingDuringAPauseAreRefused) {
+  TempFolder folder;
+  const std::string saved = folder.File("saved.txt");
+  WriteBytes(saved, KnownGameBytes());
+  FakeWorld w;
+  LongChainsBoard(w);
+  const OpenAttempt was = Snapshot(w);
+  w.dialogs.fileAnswers.push_back(saved);
+  w.dialogs.fileAnswers.push_back(folder.File("during pause.txt"));
+  bool ranInPause = false;
+  w.clock.After(0.2, [&] {
+    ranInPause = w.game.SequenceWaiting();
+    MenuOpenGame(w.game);
+    MenuSaveGame(w.game);
+  });
+
+  Pause(w.game, 1.0);
+
+  ASSERT_TRUE(ranInPause);
+  EXPECT_TRUE(w.dialogs.fileRequests.empty()) << "no dialog is shown while a sequence waits";
+  ExpectUntouched(w, was);
+  EXPECT_FALSE(std::filesystem::exists(folder.File("during pause.txt")));
+
+  // Once the sequence is over the same open goes through.
+  MenuOpenGame(w.game);
+  EXPECT_EQ(w.dialogs.fileRequests.size(), 1u);
+  EXPECT_EQ(w.game.Playername, "Mary");
+  EXPECT_EQ(w.game.Dominoleft, 2);
+}
+
+}  // namespace
+}  // namespace zarvane

@@ -203,7 +203,25 @@ class Geometry:
         while shot.pixel(x, top + 5) == LIGHT_GREY:
             x += 1
         self.players_right = x
-        self.computers = (x + 2, top, self.bone_right - x - 2, bottom - top)
+        # The computer's hand starts 50 twips further right, behind a border like the boneyard's.
+        border = shot.pixel(int(self.bone_left) - 1, self.slot_top + 2)
+        y = bottom - 2
+        while shot.pixel(x, y) != border and x < self.bone_right:
+            x += 1
+        if x >= self.bone_right:
+            raise TestFailure("no computer's hand area found right of the player's")
+        self.computers = (x + 1, top, self.bone_right - x - 1, bottom - top)
+        self.computers_background = shot.pixel(x + 3, y)
+        # Its backs stand below a label as tall as the boneyard's, whose height is the boneyard
+        # row's top.
+        self.label_height = self.slot_top - self.bone_inside_top
+
+    def back_centre(self, n):
+        """The centre of the computer's slot n: two lines of 9, 312 twips apart."""
+        left, top = self.computers[0], self.computers[1]
+        column, line = (n - 1) % 9, (n - 1) // 9
+        return (left + (50 + column * 312 + 131) / TWIPS,
+                top + self.label_height + (50 + line * 312 + 131) / TWIPS)
 
     def find_cant_play(self, shot):
         """The Can't Play button: the one control 1365 twips (91 pixels) wide on the hand's top."""
@@ -318,7 +336,18 @@ class Board:
                 raise TestFailure("boneyard slot %d shows %s, neither black nor light grey" % (k, p))
             self.boneyard.append(p == BLACK)
         self.hand = [self._read_hand_slot(shot, i) for i in range(1, 19)]
-        self.backs = self._count_backs(shot)
+        self.computer = []
+        for n in range(1, 19):
+            p = shot.pixel(*geometry.back_centre(n))
+            if p not in (BLACK, geometry.computers_background):
+                raise TestFailure("the computer's slot %d shows %s, neither a back nor the background"
+                                  % (n, p))
+            self.computer.append(p == BLACK)
+        self.backs = sum(self.computer)
+        squares = self._count_backs(shot)
+        if squares != self.backs:
+            raise TestFailure("the computer's hand shows %d black squares, %d of them on its slots"
+                              % (squares, self.backs))
         self.left, self.right = self._read_chains(shot)
 
     def _read_hand_slot(self, shot, i):
@@ -447,12 +476,13 @@ class Board:
         if self.left:
             chains = "left %s | right %s" % (list(reversed(self.left[1:])) + [self.left[0]],
                                              self.right[1:])
-        return ("boneyard %d full %s; hand [%s]; computer's backs %d; play field: %s"
+        backs = "".join("#" if f else "." for f in self.computer).rstrip(".")
+        return ("boneyard %d full %s; hand [%s]; computer's backs %d %s; play field: %s"
                 % (self.boneyard_count(), "".join("#" if f else "." for f in self.boneyard),
-                   hand, self.backs, chains))
+                   hand, self.backs, backs, chains))
 
     def key(self):
         """What identifies the board's state, for comparing two readings."""
-        return (tuple(self.boneyard), tuple(self.hand), self.backs,
+        return (tuple(self.boneyard), tuple(self.hand), tuple(self.computer),
                 tuple((d.rect, d.first, d.second) for d in self.left),
                 tuple((d.rect, d.first, d.second) for d in self.right))

@@ -789,11 +789,12 @@ def read_saved_game(path):
         at += rows
         return out
     hand = table(player_rows, 2)
-    table(computer_rows, 2)
+    computer = table(computer_rows, 2)
     boneyard = table(28, 2)
     left = table(left_rows, 7)
     right = table(right_rows, 7)
-    return dict(status=status, name=name, hand=hand, boneyard=boneyard, left=left, right=right)
+    return dict(status=status, name=name, hand=hand, computer=computer, boneyard=boneyard,
+                left=left, right=right, lines=len(lines))
 
 
 def compare_areas(s, before, after, label):
@@ -812,20 +813,38 @@ def compare_areas(s, before, after, label):
         log("%s: the %s is pixel for pixel the same" % (label, what))
 
 
+def gap_before_a_full_slot(slots):
+    return any(not slots[i] and any(slots[i + 1:]) for i in range(len(slots) - 1))
+
+
+def worth_saving(b):
+    """A board whose reopening shows something: a line of play with turns in it, and both
+    hands with an emptied slot before a full one."""
+    return b.laid_count() >= 5 and b.hand_count() > 1 and b.backs > 1 and \
+        gap_before_a_full_slot(b.hand) and gap_before_a_full_slot(b.computer)
+
+
 def test_save_and_open(s):
     program = s.start_program("Saver")
-    starter = draw_for_who_starts(s)
-    deal(s, starter)
-    player = Player(s)
-    # Play on until the line of play has grown and the hand has a gap in it.
+    # Play until such a board comes up; a game that ends before it is followed by another.
     while True:
-        b = s.board()
-        gap = any(b.hand[i] is None and any(b.hand[i + 1:]) for i in range(17))
-        if b.laid_count() >= 5 and gap and b.backs > 1 and b.hand_count() > 1:
+        starter = draw_for_who_starts(s)
+        deal(s, starter)
+        player = Player(s)
+        while True:
+            try:
+                if worth_saving(s.board()):
+                    window = None
+                    break
+            except MainWindowGone:
+                pass  # the game has just ended: the turn below meets the result window
+            window = player.turn()
+            if window:
+                break
+        if window is None:
             break
-        if player.turn() or player.turns > 60:
-            raise TestFailure("the game ended before a board worth saving came up (%s)"
-                              % b.describe())
+        log("the game ended before a board worth saving came up; playing another")
+        finish_game(s, "Saver", player.last_board)
     s.park_pointer()
     saved_shot = s.quiet_shot(IDLE_QUIET)
     saved = Board(s.geometry, saved_shot)
@@ -844,12 +863,15 @@ def test_save_and_open(s):
     on_screen = [d if d else (7, 7) for d in saved.hand][:len(record["hand"])]
     if record["hand"] != on_screen or any(saved.hand[len(record["hand"]):]):
         raise TestFailure("saved hand %s, screen %s" % (record["hand"], saved.hand))
+    rows = len(record["computer"])
+    if [r[0] < 7 for r in record["computer"]] != saved.computer[:rows] or any(saved.computer[rows:]):
+        raise TestFailure("saved computer's hand %s, screen %s" % (record["computer"], saved.computer))
     if [r[0] < 7 for r in record["boneyard"]] != saved.boneyard:
         raise TestFailure("saved boneyard %s, screen %s" % (record["boneyard"], saved.boneyard))
     for side, rows, chain in (("left", record["left"], saved.left), ("right", record["right"], saved.right)):
         if [r[2] for r in rows] != [d.open_value for d in chain]:
             raise TestFailure("saved %s chain ends %s, screen %s" % (side, rows, chain))
-    log("the file holds the board on the screen (%d lines)" % (4 + len(record["hand"]) + 28))
+    log("the file's %d lines hold the board on the screen" % record["lines"])
     after_save = s.quiet_shot(0.3)
     compare_areas(s, saved_shot, after_save, "after the save")
 

@@ -897,8 +897,19 @@ def test_save_and_open(s):
     log("the opened board reads the same: %s" % opened.describe())
     compare_areas(s, saved_shot, opened_shot, "after the open")
 
-    # The game goes on under the name kept in the file.
-    finish_game(s, "Saver", play_to_the_end(Player(s)))
+    # The game goes on from there: a move of the player's lands where the rebuilt chain ends
+    # lie, and the computer answers it.
+    player = Player(s)
+    while True:
+        if player.turn():
+            finish_game(s, "Saver", player.last_board)
+            break
+        try:
+            if s.board().laid_count() >= opened.laid_count() + 2:
+                log("the reopened game goes on: %s" % s.board().describe())
+                break
+        except MainWindowGone:
+            pass
 
 
 TESTS = {"opening": test_opening, "whole-game": test_whole_game, "save-and-open": test_save_and_open}

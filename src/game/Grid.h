@@ -24,11 +24,17 @@ class Grid {
 
  private:
   static std::size_t Index(int row, int col) {
-    if (row < 1 || row > Rows || col < 1 || col > Cols) {
-      throw std::out_of_range("table index (" + std::to_string(row) + ", " + std::to_string(col) +
-                              ") outside " + std::to_string(Rows) + " x " + std::to_string(Cols));
+    if (row < 1 || row > Rows || col < 1 || col > Cols) [[unlikely]] {
+      OutOfRange(row, col);
     }
     return static_cast<std::size_t>(row - 1) * Cols + static_cast<std::size_t>(col - 1);
+  }
+
+  // Kept out of line so that the check above stays small enough to inline:
+  // every read of a table goes through it.
+  [[noreturn]] [[gnu::noinline]] [[gnu::cold]] static void OutOfRange(int row, int col) {
+    throw std::out_of_range("table index (" + std::to_string(row) + ", " + std::to_string(col) + ") outside " +
+                            std::to_string(Rows) + " x " + std::to_string(Cols));
   }
 
   std::array<T, static_cast<std::size_t>(Rows) * Cols> cells_{};

@@ -51,14 +51,12 @@ void NewDeal(Game& g) {
 
   for (int k = 1; k <= kSetSize; ++k) g.DominoSet(k, 1) = g.ShuffleOrder(k);
 
-  for (int slot = 1; slot <= kSetSize; ++slot) {
-    for (int d = 1; d <= kSetSize; ++d) {
-      if (g.DominoSet(d, 1) == slot) {
-        g.BoneYardArray(slot, 1) = g.DominoSet(d, 2);
-        g.BoneYardArray(slot, 2) = g.DominoSet(d, 3);
-        break;
-      }
-    }
+  // The shuffle is a permutation, so each slot is named by exactly one domino:
+  // one pass puts every domino in its slot.
+  for (int d = 1; d <= kSetSize; ++d) {
+    const int slot = g.DominoSet(d, 1);
+    g.BoneYardArray(slot, 1) = g.DominoSet(d, 2);
+    g.BoneYardArray(slot, 2) = g.DominoSet(d, 3);
   }
 }
 

@@ -17,9 +17,16 @@ int FullSlots(const Game& g) {
   return full;
 }
 
+bool AnySlotFull(const Game& g) {
+  for (int k = 1; k <= kSetSize; ++k) {
+    if (BoneYardSlotFull(g, k)) return true;
+  }
+  return false;
+}
+
 // A full slot drawn at random, every full slot equally likely; 0 when none is left.
 int RandomFullSlot(Game& g) {
-  if (FullSlots(g) == 0) return 0;
+  if (!AnySlotFull(g)) return 0;
   for (;;) {
     const int k = static_cast<int>(28 * g.ui.random.Next()) + 1;
     if (BoneYardSlotFull(g, k)) return k;

@@ -10,7 +10,6 @@ from xsession import TestFailure
 
 LIGHT_GREY = (192, 192, 192)
 BLACK = (0, 0, 0)
-BROWN = (128, 128, 0)
 TWIPS = 15.0
 
 PIP_GRID = [(dx, dy) for dy in (75, 150, 225) for dx in (75, 150, 225)]
@@ -177,6 +176,9 @@ class Geometry:
         while shot.pixel(right, y) == LIGHT_GREY:
             right += 1
         width = right - int(self.bone_left)
+        if abs(right - self.bone_right) > 1:
+            raise TestFailure("the play field ends at x %d, the boneyard at %d: their right edges "
+                              "should line up" % (right, self.bone_right))
         # The play field's scale maps its outer size onto its inside: the outer width is the
         # window's inner width less 170 twips, its outer height one border above and below.
         scale_width = self.window.width * TWIPS - 170
@@ -202,7 +204,6 @@ class Geometry:
         x = int(self.bone_left + 6350 / TWIPS)
         while shot.pixel(x, top + 5) == LIGHT_GREY:
             x += 1
-        self.players_right = x
         # The computer's hand starts 50 twips further right, behind a border like the boneyard's.
         border = shot.pixel(int(self.bone_left) - 1, self.slot_top + 2)
         y = bottom - 2
@@ -238,11 +239,9 @@ class Geometry:
             x += 1
         raise TestFailure("no Can't Play button found along the top of the hand area")
 
-    def hand_slot_centre(self, i, half=None):
-        """The centre of hand slot i, or of its upper (0) or lower (1) half."""
-        x = 50 + (i - 1) * 350 + 150
-        y = self.hand_top_units + (300 if half is None else 150 + 300 * half)
-        return self.players.to_screen(x, y)
+    def hand_slot_centre(self, i):
+        """The centre of hand slot i: 300 by 600 twips, 350 apart, from 50 in."""
+        return self.players.to_screen(50 + (i - 1) * 350 + 150, self.hand_top_units + 300)
 
     def hand_band(self):
         """The screen rectangle of the hand's row of slots."""

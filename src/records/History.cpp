@@ -23,7 +23,8 @@ std::optional<HistoryRecord> ReadRecord(std::string_view line) {
   const auto date = zones.Text(1);
   const auto won = zones.Integer(2);
   const auto lost = zones.Integer(3);
-  if (!date || date->empty()) return std::nullopt;
+  // A date is shorter than its zone; a longer one could never be written back.
+  if (!date || date->empty() || date->size() >= static_cast<std::size_t>(kPrintZoneWidth)) return std::nullopt;
   if (!won || !lost || *won < 0 || *lost < 0 || *won > kHistoryCountLimit || *lost > kHistoryCountLimit) {
     return std::nullopt;
   }

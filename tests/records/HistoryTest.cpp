@@ -67,6 +67,7 @@ TEST_F(HistoryTest, QuitAddsTodayAndLeavesOneRecordPerDateAtItsLastPlace) {
        "12/11/2026     x             0 \r\n"
        "12/11/2026     1 \r\n"
        "12/10/2026    -4             0 \r\n"
+       "12/10/2026ABCD 1             0 \r\n"
        "12/13/2026     1             1 \r\n",
        1, 0,
        "12/11/2026     1             0 \r\n"

@@ -1,0 +1,85 @@
+// Writes the fuzzers' seed corpus with the game's own writers: saved games taken
+// from plain games played through the handlers, and a few history files.
+// Usage: SeedCorpus tests/fuzz/corpus
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Driving.h"
+#include "dialogs/GameConditions.h"
+#include "play/DrawingAndPassing.h"
+#include "records/History.h"
+#include "records/SavedGame.h"
+
+namespace {
+
+using namespace zarvane;
+
+bool HoldsDomino(const Game& g, int row) { return g.PlayerArray(row, 1) < kEmptied; }
+
+// The first domino that fits, else a draw, else a pass.
+void PlayerStep(Game& g) {
+  using namespace zarvane::testing;
+  switch (g.GameStatus) {
+    case kWaitingForFirstDraw:
+    case kDealing: ClickBoneYardSlot(g, FirstFullSlot(g)); return;
+    case kSetDominoAwaited:
+      for (int i = 1; i <= g.Playerdom; ++i) {
+        if (HoldsDomino(g, i)) return ClickHandSlot(g, i);
+      }
+      return;
+    case kPlayersTurn:
+      for (int i = 1; i <= g.Playerdom; ++i) {
+        if (!HoldsDomino(g, i)) continue;
+        ClickHandSlot(g, i);
+        ClickLeftEnd(g);
+        if (!HoldsDomino(g, i)) return;
+        ClickRightEnd(g);
+        if (!HoldsDomino(g, i)) return;
+      }
+      if (FirstFullSlot(g) != 0) return ClickBoneYardSlot(g, FirstFullSlot(g));
+      return CantPlayClick(g);
+    default: return;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) return 2;
+  const std::string corpus = argv[1];
+  const char* names[] = {"mary", "john", "x"};
+  int saved = 0;
+  for (int seed = 1; seed <= 3; ++seed) {
+    testing::FakeWorld w;
+    std::mt19937 deal(static_cast<unsigned>(seed));
+    for (int i = 0; i < 28; ++i) w.random.values.push_back(std::uniform_real_distribution<double>(0, 1)(deal));
+    testing::StartWithName(w, names[seed - 1]);
+    if (seed == 2) {
+      ConditionBoxClicked(w.game, ConditionBox::WinnerStarts, true);
+      ConditionBoxClicked(w.game, ConditionBox::GameHistory, true);
+    }
+    if (seed == 3) ConditionBoxClicked(w.game, ConditionBox::ExpertPlayer, true);
+    for (int step = 0; step <= 150; ++step) {
+      PlayerStep(w.game);
+      // Some of every phase, and more of the long chains.
+      const bool longChains = w.game.Dominoleft + w.game.DominoRight > 18;
+      if (step % 25 == 3 || (longChains && step % 5 == 0)) {
+        std::ofstream(corpus + "/saved/game" + std::to_string(++saved) + ".txt", std::ios::binary)
+            << WriteSavedGame(w.game.record());
+      }
+    }
+  }
+  const std::vector<std::vector<HistoryRecord>> histories = {
+      {{"12/13/2026", 3, 4}},
+      {{"12/11/2026", 1, 0}, {"12/12/2026", 0, 2}, {"12/13/2026", 12, 7}},
+      {{"1/2/2026", 100, 99}, {"13.12.2026", 0, 1}, {"2026-12-13", 5, 0}},
+  };
+  int history = 0;
+  for (const auto& records : histories) {
+    std::ofstream(corpus + "/history/Player" + std::to_string(++history) + ".tot", std::ios::binary)
+        << WriteHistory(records);
+  }
+  return 0;
+}

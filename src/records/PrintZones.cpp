@@ -100,6 +100,10 @@ bool PrintZoneReader::HasAllItems() const {
   return line_.size() >= static_cast<std::size_t>(kPrintZoneWidth) * static_cast<std::size_t>(count_ - 1);
 }
 
+bool PrintZoneReader::Reaches(int item) const {
+  return line_.size() > static_cast<std::size_t>(kPrintZoneWidth) * static_cast<std::size_t>(item - 1);
+}
+
 std::string_view PrintZoneReader::Zone(int item) const {
   const std::size_t start = static_cast<std::size_t>(kPrintZoneWidth) * static_cast<std::size_t>(item - 1);
   if (item < 1 || start >= line_.size()) return {};

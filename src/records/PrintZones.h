@@ -45,6 +45,9 @@ class PrintZoneReader {
 
   // The line reaches the zone of its last item (that item may be an empty text).
   bool HasAllItems() const;
+  // The line reaches into the zone of the given item. Empty texts at the end
+  // of a line may be left out altogether: their zones read as empty.
+  bool Reaches(int item) const;
   // The zone of item k (1-based); the last item runs to the end of the line.
   std::string_view Zone(int item) const;
 

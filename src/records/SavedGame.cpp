@@ -52,9 +52,10 @@ std::string Quoted(std::string_view zone) {
 // One line of the file, read item by item with the range each value may take.
 class LineReader {
  public:
-  LineReader(std::string_view line, int lineNumber, int items, std::string what)
+  // The items from required on are empty texts that a line may leave out.
+  LineReader(std::string_view line, int lineNumber, int items, std::string what, int required = 0)
       : zones_(line, items), line_(lineNumber), what_(std::move(what)) {
-    if (!zones_.HasAllItems()) {
+    if (required > 0 ? !zones_.Reaches(required) : !zones_.HasAllItems()) {
       Fail("line " + std::to_string(line_) + " (" + what_ + ") holds fewer than the " + std::to_string(items) +
            " items it should");
     }
@@ -132,9 +133,9 @@ class FileReader {
  public:
   explicit FileReader(std::vector<std::string_view> lines) : lines_(std::move(lines)) {}
 
-  LineReader Next(int items, const std::string& what) {
+  LineReader Next(int items, const std::string& what, int required = 0) {
     const int number = ++read_;
-    return LineReader(lines_[static_cast<std::size_t>(number - 1)], number, items, what);
+    return LineReader(lines_[static_cast<std::size_t>(number - 1)], number, items, what, required);
   }
 
   void Pips(PipTable& table, int rows, const std::string& name) {
@@ -218,7 +219,8 @@ void ReadInto(GameState& s, std::string_view bytes) {
   }
   FileReader file(std::move(lines));
 
-  const LineReader line1 = file.Next(8, "the counts");
+  // The two captions may be empty, and a line may end before them.
+  const LineReader line1 = file.Next(8, "the counts", 6);
   s.GameStatus = static_cast<int>(line1.Integer(1, "GameStatus", 0, 10));
   if (!IsPhase(s.GameStatus)) {
     Fail(line1.Where(1, "GameStatus") + " holds " + std::to_string(s.GameStatus) + ", which is no phase of play");

@@ -695,11 +695,23 @@ TEST(SavedGameDamage, FilesThatAreNoSavedGameAtAllAreTurnedAway) {
   }
 }
 
-TEST(SavedGameDamage, AFileWithLinuxLineEndsOrATrailingEmptyLineStillOpens) {
+TEST(SavedGameDamage, HarmlessVariationsStillOpen) {
   std::string lf = KnownGameBytes();
   for (std::size_t at; (at = lf.find("\r\n")) != std::string::npos;) lf.erase(at, 1);
-  EXPECT_TRUE(ReadSavedGame(lf, GameState{}).game);
-  EXPECT_TRUE(ReadSavedGame(KnownGameBytes() + "\r\n", GameState{}).game);
+  EXPECT_TRUE(ReadSavedGame(lf, GameState{}).game) << "line ends of a single LF";
+  EXPECT_TRUE(ReadSavedGame(KnownGameBytes() + "\r\n", GameState{}).game) << "an empty last line";
+
+  // Empty captions may be left out: the line simply ends after the counts.
+  auto lines = LinesOf(KnownGameBytes());
+  lines[kLine1] = lines[kLine1].substr(0, 73);
+  const SavedGameRead read = ReadSavedGame(Joined(lines), GameState{});
+  ASSERT_TRUE(read.game) << read.problem;
+  EXPECT_EQ(read.game->DominoRight, 1);
+  EXPECT_EQ(read.game->LBLPlayerPlayed, "");
+  EXPECT_EQ(read.game->LBLComputerPlayed, "");
+
+  lines[kLine1] = lines[kLine1].substr(0, 70);
+  EXPECT_FALSE(ReadSavedGame(Joined(lines), GameState{}).game) << "but the counts may not be left out";
 }
 
 // ---------------------------------------------------------------------------

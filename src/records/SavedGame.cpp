@@ -169,8 +169,6 @@ class FileReader {
     }
   }
 
-  int LinesRead() const { return read_; }
-
  private:
   std::vector<std::string_view> lines_;
   int read_ = 0;

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  fonts-liberation
+  fonts-liberation qt6-wayland
   xvfb xauth xdotool imagemagick x11-utils python3
   tigervnc-standalone-server
   desktop-file-utils dpkg-dev file librsvg2-bin

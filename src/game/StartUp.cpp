@@ -147,7 +147,13 @@ void Pause(Game& g, double seconds) {
   }
 }
 
-std::string DominoText(int first, int second) { return std::to_string(first) + "-" + std::to_string(second); }
+std::string DominoText(int first, int second) {
+  // Pips are single digits; this text is written on every move.
+  if (first >= 0 && first <= 9 && second >= 0 && second <= 9) {
+    return {static_cast<char>('0' + first), '-', static_cast<char>('0' + second)};
+  }
+  return std::to_string(first) + "-" + std::to_string(second);
+}
 
 void ShowPlayerScore(Game& g) {
   g.ui.main.SetStatusPanel(1, g.Playername + "'s Score=" + std::to_string(g.PlayerScore));

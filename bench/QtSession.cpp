@@ -37,13 +37,29 @@ namespace {
 
 // The Qt clock, or a virtual one that still lets Qt handle its events but
 // moves the time on at once when the game waits.
+double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 class SwitchableClock : public zarvane::Clock {
  public:
   bool real = false;
+  // CPU and wall time spent inside the real waits, to tell waiting from work.
+  double waitCpu = 0, waitWall = 0;
+
   double SecondsSinceMidnight() override { return real ? qt_.SecondsSinceMidnight() : virtual_; }
   void ProcessEvents() override { qt_.ProcessEvents(); }
   void WaitForEvents(double seconds) override {
-    if (real) return qt_.WaitForEvents(seconds);
+    if (real) {
+      const double cpuBefore = CpuSeconds();
+      const auto wallBefore = std::chrono::steady_clock::now();
+      qt_.WaitForEvents(seconds);
+      waitCpu += CpuSeconds() - cpuBefore;
+      waitWall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
+      return;
+    }
     const double next = virtual_ + seconds;
     virtual_ = next > virtual_ ? next : std::nextafter(virtual_, 1e9);
   }
@@ -155,15 +171,9 @@ int Memory(ClicksOk& clicker, int games) {
   return 0;
 }
 
-double CpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
 int ComputerMove(ClicksOk& clicker, int moves) {
   Session s(clicker);
-  double cpu = 0, wall = 0;
+  double cpu = 0, wall = 0, waitCpu = 0, waitWall = 0;
   int measured = 0;
   for (int actions = 0; measured < moves && actions < 20000; ++actions) {
     Game& g = s.game;
@@ -172,6 +182,7 @@ int ComputerMove(ClicksOk& clicker, int moves) {
       const double cpuBefore = CpuSeconds();
       const auto wallBefore = std::chrono::steady_clock::now();
       const int laidBefore = g.Dominoleft + g.DominoRight;
+      const double waitCpuBefore = s.clock.waitCpu, waitWallBefore = s.clock.waitWall;
       s.PlayerActs();
       const double cpuUsed = CpuSeconds() - cpuBefore;
       const double wallUsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
@@ -180,6 +191,8 @@ int ComputerMove(ClicksOk& clicker, int moves) {
       if (g.GameStatus == kPlayersTurn && g.Dominoleft + g.DominoRight > laidBefore) {
         cpu += cpuUsed;
         wall += wallUsed;
+        waitCpu += s.clock.waitCpu - waitCpuBefore;
+        waitWall += s.clock.waitWall - waitWallBefore;
         ++measured;
         std::printf("  move %d: %.1f ms CPU in %.2f s\n", measured, cpuUsed * 1000, wallUsed);
       }
@@ -188,6 +201,8 @@ int ComputerMove(ClicksOk& clicker, int moves) {
     s.PlayerActs();
   }
   if (measured < moves) return 1;
+  std::printf("  of which in the pauses: %.1f ms CPU in %.2f s (%.2f%% of a core); the rest is drawing the moves\n",
+              waitCpu * 1000, waitWall, waitCpu / waitWall * 100);
   const double share = cpu / wall * 100;
   PrintVerdict(Format("idle: player's move and computer's answer with real pauses (%d moves)", moves),
                Format("%.2f%% of a core", share), Format("%.1f ms CPU in %.1f s", cpu * 1000, wall), "",

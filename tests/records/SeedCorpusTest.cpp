@@ -13,7 +13,7 @@
 namespace zarvane {
 namespace {
 
-const std::filesystem::path kCorpus = std::filesystem::path(ZARVANE_TEST_DATA) / ".." / "fuzz" / "corpus";
+const std::filesystem::path kCorpus = std::filesystem::path(ZARVANE_FUZZ_CORPUS);
 
 TEST(SeedCorpus, SavedGamesAreWhatTheWriterWrites) {
   int files = 0;

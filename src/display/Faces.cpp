@@ -14,22 +14,24 @@ struct PipLayout {
   Pips centres;
 };
 
-// Pip centres from the half's top-left corner, in drawing order.
-PipLayout PipsFor(int value, Orientation orientation) {
-  switch (value) {
-    case 1: return {1, {{{150, 150}}}};
-    case 2: return {2, {{{75, 75}, {225, 225}}}};
-    case 3: return {3, {{{75, 75}, {225, 225}, {150, 150}}}};
-    case 4: return {4, {{{75, 75}, {225, 75}, {75, 225}, {225, 225}}}};
-    case 5: return {5, {{{75, 75}, {225, 75}, {75, 225}, {225, 225}, {150, 150}}}};
-    case 6:
-      // The six's two lines of three run along the domino's long side.
-      if (orientation == Orientation::Vertical) {
-        return {6, {{{75, 75}, {75, 150}, {75, 225}, {225, 75}, {225, 150}, {225, 225}}}};
-      }
-      return {6, {{{75, 75}, {150, 75}, {225, 75}, {75, 225}, {150, 225}, {225, 225}}}};
-    default: return {0, {}};
-  }
+// Pip centres from the half's top-left corner, in drawing order; one table,
+// since every half drawn looks its value up here.
+constexpr PipLayout kPipLayouts[] = {
+    {0, {}},
+    {1, {{{150, 150}}}},
+    {2, {{{75, 75}, {225, 225}}}},
+    {3, {{{75, 75}, {225, 225}, {150, 150}}}},
+    {4, {{{75, 75}, {225, 75}, {75, 225}, {225, 225}}}},
+    {5, {{{75, 75}, {225, 75}, {75, 225}, {225, 225}, {150, 150}}}},
+    // The six's two lines of three run along the domino's long side.
+    {6, {{{75, 75}, {75, 150}, {75, 225}, {225, 75}, {225, 150}, {225, 225}}}},  // vertical
+    {6, {{{75, 75}, {150, 75}, {225, 75}, {75, 225}, {150, 225}, {225, 225}}}},  // horizontal
+};
+
+const PipLayout& PipsFor(int value, Orientation orientation) {
+  if (value == 6 && orientation == Orientation::Horizontal) return kPipLayouts[7];
+  if (value >= 1 && value <= 6) return kPipLayouts[value];
+  return kPipLayouts[0];
 }
 
 }  // namespace
@@ -44,7 +46,7 @@ void DrawHalf(Game& g, int value, Orientation orientation) {
   area->OutlinedBox(g.DrawX, g.DrawY, g.DrawX + 300, g.DrawY + 300, ConsoleColour(6));
   if (value == 0) return;
   area->SetFillColour(ConsoleColour(15));
-  const PipLayout pips = PipsFor(value, orientation);
+  const PipLayout& pips = PipsFor(value, orientation);
   for (int i = 0; i < pips.count; ++i) {
     area->Circle(g.DrawX + pips.centres[i].first, g.DrawY + pips.centres[i].second, 13, ConsoleColour(15));
   }

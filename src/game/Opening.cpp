@@ -234,9 +234,9 @@ void PlayerDrawsForDeal(Game& g) {
 
   const int n = 7 - g.Playerdom;
   if (n >= 2) {
-    g.ui.main.SetMessage(g.Playername + ", Click on " + std::to_string(n) + " more Dominos in the BoneYard..");
+    g.ui.main.SetMessage(Joined({g.Playername, ", Click on ", std::to_string(n), " more Dominos in the BoneYard.."}));
   } else if (n == 1) {
-    g.ui.main.SetMessage(g.Playername + ", Click on " + std::to_string(n) + " more Domino in the BoneYard..");
+    g.ui.main.SetMessage(Joined({g.Playername, ", Click on ", std::to_string(n), " more Domino in the BoneYard.."}));
   } else if (n == 0) {
     g.ui.main.SetMessage("The Computer's Turn to Play....");
   }
@@ -258,10 +258,10 @@ void ComputerDrawsSeven(Game& g) {
 
     const int r = g.ComputerDom - g.Zombie;
     if (r >= 2) {
-      g.ui.main.SetMessage("The Computer will Draw " + std::to_string(r) + " more Dominos from the BoneYard");
+      g.ui.main.SetMessage(Joined({"The Computer will Draw ", std::to_string(r), " more Dominos from the BoneYard"}));
       Pause(g, 0.5);
     } else if (r == 1) {
-      g.ui.main.SetMessage("The Computer will Draw " + std::to_string(r) + " more Domino from the BoneYard");
+      g.ui.main.SetMessage(Joined({"The Computer will Draw ", std::to_string(r), " more Domino from the BoneYard"}));
       Pause(g, 0.5);
     } else {
       g.ui.main.SetMessage("");

@@ -1,5 +1,6 @@
 #include "game/StartUp.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "dialogs/GameConditions.h"
@@ -145,6 +146,15 @@ void Pause(Game& g, double seconds) {
     if (elapsed >= seconds) return;
     clock.WaitForEvents(seconds - elapsed);
   }
+}
+
+std::string Joined(std::initializer_list<std::string_view> parts) {
+  std::size_t size = 0;
+  for (std::string_view part : parts) size += part.size();
+  std::string text(size, ' ');
+  char* out = text.data();
+  for (std::string_view part : parts) out = std::copy(part.begin(), part.end(), out);
+  return text;
 }
 
 std::string DominoText(int first, int second) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "game/Game.h"
 
@@ -29,6 +31,9 @@ void ShowNormalPointers(Game& g);
 void Pause(Game& g, double seconds);
 
 // Texts the game writes in several places.
+// The parts one after another, built with a single allocation: the deal's
+// count-downs rewrite the message line for every domino drawn.
+std::string Joined(std::initializer_list<std::string_view> parts);
 std::string DominoText(int first, int second);  // "5-3"
 void ShowPlayerScore(Game& g);                  // status panel 1
 void ShowComputerScore(Game& g);                // status panel 2

@@ -27,9 +27,11 @@ inline void ClickChainEnd(Game& g, const Grid<int, 28, 9>& chain, int row) {
   ViewPicClick(g);
 }
 
+// Reads the table, which the screen agrees with, inline: the player looks
+// for a slot on every draw and the search is not the game's cost.
 inline int FirstFullSlot(const Game& g) {
   for (int k = 1; k <= kSetSize; ++k) {
-    if (BoneYardSlotFull(g, k)) return k;
+    if (g.BoneYardArray(k, 1) < kEmptied) return k;
   }
   return 0;
 }

@@ -40,7 +40,7 @@ void WholeGames(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(WholeGames)->Repetitions(5)->MinTime(0.3);
+BENCHMARK(WholeGames)->Repetitions(9)->MinTime(0.3);
 
 // Moves of one game: dominoes laid on the line of play and dominoes drawn
 // after the deal. Read at each pause, the last of which comes before the board
@@ -144,7 +144,9 @@ double Median(std::vector<double> values) {
 std::map<std::string, std::vector<double>> SecondsPerGame(const std::vector<benchmark::BenchmarkReporter::Run>& runs) {
   std::map<std::string, std::vector<double>> byName;
   for (const auto& run : runs) {
-    byName[run.run_name.args.empty() ? run.run_name.function_name : run.run_name.function_name + "/" + run.run_name.args].push_back(run.cpu_accumulated_time / static_cast<double>(run.iterations));
+    byName[run.run_name.args.empty() ? run.run_name.function_name
+                                     : run.run_name.function_name + "/" + run.run_name.args]
+        .push_back(run.cpu_accumulated_time / static_cast<double>(run.iterations));
   }
   return byName;
 }
@@ -184,9 +186,12 @@ int main(int argc, char** argv) {
     const double perGame = Median(seconds.at("WholeGames"));
     const double gamesPerSecond = 1 / perGame;
     std::printf("\n");
-    PrintVerdict("game speed: whole games per second, one core", Format("%.0f games/s", gamesPerSecond),
-                 "(none)", "", ">= 100000 games/s", gamesPerSecond >= 100000);
-    std::printf("  %.2f us CPU per game, median of 5 runs\n", perGame * 1e6);
+    PrintVerdict("game speed: whole games per second, one core", Format("%.0f games/s", gamesPerSecond), "(none)", "",
+                 ">= 100000 games/s", gamesPerSecond >= 100000);
+    const auto& all = seconds.at("WholeGames");
+    std::printf("  %.2f us CPU per game, median of %zu runs (fastest %.2f us, slowest %.2f us)\n", perGame * 1e6,
+                all.size(), *std::min_element(all.begin(), all.end()) * 1e6,
+                *std::max_element(all.begin(), all.end()) * 1e6);
   }
 
   // Cost against moves: time per move at each length, and the exponent k of

@@ -79,8 +79,8 @@ std::optional<Sample> RunOnce(const std::string& program) {
     return std::nullopt;
   }
   const long long painted = std::stoll(text.substr(at + 11));
-  const double cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
-                       (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+  const double cpuMs =
+      (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
   return Sample{(painted - started) / 1e6, usage.ru_maxrss / 1024.0, cpuMs};
 }
 
@@ -118,8 +118,8 @@ int Startup(int runs, const std::string& program, const std::string& baseline) {
               Median(cpu[1]), Median(cpu[0]) / Median(cpu[1]));
   const double ratio = Median(ms[0]) / Median(ms[1]);
   PrintVerdict("start-up: process start to name prompt painted (median of " + std::to_string(runs) + ")",
-               Format("%.1f ms", Median(ms[0])), Format("%.1f ms bare window", Median(ms[1])),
-               Format("%.3f", ratio), "ratio <= 1.15", ratio <= 1.15);
+               Format("%.1f ms", Median(ms[0])), Format("%.1f ms bare window", Median(ms[1])), Format("%.3f", ratio),
+               "ratio <= 1.15", ratio <= 1.15);
   const double memoryRatio = Median(mib[0]) / Median(mib[1]);
   PrintVerdict("memory: peak resident to name prompt painted (median of " + std::to_string(runs) + ")",
                Format("%.1f MiB", Median(mib[0])), Format("%.1f MiB bare window", Median(mib[1])),

@@ -143,7 +143,9 @@ void Pause(Game& g, double seconds) {
     double elapsed = clock.SecondsSinceMidnight() - start;
     // The clock starts again at midnight.
     if (elapsed < 0) elapsed += kDay;
-    if (elapsed >= seconds) return;
+    // A remainder below the clock's resolution counts as done, so the wait
+    // always ends even where adding it would not move the clock.
+    if (elapsed >= seconds - 1e-6) return;
     clock.WaitForEvents(seconds - elapsed);
   }
 }

@@ -192,3 +192,21 @@ TEST(Layout, NeverNarrowsTheComputersHand) {
 
 }  // namespace
 }  // namespace zarvane
+
+namespace zarvane {
+namespace {
+
+TEST(Pause, EndsWhateverTheTimeOfDayWhenTheRemainderIsBelowTheClocksResolution) {
+  // At these times 0.05 s cannot be added exactly, which once left a tiny
+  // remainder that never moved the clock.
+  for (double start : {21000.0, 36000.0, 70000.3, 86399.99}) {
+    testing::FakeWorld w;
+    w.clock.now = start;
+    Pause(w.game, 0.05);
+    Pause(w.game, 1.5);
+    EXPECT_NEAR(w.clock.totalWaited, 1.55, 1e-5) << start;
+  }
+}
+
+}  // namespace
+}  // namespace zarvane

@@ -74,13 +74,7 @@ std::optional<Placement> FirstFitPass(Game& g, const Ends& ends) {
 std::string PlayText(const Game& g) { return g.Playername + ", Click the Left Mouse on one of your Domios"; }
 
 void Lay(Game& g, const Placement& p) {
-  const bool left = p.chain == Chain::Left;
-  auto& chain = left ? g.gameleftarray : g.GameRightArray;
-  int& count = left ? g.Dominoleft : g.DominoRight;
-  ++count;
-  chain(count, 1) = count;
-  chain(count, 2) = p.touching;
-  chain(count, 3) = p.open;
+  AppendChainRow(g, p.chain, p.touching, p.open);
 
   const int a = g.ComputerArray(g.Zombie, 1), b = g.ComputerArray(g.Zombie, 2);
   SetComputerPlayed(g, DominoText(a, b));
@@ -89,11 +83,7 @@ void Lay(Game& g, const Placement& p) {
   g.ComputerArray(g.Zombie, 1) = kEmptied;
   g.ComputerArray(g.Zombie, 2) = kEmptied;
 
-  if (left) {
-    PlaceOnLeftChain(g);
-  } else {
-    PlaceOnRightChain(g);
-  }
+  PlaceOnChain(g, p.chain);
   EraseComputerBack(g);
   CheckEndOfGame(g);
   if (g.GameStatus == kWaitingForFirstDraw || g.GameStatus == kDealing) {

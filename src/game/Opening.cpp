@@ -147,14 +147,7 @@ void ComputerSetsDomino(Game& g) {
 
   g.Zombie = chosen;
   const int a = g.ComputerArray(chosen, 1), b = g.ComputerArray(chosen, 2);
-  g.Dominoleft = 1;
-  g.gameleftarray(1, 1) = 1;
-  g.gameleftarray(1, 2) = b;
-  g.gameleftarray(1, 3) = a;
-  g.DominoRight = 1;
-  g.GameRightArray(1, 1) = 1;
-  g.GameRightArray(1, 2) = a;
-  g.GameRightArray(1, 3) = b;
+  WriteSetDominoRows(g, a, b);
 
   g.ComputerScore -= a + b;
   ShowPlayerScore(g);

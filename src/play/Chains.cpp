@@ -129,6 +129,8 @@ void Flash(Game& g, const ChainTable& chain, int row) {
   }
 }
 
+}  // namespace
+
 void PlaceOnChain(Game& g, Chain which) {
   const bool left = which == Chain::Left;
   ChainTable& chain = left ? g.gameleftarray : g.GameRightArray;
@@ -158,7 +160,26 @@ void PlaceOnChain(Game& g, Chain which) {
   }
 }
 
-}  // namespace
+void WriteSetDominoRows(GameState& s, int a, int b) {
+  s.Dominoleft = 1;
+  s.gameleftarray(1, 1) = 1;
+  s.gameleftarray(1, 2) = b;
+  s.gameleftarray(1, 3) = a;
+  s.DominoRight = 1;
+  s.GameRightArray(1, 1) = 1;
+  s.GameRightArray(1, 2) = a;
+  s.GameRightArray(1, 3) = b;
+}
+
+void AppendChainRow(GameState& s, Chain which, int touching, int open) {
+  const bool left = which == Chain::Left;
+  auto& chain = left ? s.gameleftarray : s.GameRightArray;
+  int& count = left ? s.Dominoleft : s.DominoRight;
+  ++count;
+  chain(count, 1) = count;
+  chain(count, 2) = touching;
+  chain(count, 3) = open;
+}
 
 std::optional<ChainPlacement> LayOutChainRow(Chain chain, int row, bool isDouble, bool previousIsDouble, double x,
                                              double y) {

@@ -21,7 +21,13 @@ enum class Chain { Left, Right };
 std::optional<ChainPlacement> LayOutChainRow(Chain chain, int row, bool isDouble, bool previousIsDouble, double x,
                                              double y);
 
+// Row 1 of both chains for a set domino held as (a, b); both counts become 1.
+void WriteSetDominoRows(GameState& s, int a, int b);
+// A new end row on the chain; the caller then lays it out with PlaceOnChain.
+void AppendChainRow(GameState& s, Chain chain, int touching, int open);
+
 void PlaceSetDomino(Game& g);
+void PlaceOnChain(Game& g, Chain chain);
 void PlaceOnLeftChain(Game& g);
 void PlaceOnRightChain(Game& g);
 void FlashLeftDomino(Game& g);

@@ -15,19 +15,12 @@ bool GameEnded(const Game& g) { return g.GameStatus == kWaitingForFirstDraw || g
 void ChooseSetDomino(Game& g, int row) {
   const int a = g.PlayerArray(row, 1), b = g.PlayerArray(row, 2);
   EraseSelectedHandDomino(g);
-  g.Dominoleft = 1;
-  g.gameleftarray(1, 1) = 1;
-  g.gameleftarray(1, 2) = b;
-  g.gameleftarray(1, 3) = a;
+  WriteSetDominoRows(g, a, b);
   SetPlayerPlayed(g, DominoText(a, b));
   SetComputerPlayed(g, "");
   g.PlayerScore -= a + b;
   ShowPlayerScore(g);
   g.ui.main.SetStatusPanel(2, "Computer'sScore=" + std::to_string(g.ComputerScore));
-  g.DominoRight = 1;
-  g.GameRightArray(1, 1) = 1;
-  g.GameRightArray(1, 2) = a;
-  g.GameRightArray(1, 3) = b;
   PlaceSetDomino(g);
   g.PlayerArray(row, 1) = kEmptied;
   g.PlayerArray(row, 2) = kEmptied;
@@ -41,13 +34,7 @@ bool Inside(const Grid<int, 28, 9>& chain, int row, int x, int y) {
 
 void LayOnChain(Game& g, Chain which, int touching, int open, int a, int b) {
   EraseSelectedHandDomino(g);
-  const bool left = which == Chain::Left;
-  auto& chain = left ? g.gameleftarray : g.GameRightArray;
-  int& count = left ? g.Dominoleft : g.DominoRight;
-  ++count;
-  chain(count, 1) = count;
-  chain(count, 2) = touching;
-  chain(count, 3) = open;
+  AppendChainRow(g, which, touching, open);
   SetPlayerPlayed(g, DominoText(a, b));
   g.PlayerScore -= a + b;
   ShowPlayerScore(g);
@@ -55,11 +42,7 @@ void LayOnChain(Game& g, Chain which, int touching, int open, int a, int b) {
   g.PlayerArray(g.PlayerClicked, 2) = kEmptied;
   // Laying a domino means an earlier pass no longer counts towards a blocked game.
   g.PlayerCantPlay = false;
-  if (left) {
-    PlaceOnLeftChain(g);
-  } else {
-    PlaceOnRightChain(g);
-  }
+  PlaceOnChain(g, which);
   CheckEndOfGame(g);
   if (GameEnded(g)) return;
   g.GameStatus = kComputersTurn;

@@ -74,31 +74,18 @@ inline void LayOut(FakeWorld& w, Table t) {
   if (t.set) {
     const auto [a, b] = *t.set;
     Note(seen, a, b);
-    g.Dominoleft = 1;
-    g.gameleftarray(1, 1) = 1;
-    g.gameleftarray(1, 2) = b;
-    g.gameleftarray(1, 3) = a;
-    g.DominoRight = 1;
-    g.GameRightArray(1, 1) = 1;
-    g.GameRightArray(1, 2) = a;
-    g.GameRightArray(1, 3) = b;
+    WriteSetDominoRows(g, a, b);
     PlaceSetDomino(g);
     for (const Link& l : t.left) {
       if (l.touching != g.gameleftarray(g.Dominoleft, 3)) throw std::logic_error("left chain does not match");
       Note(seen, l.touching, l.open);
-      ++g.Dominoleft;
-      g.gameleftarray(g.Dominoleft, 1) = g.Dominoleft;
-      g.gameleftarray(g.Dominoleft, 2) = l.touching;
-      g.gameleftarray(g.Dominoleft, 3) = l.open;
+      AppendChainRow(g, Chain::Left, l.touching, l.open);
       PlaceOnLeftChain(g);
     }
     for (const Link& l : t.right) {
       if (l.touching != g.GameRightArray(g.DominoRight, 3)) throw std::logic_error("right chain does not match");
       Note(seen, l.touching, l.open);
-      ++g.DominoRight;
-      g.GameRightArray(g.DominoRight, 1) = g.DominoRight;
-      g.GameRightArray(g.DominoRight, 2) = l.touching;
-      g.GameRightArray(g.DominoRight, 3) = l.open;
+      AppendChainRow(g, Chain::Right, l.touching, l.open);
       PlaceOnRightChain(g);
     }
     g.PlayerHasSeven = true;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <random>
 #include <sstream>
@@ -21,6 +23,56 @@ namespace {
 
 using testing::FakeWorld;
 
+// A fingerprint of every state the runs went through: two builds that print the
+// same digest played the same games, event for event, to the same records.
+class RecordDigest {
+ public:
+  void Add(std::uint64_t value) {
+    hash_ = (hash_ ^ value) * 0x100000001b3ULL;
+    hash_ ^= hash_ >> 29;
+  }
+  void Add(double value) { Add(std::bit_cast<std::uint64_t>(value)); }
+  void Add(int value) { Add(static_cast<std::uint64_t>(static_cast<std::int64_t>(value))); }
+  void Add(bool value) { Add(static_cast<std::uint64_t>(value)); }
+  void Add(const std::string& text) {
+    Add(static_cast<std::uint64_t>(text.size()));
+    for (char c : text) Add(static_cast<std::uint64_t>(static_cast<unsigned char>(c)));
+  }
+  template <int Rows, int Cols>
+  void Add(const Grid<int, Rows, Cols>& table) {
+    for (int r = 1; r <= Rows; ++r) {
+      for (int c = 1; c <= Cols; ++c) Add(table(r, c));
+    }
+  }
+  void Add(const Game& g) {
+    const GameState& s = g.record();
+    for (int v : {s.GameStatus, s.Playerdom, s.ComputerDom, s.Dominoleft, s.DominoRight, s.plae, s.clae,
+                  s.PlayerClicked, s.Zombie, s.GamesWon, s.GamesLost, s.DrawTarget, s.DrawY, s.LeftEndY,
+                  s.RightEndY, s.HandRowY, s.BoneYardRowY, s.BoneYardMouseY, s.PlayersMouseX, s.PlayersMouseY,
+                  s.ViewMouseX, s.ViewMouseY, s.PlayerScore, s.ComputerScore}) {
+      Add(v);
+    }
+    for (double v : {s.DrawX, s.LeftEndX, s.RightEndX, s.SelectedX, s.BoneYardMouseX}) Add(v);
+    for (bool v : {s.PlayerCantPlay, s.ComputerCantPlay, s.PlayerHasSeven, s.ComputerHasSeven, s.Restoring,
+                   s.WinnerReStartsGame, s.PlayAtExpertLevel, s.RecordHistory, s.AboutClosed, g.boxes.NovicePlayer,
+                   g.boxes.ExpertPlayer, g.boxes.EachDraws, g.boxes.WinnerStarts, g.boxes.GameHistory}) {
+      Add(v);
+    }
+    Add(s.DominoSet);
+    Add(s.ShuffleOrder);
+    Add(s.BoneYardArray);
+    Add(s.PlayerArray);
+    Add(s.ComputerArray);
+    Add(s.gameleftarray);
+    Add(s.GameRightArray);
+    for (const std::string* text : {&s.LBLPlayerPlayed, &s.LBLComputerPlayed, &s.Playername}) Add(*text);
+  }
+  std::uint64_t value() const { return hash_; }
+
+ private:
+  std::uint64_t hash_ = 0xcbf29ce484222325ULL;
+};
+
 class Soak {
  public:
   explicit Soak(unsigned seed) : rng_(seed) {
@@ -34,6 +86,7 @@ class Soak {
       ++resultsSeen_[static_cast<int>(w_.dialogs.results.back().first)];
       w_.dialogs.results.clear();
       longestChain_ = std::max({longestChain_, lastLeft_, lastRight_});
+      endings_.Add(g());
     };
     testing::StartWithName(w_, "soak");
     // Both levels and both start rules from the first game on; the menu changes them later.
@@ -49,6 +102,7 @@ class Soak {
     int ended = gamesEnded_;
     while (gamesEnded_ < games) {
       Step();
+      states_.Add(g());
       Check();
       if (::testing::Test::HasFatalFailure()) return;
       if (gamesEnded_ != ended) {
@@ -63,6 +117,8 @@ class Soak {
   const std::array<int, 5>& resultsSeen() const { return resultsSeen_; }
   int longestChain() const { return longestChain_; }
   int limitMessages() const { return static_cast<int>(w_.dialogs.messageBoxes.size()); }
+  std::uint64_t endingsDigest() const { return endings_.value(); }
+  std::uint64_t statesDigest() const { return states_.value(); }
 
  private:
   double Uniform() { return std::uniform_real_distribution<double>(0, 1)(rng_); }
@@ -295,6 +351,8 @@ class Soak {
   int restarts_ = 0;
   std::array<int, 5> resultsSeen_{};
   int longestChain_ = 0, lastLeft_ = 0, lastRight_ = 0;
+  RecordDigest endings_;  // the record as each result window opens
+  RecordDigest states_;   // the record after every event
 };
 
 TEST(Soak, TenThousandGamesKeepEveryInvariant) {
@@ -302,6 +360,7 @@ TEST(Soak, TenThousandGamesKeepEveryInvariant) {
   constexpr int kGamesEach = 250;
   std::array<int, 5> results{};
   int longestChain = 0, limitMessages = 0;
+  RecordDigest endings, states;
   for (unsigned seed = 1; seed <= kWorlds; ++seed) {
     Soak soak(seed);
     soak.Play(kGamesEach);
@@ -309,11 +368,15 @@ TEST(Soak, TenThousandGamesKeepEveryInvariant) {
     for (int i = 0; i < 5; ++i) results[i] += soak.resultsSeen()[i];
     longestChain = std::max(longestChain, soak.longestChain());
     limitMessages += soak.limitMessages();
+    endings.Add(soak.endingsDigest());
+    states.Add(soak.statesDigest());
   }
   // The run reached every kind of ending, not just the easy ones.
   for (int i = 0; i < 5; ++i) EXPECT_GT(results[i], 0) << "result window " << i << " never shown";
   std::printf("endings %d %d %d %d %d, longest chain %d, limit messages %d\n", results[0], results[1], results[2],
               results[3], results[4], longestChain, limitMessages);
+  std::printf("digest of the final states %016llx, of every state %016llx\n",
+              static_cast<unsigned long long>(endings.value()), static_cast<unsigned long long>(states.value()));
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "display/SlotRows.h"
-#include "game/Game.h"
-#include "game/Opening.h"
-#include "game/StartUp.h"
 #include "play/DrawingAndPassing.h"
+#include "play/Opening.h"
 #include "play/PlayersMove.h"
+#include "play/StartUp.h"
+#include "screen/Game.h"
+#include "screen/SlotRows.h"
 
 namespace zarvane::bench {
 

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "display/Colours.h"
-#include "display/Ports.h"
-#include "game/Game.h"
-#include "game/StdRandom.h"
+#include "ports/Colours.h"
+#include "ports/Ports.h"
+#include "ports/StdRandom.h"
+#include "screen/Game.h"
 
 namespace zarvane::bench {
 

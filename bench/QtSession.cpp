@@ -24,7 +24,7 @@
 
 #include "Autoplay.h"
 #include "Verdict.h"
-#include "game/StdRandom.h"
+#include "ports/StdRandom.h"
 #include "qt/Clock.h"
 #include "qt/Dialogs.h"
 #include "qt/FrmDominos.h"

@@ -1,10 +1,10 @@
 #include "play/DrawingAndPassing.h"
 
-#include "computer/ComputerPlays.h"
-#include "display/Faces.h"
-#include "display/SlotRows.h"
-#include "game/EndOfGame.h"
-#include "game/StartUp.h"
+#include "play/ComputerPlays.h"
+#include "play/EndOfGame.h"
+#include "play/StartUp.h"
+#include "screen/Faces.h"
+#include "screen/SlotRows.h"
 
 namespace zarvane {
 

@@ -1,10 +1,10 @@
 #include "play/PlayersMove.h"
 
-#include "computer/ComputerPlays.h"
-#include "display/SlotRows.h"
-#include "game/EndOfGame.h"
-#include "game/StartUp.h"
-#include "play/Chains.h"
+#include "play/ComputerPlays.h"
+#include "play/EndOfGame.h"
+#include "play/StartUp.h"
+#include "rules/ChainLayout.h"
+#include "screen/SlotRows.h"
 
 namespace zarvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Game.h"
+#include "screen/Game.h"
 
 namespace zarvane {
 

@@ -4,14 +4,14 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 
-#include "dialogs/GameConditions.h"
-#include "game/Game.h"
+#include "play/GameConditions.h"
 #include "qt/FrmAuthor.h"
 #include "qt/FrmDominos.h"
 #include "qt/FrmGameConditions.h"
 #include "qt/FrmTitle.h"
 #include "qt/HelpWindow.h"
 #include "qt/ResultWindows.h"
+#include "screen/Game.h"
 
 namespace zarvane::qt {
 

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "display/Ports.h"
+#include "ports/Ports.h"
 
 namespace zarvane {
 struct Game;

@@ -13,19 +13,19 @@
 #include <QTime>
 #include <QTimer>
 
-#include "dialogs/GameConditions.h"
-#include "dialogs/Help.h"
-#include "game/EndOfGame.h"
-#include "game/Game.h"
-#include "game/Opening.h"
-#include "game/StartUp.h"
 #include "play/DrawingAndPassing.h"
+#include "play/EndOfGame.h"
+#include "play/GameConditions.h"
+#include "play/Help.h"
+#include "play/Opening.h"
 #include "play/PlayersMove.h"
+#include "play/StartUp.h"
 #include "qt/Fonts.h"
 #include "qt/Placement.h"
 #include "qt/Twips.h"
 #include "records/History.h"
 #include "records/SavedGame.h"
+#include "screen/Game.h"
 
 namespace zarvane::qt {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <map>
 
-#include "display/Ports.h"
+#include "ports/Ports.h"
 #include "qt/PictureArea.h"
 
 class QAction;

@@ -4,7 +4,7 @@
 #include <functional>
 #include <map>
 
-#include "display/Ports.h"
+#include "ports/Ports.h"
 
 class QCheckBox;
 class QLabel;

@@ -5,13 +5,13 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "dialogs/Help.h"
-#include "game/Game.h"
-#include "game/StartUp.h"
+#include "play/Help.h"
+#include "play/StartUp.h"
 #include "qt/Dialogs.h"
 #include "qt/Fonts.h"
 #include "qt/Placement.h"
 #include "qt/Twips.h"
+#include "screen/Game.h"
 
 namespace zarvane::qt {
 

@@ -2,13 +2,13 @@
 
 #include <QPointer>
 
-#include "game/Game.h"
-#include "game/StdRandom.h"
+#include "ports/StdRandom.h"
 #include "qt/Clock.h"
 #include "qt/Dialogs.h"
 #include "qt/FrmDominos.h"
 #include "qt/FrmTitle.h"
 #include "qt/System.h"
+#include "screen/Game.h"
 
 namespace zarvane::qt {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "display/Ports.h"
+#include "ports/Ports.h"
 
 namespace zarvane::qt {
 

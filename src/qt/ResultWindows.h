@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "display/Ports.h"
+#include "ports/Ports.h"
 
 class QLabel;
 

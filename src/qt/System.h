@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/Ports.h"
+#include "ports/Ports.h"
 
 namespace zarvane::qt {
 

@@ -4,8 +4,8 @@
 #include <QRect>
 #include <cmath>
 
-#include "display/Colours.h"
-#include "display/Layout.h"
+#include "ports/Colours.h"
+#include "ports/Geometry.h"
 
 namespace zarvane::qt {
 

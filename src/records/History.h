@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/Game.h"
+#include "screen/Game.h"
 
 namespace zarvane {
 

@@ -4,13 +4,13 @@
 #include <exception>
 #include <vector>
 
-#include "dialogs/GameConditions.h"
-#include "display/Faces.h"
-#include "display/SlotRows.h"
-#include "game/StartUp.h"
-#include "play/Chains.h"
+#include "play/GameConditions.h"
+#include "play/StartUp.h"
 #include "records/PrintZones.h"
 #include "records/RecordFiles.h"
+#include "rules/ChainLayout.h"
+#include "screen/Faces.h"
+#include "screen/SlotRows.h"
 
 namespace zarvane {
 

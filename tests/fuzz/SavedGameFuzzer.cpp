@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "FakePorts.h"
-#include "game/StartUp.h"
+#include "play/StartUp.h"
 #include "records/SavedGame.h"
 
 namespace {

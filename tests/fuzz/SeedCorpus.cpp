@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Driving.h"
-#include "dialogs/GameConditions.h"
 #include "play/DrawingAndPassing.h"
+#include "play/GameConditions.h"
 #include "records/History.h"
 #include "records/SavedGame.h"
 

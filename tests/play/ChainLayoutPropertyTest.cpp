@@ -9,11 +9,11 @@
 
 #include "ChainGrowing.h"
 #include "FakePorts.h"
-#include "display/Layout.h"
-#include "display/SlotRows.h"
-#include "game/StartUp.h"
-#include "play/Chains.h"
 #include "play/PlayersMove.h"
+#include "play/StartUp.h"
+#include "ports/Geometry.h"
+#include "rules/ChainLayout.h"
+#include "screen/SlotRows.h"
 
 namespace zarvane {
 namespace {

@@ -9,9 +9,9 @@
 #include "Driving.h"
 #include "FakePorts.h"
 #include "MidGame.h"
-#include "display/SlotRows.h"
-#include "game/Opening.h"
+#include "play/Opening.h"
 #include "play/PlayersMove.h"
+#include "screen/SlotRows.h"
 
 namespace zarvane {
 namespace {

@@ -9,9 +9,9 @@
 #include "Driving.h"
 #include "FakePorts.h"
 #include "MidGame.h"
-#include "display/SlotRows.h"
-#include "game/Opening.h"
 #include "play/DrawingAndPassing.h"
+#include "play/Opening.h"
+#include "screen/SlotRows.h"
 
 namespace zarvane {
 namespace {

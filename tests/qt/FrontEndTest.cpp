@@ -16,11 +16,11 @@
 #include <QTimer>
 #include <map>
 
-#include "display/SlotRows.h"
-#include "game/StartUp.h"
+#include "play/StartUp.h"
 #include "qt/FrmGameConditions.h"
 #include "qt/FrontEnd.h"
 #include "qt/Twips.h"
+#include "screen/SlotRows.h"
 
 namespace zarvane::qt {
 namespace {

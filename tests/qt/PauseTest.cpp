@@ -5,7 +5,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
-#include "game/StartUp.h"
+#include "play/StartUp.h"
 #include "qt/FrontEnd.h"
 
 namespace zarvane::qt {

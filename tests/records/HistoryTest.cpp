@@ -5,7 +5,7 @@
 
 #include "FakePorts.h"
 #include "TempFolder.h"
-#include "game/StartUp.h"
+#include "play/StartUp.h"
 #include "records/History.h"
 
 namespace zarvane {

@@ -8,12 +8,12 @@
 #include "ChainGrowing.h"
 #include "Driving.h"
 #include "TempFolder.h"
-#include "dialogs/GameConditions.h"
-#include "display/Faces.h"
-#include "display/SlotRows.h"
 #include "play/DrawingAndPassing.h"
+#include "play/GameConditions.h"
 #include "play/PlayersMove.h"
 #include "records/SavedGame.h"
+#include "screen/Faces.h"
+#include "screen/SlotRows.h"
 
 namespace zarvane {
 namespace {

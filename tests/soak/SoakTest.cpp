@@ -9,9 +9,9 @@
 #include <sstream>
 
 #include "Driving.h"
-#include "dialogs/GameConditions.h"
-#include "game/EndOfGame.h"
 #include "play/DrawingAndPassing.h"
+#include "play/EndOfGame.h"
+#include "play/GameConditions.h"
 
 // Plays many seeded games through the handlers alone, with random clicks on the
 // hand, the chain ends, the boneyard, Can't Play and the menus, plus clicks that

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "FakePorts.h"
-#include "play/Chains.h"
+#include "rules/ChainLayout.h"
 
 namespace zarvane::testing {
 

@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "FakePorts.h"
-#include "display/SlotRows.h"
-#include "game/Opening.h"
-#include "game/StartUp.h"
 #include "play/DrawingAndPassing.h"
+#include "play/Opening.h"
 #include "play/PlayersMove.h"
+#include "play/StartUp.h"
+#include "screen/SlotRows.h"
 
 namespace zarvane::testing {
 

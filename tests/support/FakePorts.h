@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "display/Ports.h"
-#include "game/Game.h"
-#include "game/StdRandom.h"
+#include "ports/Ports.h"
+#include "ports/StdRandom.h"
+#include "screen/Game.h"
 
 namespace zarvane::testing {
 

@@ -9,10 +9,10 @@
 
 #include "Driving.h"
 #include "FakePorts.h"
-#include "display/Faces.h"
-#include "display/SlotRows.h"
-#include "game/StartUp.h"
-#include "play/Chains.h"
+#include "play/StartUp.h"
+#include "rules/ChainLayout.h"
+#include "screen/Faces.h"
+#include "screen/SlotRows.h"
 
 namespace zarvane::testing {
 

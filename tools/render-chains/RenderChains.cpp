@@ -15,7 +15,7 @@
 
 #include "ChainGrowing.h"
 #include "FakePorts.h"
-#include "display/Layout.h"
+#include "ports/Geometry.h"
 #include "qt/PictureArea.h"
 #include "qt/Twips.h"
 

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <cstdio>
 
-#include "dialogs/Results.h"
+#include "play/Results.h"
 #include "qt/Fonts.h"
 #include "qt/ResultWindows.h"
 

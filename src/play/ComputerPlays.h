@@ -1,0 +1,10 @@
+#pragma once
+
+#include "screen/Game.h"
+
+namespace zarvane {
+
+// The computer's whole turn; acts only while GameStatus is 4.
+void ComputerPlays(Game& g);
+
+}  // namespace zarvane

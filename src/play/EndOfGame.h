@@ -1,0 +1,14 @@
+#pragma once
+
+#include "screen/Game.h"
+
+namespace zarvane {
+
+// Ends the game when a side is out or both have passed; leaves GameStatus at 0
+// or 1 then, and as it was when the game goes on.
+void CheckEndOfGame(Game& g);
+
+// Menu "&Restart The Game".
+void RestartTheGame(Game& g);
+
+}  // namespace zarvane

@@ -1,0 +1,110 @@
+#include "play/GameConditions.h"
+
+#include "play/StartUp.h"
+
+namespace zarvane {
+
+namespace {
+
+bool& BoxValue(Game& g, ConditionBox box) {
+  switch (box) {
+    case ConditionBox::NovicePlayer: return g.boxes.NovicePlayer;
+    case ConditionBox::ExpertPlayer: return g.boxes.ExpertPlayer;
+    case ConditionBox::EachDraws: return g.boxes.EachDraws;
+    case ConditionBox::WinnerStarts: return g.boxes.WinnerStarts;
+    case ConditionBox::GameHistory: return g.boxes.GameHistory;
+  }
+  return g.boxes.GameHistory;
+}
+
+void RebuildCaption(Game& g, ConditionBox box) { g.ui.dialogs.SetConditionCaption(box, ConditionCaption(g, box)); }
+
+// Each pair keeps exactly one box checked, falling back to novice and each-draws.
+void BoxClickHandler(Game& g, ConditionBox box) {
+  switch (box) {
+    case ConditionBox::ExpertPlayer:
+    case ConditionBox::NovicePlayer:
+      if (box == ConditionBox::ExpertPlayer && g.boxes.ExpertPlayer) {
+        SetConditionBox(g, ConditionBox::NovicePlayer, false);
+        g.PlayAtExpertLevel = true;
+        RebuildCaption(g, ConditionBox::ExpertPlayer);
+      }
+      if (box == ConditionBox::NovicePlayer && g.boxes.NovicePlayer) {
+        SetConditionBox(g, ConditionBox::ExpertPlayer, false);
+        g.PlayAtExpertLevel = false;
+        RebuildCaption(g, ConditionBox::NovicePlayer);
+      }
+      if (!g.boxes.ExpertPlayer && !g.boxes.NovicePlayer) {
+        SetConditionBox(g, ConditionBox::NovicePlayer, true);
+        g.PlayAtExpertLevel = false;
+        RebuildCaption(g, ConditionBox::NovicePlayer);
+      }
+      break;
+    case ConditionBox::WinnerStarts:
+    case ConditionBox::EachDraws:
+      if (box == ConditionBox::WinnerStarts && g.boxes.WinnerStarts) {
+        SetConditionBox(g, ConditionBox::EachDraws, false);
+        g.WinnerReStartsGame = true;
+      }
+      if (box == ConditionBox::EachDraws && g.boxes.EachDraws) {
+        SetConditionBox(g, ConditionBox::WinnerStarts, false);
+        g.WinnerReStartsGame = false;
+      }
+      if (!g.boxes.EachDraws && !g.boxes.WinnerStarts) {
+        SetConditionBox(g, ConditionBox::EachDraws, true);
+        g.WinnerReStartsGame = false;
+      }
+      break;
+    case ConditionBox::GameHistory:
+      // The box and the recording always agree.
+      g.RecordHistory = g.boxes.GameHistory;
+      break;
+  }
+}
+
+}  // namespace
+
+std::string ConditionCaption(const Game& g, ConditionBox box) {
+  switch (box) {
+    case ConditionBox::NovicePlayer:
+      return "A Novice Player.  The Computer will not present much of a challenge to " + g.Playername + ".";
+    case ConditionBox::ExpertPlayer:
+      return "An Expert Player.  The Computer will provide fierce competition to " + g.Playername + ".";
+    case ConditionBox::EachDraws:
+      return g.Playername +
+             " and the Computer will each draw one Domino from the BoneYard and whoever has the Domino with the "
+             "largest value will start the next Game.";
+    case ConditionBox::WinnerStarts:
+      return "The Winner of the Game will place the Set Domino on the Next Game.";
+    case ConditionBox::GameHistory:
+      return "Check this Box if You want to record Today's Wins and Losses.  The Game History of the individual "
+             "Player can be viewed by a Menu selection.";
+  }
+  return {};
+}
+
+void SetConditionBox(Game& g, ConditionBox box, bool checked) {
+  bool& value = BoxValue(g, box);
+  if (value == checked) return;
+  value = checked;
+  g.ui.dialogs.SetConditionBox(box, checked);
+  BoxClickHandler(g, box);
+}
+
+void ConditionBoxClicked(Game& g, ConditionBox box, bool checked) {
+  BoxValue(g, box) = checked;
+  g.ui.dialogs.SetConditionBox(box, checked);
+  BoxClickHandler(g, box);
+}
+
+void MenuGameConditions(Game& g) {
+  if (g.SequenceWaiting()) return;
+  for (ConditionBox box : {ConditionBox::NovicePlayer, ConditionBox::ExpertPlayer, ConditionBox::EachDraws,
+                           ConditionBox::WinnerStarts, ConditionBox::GameHistory}) {
+    RebuildCaption(g, box);
+  }
+  g.ui.dialogs.ShowConditions();
+  MainWindowBecameActive(g);
+}
+
+}  // namespace zarvane

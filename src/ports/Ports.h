@@ -1,0 +1,162 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "ports/Colours.h"
+#include "ports/Geometry.h"
+
+namespace zarvane {
+
+// Everything the game asks of the window toolkit, the clock, the random source
+// and the system. The Qt front end implements these; tests use an in-memory fake.
+
+enum class PictureId { View, Players, Computers, BoneYard };
+
+// A picture area keeps what is painted until cleared. Positions are in the
+// area's own units (twips, or the play field's scale); the scale origin is 0, 0.
+class PictureArea {
+ public:
+  virtual ~PictureArea() = default;
+  virtual void Clear() = 0;
+  // Outline and inside in the one colour.
+  virtual void FilledBox(double x1, double y1, double x2, double y2, Colour colour) = 0;
+  // Outline in the colour given, inside in the area's current fill colour.
+  virtual void OutlinedBox(double x1, double y1, double x2, double y2, Colour outline) = 0;
+  // Outline in the colour given, inside in the area's current fill colour.
+  virtual void Circle(double x, double y, double radius, Colour outline) = 0;
+  virtual void SetFillColour(Colour colour) = 0;
+  virtual Colour FillColour() const = 0;
+  virtual Colour ForeColour() const = 0;
+  virtual Colour BackColour() const = 0;
+  // The colour shown at a point; nothing for a point outside the area.
+  virtual std::optional<Colour> ColourAt(double x, double y) const = 0;
+};
+
+enum class MenuId {
+  OpenGame,
+  SaveGame,
+  RestartTheGame,
+  GameHistory,
+  GameConditions,
+  Quit,
+  HelpFile,
+  Author,
+};
+
+// Labels the game moves, captions or measures.
+enum class LabelId {
+  PlayerSelect,     // LblPlayerSelect, in the play field (play-field units)
+  ComputersSelect,  // LblComputersSelect, in the play field
+  Player,           // LblPlayer, in PlayersPic
+  Computer,         // LblComputer, in ComputersPic
+  BoneYard,         // LblBoneYard, in BoneYardPic
+};
+
+enum class PlayedPanel { Player, Computer };  // LBLPlayerPlayed, LBLComputerPlayed
+
+class MainWindow {
+ public:
+  virtual ~MainWindow() = default;
+  virtual PictureArea& Picture(PictureId id) = 0;
+  virtual void SetMessage(const std::string& text) = 0;                 // Label1
+  virtual void SetStatusPanel(int panel, const std::string& text) = 0;  // panels 1..4
+  virtual void SetMenuEnabled(MenuId menu, bool enabled) = 0;
+  // Hourglass or default pointer on the window, the four picture areas and the status bar.
+  virtual void SetBusyPointers(bool busy) = 0;
+  virtual void SetLabelCaption(LabelId label, const std::string& text) = 0;
+  virtual void SetLabelVisible(LabelId label, bool visible) = 0;
+  virtual void MoveLabel(LabelId label, double left, double top) = 0;
+  // Labels size to their text; sizes in the units of the label's parent area.
+  virtual double LabelWidth(LabelId label) const = 0;
+  virtual double LabelHeight(LabelId label) const = 0;
+  virtual void SetPlayedCaption(PlayedPanel panel, const std::string& text) = 0;
+  virtual LayoutMetrics Metrics() const = 0;
+  virtual void ApplyLayout(const MainLayout& layout) = 0;
+  virtual void Show() = 0;
+  virtual void Hide() = 0;
+};
+
+enum class ResultWindow { Winner, Loser, PlayerScoreWins, ComputerScoreWins, PlayerScoreTies };
+
+struct ResultTexts {
+  std::string caption;
+  std::string line1;  // Label1 or the tie panel's text
+  std::string line2;  // the score text
+};
+
+enum class ConditionBox { NovicePlayer, ExpertPlayer, EachDraws, WinnerStarts, GameHistory };
+
+struct FileDialogSettings {
+  std::string title;
+  std::string filter;  // as the game names it: "All Files (*.txt*) | *.txt"
+  std::string defaultExtension;
+  std::string initialFolder;
+  int flags = 0;  // 2: ask before replacing, 4: hide read-only box
+};
+
+// Message box styles.
+constexpr int kMessageOk = 0;
+constexpr int kMessageStop = 16;
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  // The name prompt is done: it goes away for good.
+  virtual void CloseNamePrompt() = 0;
+  // Modal: returns once the window's OK has been clicked (the window is then hidden or gone).
+  virtual void ShowResult(ResultWindow window, const ResultTexts& texts) = 0;
+  // Modal; line breaks in the text are carriage returns.
+  virtual void MessageBox(const std::string& text, const std::string& title, int style) = 0;
+  // Modal file dialog; the chosen file's full path, or nothing when cancelled.
+  virtual std::optional<std::string> ChooseFile(bool saving, const FileDialogSettings& settings) = 0;
+  // The playing conditions dialog mirrors the game's boxes.
+  virtual void SetConditionBox(ConditionBox box, bool checked) = 0;
+  virtual void SetConditionCaption(ConditionBox box, const std::string& caption) = 0;
+  virtual void ShowConditions() = 0;  // modal, until its OK hides it
+  virtual void ShowAbout() = 0;       // modal, until its OK hides it
+  virtual void ShowHelp(const std::string& helpFile) = 0;
+  virtual void CloseHelp() = 0;
+};
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual double SecondsSinceMidnight() = 0;  // with hundredths
+  // Handles every pending event and returns.
+  virtual void ProcessEvents() = 0;
+  // Handles events as they come for at most the given time, without spinning.
+  virtual void WaitForEvents(double seconds) = 0;
+};
+
+// Uniform in [0, 1).
+class Random {
+ public:
+  virtual ~Random() = default;
+  virtual void Seed(double seed) = 0;
+  virtual double Next() = 0;
+};
+
+class System {
+ public:
+  virtual ~System() = default;
+  virtual std::string ProgramFolder() = 0;
+  // Where history files live: the program's folder when it can be written.
+  virtual std::string HistoryFolder() = 0;
+  // Where the file dialog starts.
+  virtual std::string SavedGamesFolder() = 0;
+  // Today in the system's short date form, without blanks.
+  virtual std::string TodayShortDate() = 0;
+  // Ends the program at once.
+  virtual void EndProgram() = 0;
+};
+
+struct Ports {
+  MainWindow& main;
+  Dialogs& dialogs;
+  Clock& clock;
+  Random& random;
+  System& system;
+};
+
+}  // namespace zarvane

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <string>
+
+#include "rules/Grid.h"
+
+namespace zarvane {
+
+// Phases of play held in GameStatus.
+enum Phase : int {
+  kWaitingForFirstDraw = 0,
+  kDealing = 1,
+  kSetDominoAwaited = 2,
+  kPlayersTurn = 3,
+  kComputersTurn = 4,
+  kShowingFirstDraw = 9,
+  kComputerDrawingSeven = 10,
+};
+
+inline bool IsPhase(int status) {
+  return status == 0 || status == 1 || status == 2 || status == 3 || status == 4 || status == 9 ||
+         status == 10;
+}
+
+constexpr int kEmptied = 7;     // both pips of an emptied place
+constexpr int kSetSize = 28;    // the double-six set
+constexpr int kHandLimit = 18;  // dominoes a hand may hold
+
+// Every field of the main window's record plus the program-wide values, under
+// the names the game has always used. Plain and copyable: a saved game is read
+// into a fresh record, checked, and only then copied over the live one.
+struct GameState {
+  int GameStatus = kWaitingForFirstDraw;
+
+  // Tables: pips 0..6, 7 for an emptied place.
+  Grid<int, 28, 3> DominoSet;
+  Grid<int, 28> ShuffleOrder;
+  Grid<int, 28, 2> BoneYardArray;
+  Grid<int, 28, 2> PlayerArray;
+  Grid<int, 28, 2> ComputerArray;
+  Grid<int, 28, 9> gameleftarray;
+  Grid<int, 28, 9> GameRightArray;
+
+  int Playerdom = 0;
+  int ComputerDom = 0;
+  int Dominoleft = 0;
+  int DominoRight = 0;
+  int plae = 0;  // start claims
+  int clae = 0;
+  bool PlayerCantPlay = false;
+  bool ComputerCantPlay = false;
+  bool PlayerHasSeven = false;
+  bool ComputerHasSeven = false;
+  int PlayerClicked = 0;
+  int Zombie = 0;
+  int GamesWon = 0;
+  int GamesLost = 0;
+  bool Restoring = false;
+  int DrawTarget = 0;  // 0 the play field, 1 the player's hand
+  double DrawX = 0;
+  int DrawY = 0;
+  double LeftEndX = 0;
+  int LeftEndY = 0;
+  double RightEndX = 0;
+  int RightEndY = 0;
+  double SelectedX = 0;
+  int HandRowY = 0;
+  int BoneYardRowY = 0;
+  double BoneYardMouseX = 0;
+  int BoneYardMouseY = 0;
+  int PlayersMouseX = 0;
+  int PlayersMouseY = 0;
+  int ViewMouseX = 0;
+  int ViewMouseY = 0;
+
+  // Captions of the two played-domino panels; they travel with a saved game.
+  std::string LBLPlayerPlayed;
+  std::string LBLComputerPlayed;
+
+  // Program-wide values.
+  std::string Playername;
+  int PlayerScore = 0;
+  int ComputerScore = 0;
+  bool WinnerReStartsGame = false;
+  bool PlayAtExpertLevel = false;
+  bool RecordHistory = false;
+  bool AboutClosed = false;
+
+  bool operator==(const GameState&) const = default;
+};
+
+}  // namespace zarvane

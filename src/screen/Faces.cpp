@@ -1,0 +1,64 @@
+#include "screen/Faces.h"
+
+#include <array>
+#include <utility>
+
+namespace zarvane {
+
+namespace {
+
+using Pips = std::array<std::pair<int, int>, 6>;
+
+struct PipLayout {
+  int count;
+  Pips centres;
+};
+
+// Pip centres from the half's top-left corner, in drawing order; one table,
+// since every half drawn looks its value up here.
+constexpr PipLayout kPipLayouts[] = {
+    {0, {}},
+    {1, {{{150, 150}}}},
+    {2, {{{75, 75}, {225, 225}}}},
+    {3, {{{75, 75}, {225, 225}, {150, 150}}}},
+    {4, {{{75, 75}, {225, 75}, {75, 225}, {225, 225}}}},
+    {5, {{{75, 75}, {225, 75}, {75, 225}, {225, 225}, {150, 150}}}},
+    // The six's two lines of three run along the domino's long side.
+    {6, {{{75, 75}, {75, 150}, {75, 225}, {225, 75}, {225, 150}, {225, 225}}}},  // vertical
+    {6, {{{75, 75}, {150, 75}, {225, 75}, {75, 225}, {150, 225}, {225, 225}}}},  // horizontal
+};
+
+const PipLayout& PipsFor(int value, Orientation orientation) {
+  if (value == 6 && orientation == Orientation::Horizontal) return kPipLayouts[7];
+  if (value >= 1 && value <= 6) return kPipLayouts[value];
+  return kPipLayouts[0];
+}
+
+}  // namespace
+
+void DrawHalf(Game& g, int value, Orientation orientation) {
+  PictureArea* area = nullptr;
+  if (g.DrawTarget == 0) area = &g.ViewPic();
+  if (g.DrawTarget == 1) area = &g.PlayersPic();
+  if (area == nullptr || value < 0 || value > 6) return;
+
+  area->SetFillColour(ConsoleColour(0));
+  area->OutlinedBox(g.DrawX, g.DrawY, g.DrawX + 300, g.DrawY + 300, ConsoleColour(6));
+  if (value == 0) return;
+  area->SetFillColour(ConsoleColour(15));
+  const PipLayout& pips = PipsFor(value, orientation);
+  for (int i = 0; i < pips.count; ++i) {
+    area->Circle(g.DrawX + pips.centres[i].first, g.DrawY + pips.centres[i].second, 13, ConsoleColour(15));
+  }
+}
+
+void DrawHandDomino(Game& g) {
+  DrawHalf(g, g.PlayerArray(g.Playerdom, 1), Orientation::Vertical);
+  const int lower = g.PlayerArray(g.Playerdom, 2);
+  if (lower >= 0 && lower <= 6) {
+    g.DrawY += 300;
+    DrawHalf(g, lower, Orientation::Vertical);
+  }
+}
+
+}  // namespace zarvane

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "ports/Ports.h"
+#include "rules/GameState.h"
+
+namespace zarvane {
+
+// The values of the playing conditions dialog's five check boxes; the dialog
+// on the screen mirrors them.
+struct ConditionBoxes {
+  bool NovicePlayer = false;
+  bool ExpertPlayer = false;
+  bool EachDraws = false;
+  bool WinnerStarts = false;
+  bool GameHistory = false;
+  bool operator==(const ConditionBoxes&) const = default;
+};
+
+// The record joined to the ports: every procedure of the game works on this.
+struct Game : GameState {
+  explicit Game(Ports& ports) : ui(ports) {}
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  GameState& record() { return *this; }
+  const GameState& record() const { return *this; }
+
+  PictureArea& ViewPic() { return ui.main.Picture(PictureId::View); }
+  PictureArea& PlayersPic() { return ui.main.Picture(PictureId::Players); }
+  PictureArea& ComputersPic() { return ui.main.Picture(PictureId::Computers); }
+  PictureArea& BoneYardPic() { return ui.main.Picture(PictureId::BoneYard); }
+
+  // A handler that arrives while this is above 0 came in through a Pause in
+  // the middle of a sequence; game handlers ignore such clicks.
+  bool SequenceWaiting() const { return PauseDepth > 0; }
+
+  Ports& ui;
+  ConditionBoxes boxes;
+  int PauseDepth = 0;
+  std::string HelpFile;  // full path of the help document (SetUpHelp)
+  // The file dialog keeps the flags it last had: 0 until the first save of the run, then 6.
+  int FileDialogFlags = 0;
+};
+
+}  // namespace zarvane

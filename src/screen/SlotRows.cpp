@@ -1,0 +1,58 @@
+#include "screen/SlotRows.h"
+
+#include "ports/Geometry.h"
+
+namespace zarvane {
+
+double BoneYardSlotLeft(int slot) { return 75.0 + (slot - 1) * 325.0; }
+
+void FillBoneYardSlot(Game& g, int slot, Colour colour) {
+  const double left = BoneYardSlotLeft(slot);
+  g.BoneYardPic().FilledBox(left, g.BoneYardRowY, left + kBoneYardSlotSize, g.BoneYardRowY + kBoneYardSlotSize,
+                            colour);
+}
+
+bool BoneYardSlotFull(const Game& g, int slot) {
+  return slot >= 1 && slot <= kSetSize && g.BoneYardArray(slot, 1) < kEmptied;
+}
+
+int BoneYardSlotAt(double x) {
+  for (int k = 1; k <= kSetSize; ++k) {
+    if (BoneYardSlotLeft(k) <= x && x <= BoneYardSlotLeft(k) + kBoneYardSlotSize) return k;
+  }
+  return 0;
+}
+
+double HandSlotLeft(int slot) { return 50.0 + (slot - 1) * 350.0; }
+
+Point ComputerSlotCorner(Game& g, int slot) {
+  const int top = RoundHalfEven(g.ui.main.LabelHeight(LabelId::Computer) + 50);
+  if (slot <= 9) return {50.0 + (slot - 1) * kComputerSlotPitch, static_cast<double>(top)};
+  return {50.0 + (slot - 10) * kComputerSlotPitch, top + kComputerSlotPitch};
+}
+
+namespace {
+void PaintComputerSlot(Game& g, Colour colour) {
+  const Point corner = ComputerSlotCorner(g, g.Zombie);
+  g.ComputersPic().FilledBox(corner.left, corner.top, corner.left + kComputerBackSize,
+                             corner.top + kComputerBackSize, colour);
+}
+}  // namespace
+
+void DrawComputerBack(Game& g) { PaintComputerSlot(g, g.ComputersPic().ForeColour()); }
+
+void EraseComputerBack(Game& g) {
+  PaintComputerSlot(g, g.ComputersPic().BackColour());
+  // One trim only: earlier emptied rows stay counted.
+  if (g.ComputerDom >= 1 && g.ComputerArray(g.ComputerDom, 1) == kEmptied) --g.ComputerDom;
+}
+
+void RepaintBoneYard(Game& g) {
+  PictureArea& pic = g.BoneYardPic();
+  for (int k = 1; k <= kSetSize; ++k) {
+    FillBoneYardSlot(g, k, pic.BackColour());
+    if (g.BoneYardArray(k, 1) < kEmptied) FillBoneYardSlot(g, k, pic.ForeColour());
+  }
+}
+
+}  // namespace zarvane

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "Driving.h"
+#include "play/GameConditions.h"
+#include "play/Help.h"
+#include "play/Results.h"
+
+namespace zarvane {
+namespace {
+
+using testing::FakeWorld;
+
+struct Boxes {
+  bool novice, expert, eachDraws, winnerStarts;
+};
+
+TEST(GameConditions, KeepsExactlyOneBoxOfEachPairCheckedWithTheOptionAgreeing) {
+  const struct {
+    ConditionBox clicked;
+    bool startExpert, startWinner;
+    Boxes after;
+  } cases[] = {
+      {ConditionBox::ExpertPlayer, false, false, {false, true, true, false}},   // unchecked expert: expert
+      {ConditionBox::ExpertPlayer, true, false, {true, false, true, false}},    // checked expert: novice
+      {ConditionBox::NovicePlayer, true, false, {true, false, true, false}},    // unchecked novice: novice
+      {ConditionBox::NovicePlayer, false, false, {true, false, true, false}},   // checked novice stays
+      {ConditionBox::WinnerStarts, false, false, {true, false, false, true}},   // unchecked winner: winner
+      {ConditionBox::WinnerStarts, false, true, {true, false, true, false}},    // checked winner: each draws
+      {ConditionBox::EachDraws, false, true, {true, false, true, false}},       // unchecked each-draws
+      {ConditionBox::EachDraws, false, false, {true, false, true, false}},      // checked each-draws stays
+  };
+  for (const auto& c : cases) {
+    FakeWorld w;
+    testing::StartWithName(w);
+    Game& g = w.game;
+    if (c.startExpert) ConditionBoxClicked(g, ConditionBox::ExpertPlayer, true);
+    if (c.startWinner) ConditionBoxClicked(g, ConditionBox::WinnerStarts, true);
+
+    bool& box = c.clicked == ConditionBox::ExpertPlayer   ? g.boxes.ExpertPlayer
+                : c.clicked == ConditionBox::NovicePlayer ? g.boxes.NovicePlayer
+                : c.clicked == ConditionBox::WinnerStarts ? g.boxes.WinnerStarts
+                                                          : g.boxes.EachDraws;
+    ConditionBoxClicked(g, c.clicked, !box);  // a click flips the box
+
+    const std::string what = "case clicking box " + std::to_string(static_cast<int>(c.clicked));
+    EXPECT_EQ(g.boxes.NovicePlayer, c.after.novice) << what;
+    EXPECT_EQ(g.boxes.ExpertPlayer, c.after.expert) << what;
+    EXPECT_EQ(g.boxes.EachDraws, c.after.eachDraws) << what;
+    EXPECT_EQ(g.boxes.WinnerStarts, c.after.winnerStarts) << what;
+    EXPECT_EQ(g.PlayAtExpertLevel, c.after.expert) << what;
+    EXPECT_EQ(g.WinnerReStartsGame, c.after.winnerStarts) << what;
+    // The dialog on the screen shows the same.
+    EXPECT_EQ(w.dialogs.boxes[ConditionBox::ExpertPlayer], g.boxes.ExpertPlayer) << what;
+    EXPECT_EQ(w.dialogs.boxes[ConditionBox::EachDraws], g.boxes.EachDraws) << what;
+  }
+}
+
+TEST(GameConditions, HistoryBoxAndRecordingAlwaysAgree) {
+  FakeWorld w;
+  testing::StartWithName(w);
+  ConditionBoxClicked(w.game, ConditionBox::GameHistory, true);
+  EXPECT_TRUE(w.game.RecordHistory);
+  ConditionBoxClicked(w.game, ConditionBox::GameHistory, false);
+  EXPECT_FALSE(w.game.RecordHistory);
+}
+
+TEST(GameConditions, ShowsCaptionsWithTheCurrentNameAndResetsTheWindowAfterwards) {
+  FakeWorld w;
+  testing::StartWithName(w, "ann");
+  Game& g = w.game;
+  g.GameStatus = 3;
+  g.PlayerCantPlay = true;
+  SetPlayerPlayed(g, "1-2");
+  g.Playername = "Zed";  // as after opening a game saved under another name
+  std::string shownCaption;
+  w.dialogs.whileConditionsShown = [&] { shownCaption = w.dialogs.captions[ConditionBox::NovicePlayer]; };
+  MenuGameConditions(g);
+  EXPECT_EQ(w.dialogs.conditionsShown, 1);
+  EXPECT_EQ(shownCaption, "A Novice Player.  The Computer will not present much of a challenge to Zed.");
+  EXPECT_EQ(w.dialogs.captions[ConditionBox::EachDraws],
+            "Zed and the Computer will each draw one Domino from the BoneYard and whoever has the Domino with the "
+            "largest value will start the next Game.");
+  EXPECT_FALSE(g.PlayerCantPlay);
+  EXPECT_EQ(w.main.playerPlayed, "");
+  EXPECT_EQ(w.main.message, "Zed, Click on any Domino in the BoneYard to see who Plays First..");
+}
+
+TEST(ResultTexts, CaptionsAndScoresAsEachWindowShowsThem) {
+  GameState s;
+  s.Playername = "Mary";
+  s.PlayerScore = 0;
+  s.ComputerScore = 11;
+  EXPECT_EQ(ResultTextsFor(s, ResultWindow::Winner).caption, "W I N N E R");
+  EXPECT_EQ(ResultTextsFor(s, ResultWindow::Loser).caption, "You Lost");
+  const ResultTexts wins = ResultTextsFor(s, ResultWindow::PlayerScoreWins);
+  EXPECT_EQ(wins.caption, "Mary ...WINS...");
+  EXPECT_EQ(wins.line1, "You Win");
+  EXPECT_EQ(wins.line2, "With A Score of 0");
+  const ResultTexts loses = ResultTextsFor(s, ResultWindow::ComputerScoreWins);
+  EXPECT_EQ(loses.caption, "Sorry, Mary");
+  EXPECT_EQ(loses.line1, "The Computer Wins");
+  EXPECT_EQ(loses.line2, "With a Score of 11");
+  s.PlayerScore = 9;
+  const ResultTexts tie = ResultTextsFor(s, ResultWindow::PlayerScoreTies);
+  EXPECT_EQ(tie.caption, "Mary, You and the Computer Tied with a Score of 9");
+  EXPECT_EQ(tie.line1, "Sorry, Ties Don't Count");
+}
+
+TEST(Help, FindsTheDocumentInTheProgramsFolder) {
+  EXPECT_EQ(HelpFilePath("/usr/lib/zarvane"), "/usr/lib/zarvane/DOMINOS.HLP");
+  EXPECT_EQ(HelpFilePath("/"), "/DOMINOS.HLP");
+  EXPECT_EQ(HelpFilePath("/opt/z/"), "/opt/z/DOMINOS.HLP");
+  EXPECT_EQ(HelpFilePath("/opt/z/ "), "/opt/z/ DOMINOS.HLP");
+
+  FakeWorld w;
+  w.system.programFolder = "/games/zarvane";
+  testing::StartWithName(w);
+  MenuHelpContents(w.game);
+  ASSERT_EQ(w.dialogs.helpShown.size(), 1u);
+  EXPECT_EQ(w.dialogs.helpShown[0], "/games/zarvane/DOMINOS.HLP");
+  MainWindowUnloads(w.game);
+  EXPECT_EQ(w.dialogs.helpClosed, 1);
+}
+
+TEST(AboutBox, ClosingItOnceKeepsTheHandCaptionFromThenOn) {
+  FakeWorld w;
+  testing::StartWithName(w, "bob");
+  w.game.Playername = "Other";
+  MenuAbout(w.game);
+  EXPECT_EQ(w.dialogs.aboutShown, 1);
+  EXPECT_TRUE(w.game.AboutClosed);
+  EXPECT_EQ(w.main.labels[LabelId::Player].caption, "Bob's Dominos");
+}
+
+}  // namespace
+}  // namespace zarvane

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "FakePorts.h"
+#include "play/NewDeal.h"
+#include "play/StartUp.h"
+
+namespace zarvane {
+namespace {
+
+using testing::FakeWorld;
+
+TEST(NewDeal, LaysEveryDominoOnceInTheBoneYardAndPaintsAllSlotsFull) {
+  FakeWorld w;
+  Game& g = w.game;
+  g.gameleftarray(3, 4) = 99;
+  g.GameRightArray(2, 2) = 5;
+  NewDeal(g);
+
+  std::set<std::pair<int, int>> seen;
+  for (int k = 1; k <= 28; ++k) {
+    const int a = g.BoneYardArray(k, 1), b = g.BoneYardArray(k, 2);
+    ASSERT_LE(a, b) << "slot " << k;
+    ASSERT_LE(b, 6) << "slot " << k;
+    seen.insert({a, b});
+    const auto colour = g.BoneYardPic().ColourAt(75 + (k - 1) * 325 + 125, g.BoneYardRowY + 125);
+    ASSERT_TRUE(colour.has_value());
+    EXPECT_EQ(*colour, g.BoneYardPic().ForeColour()) << "slot " << k;
+  }
+  EXPECT_EQ(seen.size(), 28u);
+  EXPECT_EQ(g.gameleftarray, decltype(g.gameleftarray){});
+  EXPECT_EQ(g.GameRightArray, decltype(g.GameRightArray){});
+  EXPECT_EQ(g.ComputerDom, 7);
+  EXPECT_EQ(g.BoneYardRowY, 240);
+}
+
+TEST(NewDeal, GeneratesTheSetInItsOrder) {
+  FakeWorld w;
+  NewDeal(w.game);
+  const struct {
+    int row, first, second;
+  } expected[] = {{1, 0, 0}, {7, 0, 6}, {8, 1, 1}, {13, 1, 6}, {28, 6, 6}};
+  for (const auto& e : expected) {
+    EXPECT_EQ(w.game.DominoSet(e.row, 2), e.first) << "row " << e.row;
+    EXPECT_EQ(w.game.DominoSet(e.row, 3), e.second) << "row " << e.row;
+  }
+}
+
+TEST(NewDeal, ShufflesWithTwentyEightSwapsOverAllPositions) {
+  FakeWorld w;
+  // r = Int(28 u) + 1: the first draw swaps 1 with 28, the second leaves 2 alone
+  // (r equal to k), all others pick position 1.
+  w.random.values = {27.5 / 28, 1.2 / 28};
+  for (int i = 0; i < 26; ++i) w.random.values.push_back(0.0);
+  NewDeal(w.game);
+  EXPECT_TRUE(w.random.values.empty()) << "each of the 28 positions draws exactly once";
+
+  // Replay the same swaps by hand.
+  int order[29];
+  for (int k = 1; k <= 28; ++k) order[k] = k;
+  std::swap(order[1], order[28]);
+  for (int k = 3; k <= 28; ++k) std::swap(order[k], order[1]);
+  for (int k = 1; k <= 28; ++k) EXPECT_EQ(w.game.ShuffleOrder(k), order[k]) << k;
+  // The d-th domino of the set lies in slot ShuffleOrder(d).
+  for (int d = 1; d <= 28; ++d) {
+    const int slot = w.game.ShuffleOrder(d);
+    EXPECT_EQ(w.game.BoneYardArray(slot, 1), w.game.DominoSet(d, 2));
+    EXPECT_EQ(w.game.BoneYardArray(slot, 2), w.game.DominoSet(d, 3));
+  }
+}
+
+TEST(NewDeal, EmptiesScorePanelsAndTheCountsOnlyWhileNoGameIsCounted) {
+  FakeWorld w;
+  Game& g = w.game;
+  for (int p = 1; p <= 4; ++p) w.main.SetStatusPanel(p, "x");
+  g.GamesWon = 0;
+  g.GamesLost = 2;
+  NewDeal(g);
+  EXPECT_EQ(w.main.panels[0], "");
+  EXPECT_EQ(w.main.panels[1], "");
+  EXPECT_EQ(w.main.panels[2], "x");
+  EXPECT_EQ(w.main.panels[3], "x");
+
+  g.GamesLost = 0;
+  NewDeal(g);
+  EXPECT_EQ(w.main.panels[2], "");
+  EXPECT_EQ(w.main.panels[3], "");
+}
+
+TEST(Grid, RefusesAnIndexOutsideItsTable) {
+  Grid<int, 28, 2> table;
+  EXPECT_NO_THROW(table(28, 2));
+  EXPECT_THROW(table(0, 1), std::out_of_range);
+  EXPECT_THROW(table(29, 1), std::out_of_range);
+  EXPECT_THROW(table(1, 3), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace zarvane

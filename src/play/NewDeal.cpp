@@ -1,6 +1,6 @@
 #include "play/NewDeal.h"
 
-#include "ports/Geometry.h"
+#include "rules/Rounding.h"
 #include "screen/SlotRows.h"
 
 namespace zarvane {

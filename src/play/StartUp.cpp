@@ -6,7 +6,8 @@
 #include "play/GameConditions.h"
 #include "play/Help.h"
 #include "play/NewDeal.h"
-#include "ports/Geometry.h"
+#include "rules/Rounding.h"
+#include "screen/WindowLayout.h"
 
 namespace zarvane {
 

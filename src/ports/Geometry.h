@@ -59,9 +59,4 @@ constexpr double kMainWindowWidth = 9720;
 constexpr double kMainWindowHeight = 7320;
 constexpr double kTwipsPerPixel = 15;
 
-MainLayout ComputeMainLayout(const LayoutMetrics& m);
-
-// Nearest whole number, halves to the even neighbour.
-int RoundHalfEven(double value);
-
 }  // namespace zarvane

@@ -1,6 +1,6 @@
 #include "screen/SlotRows.h"
 
-#include "ports/Geometry.h"
+#include "rules/Rounding.h"
 
 namespace zarvane {
 

@@ -1,10 +1,8 @@
-#include "ports/Geometry.h"
+#include "screen/WindowLayout.h"
 
-#include <cmath>
+#include "rules/Rounding.h"
 
 namespace zarvane {
-
-int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
 
 MainLayout ComputeMainLayout(const LayoutMetrics& m) {
   MainLayout l;

@@ -11,9 +11,9 @@
 #include "FakePorts.h"
 #include "play/PlayersMove.h"
 #include "play/StartUp.h"
-#include "ports/Geometry.h"
 #include "rules/ChainLayout.h"
 #include "screen/SlotRows.h"
+#include "screen/WindowLayout.h"
 
 namespace zarvane {
 namespace {

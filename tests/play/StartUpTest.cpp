@@ -2,7 +2,7 @@
 
 #include "Driving.h"
 #include "play/StartUp.h"
-#include "ports/Geometry.h"
+#include "screen/WindowLayout.h"
 
 namespace zarvane {
 namespace {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "screen/WindowLayout.h"
+
 namespace zarvane::testing {
 
 namespace {

@@ -15,9 +15,9 @@
 
 #include "ChainGrowing.h"
 #include "FakePorts.h"
-#include "ports/Geometry.h"
 #include "qt/PictureArea.h"
 #include "qt/Twips.h"
+#include "screen/WindowLayout.h"
 
 namespace {
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "play/DrawingAndPassing.h"
+#include "play/NameEntry.h"
 #include "play/Opening.h"
 #include "play/PlayersMove.h"
 #include "play/StartUp.h"
 #include "screen/Game.h"
+#include "screen/MouseMoves.h"
 #include "screen/SlotRows.h"
 
 namespace zarvane::bench {

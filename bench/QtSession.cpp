@@ -24,6 +24,7 @@
 
 #include "Autoplay.h"
 #include "Verdict.h"
+#include "play/NameEntry.h"
 #include "ports/StdRandom.h"
 #include "qt/Clock.h"
 #include "qt/Dialogs.h"

@@ -3,8 +3,13 @@
 #include <optional>
 
 #include "play/EndOfGame.h"
-#include "play/StartUp.h"
 #include "rules/ChainLayout.h"
+#include "rules/Texts.h"
+#include "screen/BusyPointers.h"
+#include "screen/Menus.h"
+#include "screen/Pause.h"
+#include "screen/PlayedPanels.h"
+#include "screen/ScorePanels.h"
 #include "screen/SlotRows.h"
 
 namespace zarvane {

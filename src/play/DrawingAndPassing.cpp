@@ -2,8 +2,8 @@
 
 #include "play/ComputerPlays.h"
 #include "play/EndOfGame.h"
-#include "play/StartUp.h"
 #include "screen/Faces.h"
+#include "screen/ScorePanels.h"
 #include "screen/SlotRows.h"
 
 namespace zarvane {

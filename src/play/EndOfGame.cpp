@@ -3,7 +3,10 @@
 #include "play/NewDeal.h"
 #include "play/Opening.h"
 #include "play/Results.h"
-#include "play/StartUp.h"
+#include "screen/BusyPointers.h"
+#include "screen/Menus.h"
+#include "screen/Messages.h"
+#include "screen/Pause.h"
 
 namespace zarvane {
 

@@ -2,9 +2,14 @@
 
 #include "play/DrawingAndPassing.h"
 #include "play/NewDeal.h"
-#include "play/StartUp.h"
 #include "rules/ChainLayout.h"
+#include "rules/Texts.h"
 #include "screen/Faces.h"
+#include "screen/Menus.h"
+#include "screen/Messages.h"
+#include "screen/Pause.h"
+#include "screen/PlayedPanels.h"
+#include "screen/ScorePanels.h"
 #include "screen/SlotRows.h"
 
 namespace zarvane {

@@ -2,8 +2,10 @@
 
 #include "play/ComputerPlays.h"
 #include "play/EndOfGame.h"
-#include "play/StartUp.h"
 #include "rules/ChainLayout.h"
+#include "rules/Texts.h"
+#include "screen/PlayedPanels.h"
+#include "screen/ScorePanels.h"
 #include "screen/SlotRows.h"
 
 namespace zarvane {

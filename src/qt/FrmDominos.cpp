@@ -19,13 +19,13 @@
 #include "play/Help.h"
 #include "play/Opening.h"
 #include "play/PlayersMove.h"
-#include "play/StartUp.h"
 #include "qt/Fonts.h"
 #include "qt/Placement.h"
 #include "qt/Twips.h"
 #include "records/History.h"
 #include "records/SavedGame.h"
 #include "screen/Game.h"
+#include "screen/MouseMoves.h"
 
 namespace zarvane::qt {
 

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "play/Help.h"
+#include "play/NameEntry.h"
 #include "play/StartUp.h"
 #include "qt/Dialogs.h"
 #include "qt/Fonts.h"

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "play/GameConditions.h"
-#include "play/StartUp.h"
 #include "records/PrintZones.h"
 #include "records/RecordFiles.h"
 #include "rules/ChainLayout.h"
 #include "screen/Faces.h"
+#include "screen/Menus.h"
+#include "screen/PlayedPanels.h"
+#include "screen/ScorePanels.h"
 #include "screen/SlotRows.h"
 
 namespace zarvane {

@@ -1,7 +1,8 @@
 #include "rules/ChainLayout.h"
 
-#include "play/StartUp.h"
 #include "screen/Faces.h"
+#include "screen/Menus.h"
+#include "screen/Pause.h"
 
 namespace zarvane {
 

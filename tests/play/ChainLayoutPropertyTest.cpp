@@ -10,8 +10,8 @@
 #include "ChainGrowing.h"
 #include "FakePorts.h"
 #include "play/PlayersMove.h"
-#include "play/StartUp.h"
 #include "rules/ChainLayout.h"
+#include "screen/MouseMoves.h"
 #include "screen/SlotRows.h"
 #include "screen/WindowLayout.h"
 

@@ -13,9 +13,11 @@
 #include "play/GameConditions.h"
 #include "play/Opening.h"
 #include "play/PlayersMove.h"
-#include "play/StartUp.h"
 #include "rules/ChainLayout.h"
+#include "screen/BusyPointers.h"
 #include "screen/Faces.h"
+#include "screen/Menus.h"
+#include "screen/ScorePanels.h"
 #include "screen/SlotRows.h"
 
 namespace zarvane {

@@ -4,6 +4,7 @@
 #include "play/GameConditions.h"
 #include "play/Help.h"
 #include "play/Results.h"
+#include "screen/PlayedPanels.h"
 
 namespace zarvane {
 namespace {

@@ -4,7 +4,6 @@
 
 #include "FakePorts.h"
 #include "play/NewDeal.h"
-#include "play/StartUp.h"
 
 namespace zarvane {
 namespace {

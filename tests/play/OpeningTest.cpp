@@ -12,7 +12,8 @@
 #include "play/NewDeal.h"
 #include "play/Opening.h"
 #include "play/PlayersMove.h"
-#include "play/StartUp.h"
+#include "rules/Texts.h"
+#include "screen/MouseMoves.h"
 #include "screen/SlotRows.h"
 
 namespace zarvane {

@@ -11,6 +11,7 @@
 #include "MidGame.h"
 #include "play/DrawingAndPassing.h"
 #include "play/Opening.h"
+#include "screen/MouseMoves.h"
 #include "screen/SlotRows.h"
 
 namespace zarvane {

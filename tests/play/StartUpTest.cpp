@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "Driving.h"
+#include "play/NameEntry.h"
 #include "play/StartUp.h"
+#include "screen/MouseMoves.h"
+#include "screen/Pause.h"
+#include "screen/PlayedPanels.h"
 #include "screen/WindowLayout.h"
 
 namespace zarvane {

@@ -16,10 +16,11 @@
 #include <QTimer>
 #include <map>
 
-#include "play/StartUp.h"
 #include "qt/FrmGameConditions.h"
 #include "qt/FrontEnd.h"
 #include "qt/Twips.h"
+#include "screen/BusyPointers.h"
+#include "screen/Menus.h"
 #include "screen/SlotRows.h"
 
 namespace zarvane::qt {

@@ -5,8 +5,8 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
-#include "play/StartUp.h"
 #include "qt/FrontEnd.h"
+#include "screen/Pause.h"
 
 namespace zarvane::qt {
 namespace {

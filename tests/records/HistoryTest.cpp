@@ -5,8 +5,8 @@
 
 #include "FakePorts.h"
 #include "TempFolder.h"
-#include "play/StartUp.h"
 #include "records/History.h"
+#include "screen/Pause.h"
 
 namespace zarvane {
 namespace {

@@ -12,7 +12,12 @@
 #include "play/GameConditions.h"
 #include "play/PlayersMove.h"
 #include "records/SavedGame.h"
+#include "rules/Texts.h"
 #include "screen/Faces.h"
+#include "screen/Menus.h"
+#include "screen/Pause.h"
+#include "screen/PlayedPanels.h"
+#include "screen/ScorePanels.h"
 #include "screen/SlotRows.h"
 
 namespace zarvane {

@@ -4,9 +4,11 @@
 
 #include "FakePorts.h"
 #include "play/DrawingAndPassing.h"
+#include "play/NameEntry.h"
 #include "play/Opening.h"
 #include "play/PlayersMove.h"
 #include "play/StartUp.h"
+#include "screen/MouseMoves.h"
 #include "screen/SlotRows.h"
 
 namespace zarvane::testing {

@@ -9,9 +9,11 @@
 
 #include "Driving.h"
 #include "FakePorts.h"
-#include "play/StartUp.h"
 #include "rules/ChainLayout.h"
+#include "screen/BusyPointers.h"
 #include "screen/Faces.h"
+#include "screen/Menus.h"
+#include "screen/ScorePanels.h"
 #include "screen/SlotRows.h"
 
 namespace zarvane::testing {

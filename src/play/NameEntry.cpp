@@ -1,0 +1,45 @@
+#include "play/NameEntry.h"
+
+#include <cctype>
+
+#include "play/StartUp.h"
+
+namespace zarvane {
+
+namespace {
+
+constexpr int kEnter = 13;
+constexpr int kBackspace = 8;
+
+void EndNameEntry(Game& g) {
+  std::string& name = g.Playername;
+  if (name.empty()) name = "Player";
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const auto c = static_cast<unsigned char>(name[i]);
+    name[i] = static_cast<char>(i == 0 ? std::toupper(c) : std::tolower(c));
+  }
+  if (name.size() > 8) name.resize(8);
+  g.ui.main.Show();
+  g.ui.dialogs.CloseNamePrompt();
+  MainWindowBecameActive(g);
+}
+
+}  // namespace
+
+bool NameEntryKey(Game& g, int c) {
+  if (c == kEnter) {
+    EndNameEntry(g);
+    return true;
+  }
+  // The name follows the text box: Backspace takes back the last character taken.
+  if (c == kBackspace) {
+    if (!g.Playername.empty()) g.Playername.pop_back();
+    return false;
+  }
+  if (c > 122 || (c >= 14 && c <= 64)) return false;
+  // The name becomes part of a file name, so the backslash stays out.
+  if (c >= 65 && c <= 122 && c != '\\') g.Playername.push_back(static_cast<char>(c));
+  return false;
+}
+
+}  // namespace zarvane

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "screen/Game.h"
+
+namespace zarvane {
+
+// Name prompt: a key pressed in Text1 with its character code. Returns true
+// when the key ended the entry (Enter): the main window is then up.
+bool NameEntryKey(Game& g, int charCode);
+
+}  // namespace zarvane

@@ -1,0 +1,15 @@
+#include "screen/PlayedPanels.h"
+
+namespace zarvane {
+
+void SetPlayerPlayed(Game& g, const std::string& text) {
+  g.LBLPlayerPlayed = text;
+  g.ui.main.SetPlayedCaption(PlayedPanel::Player, text);
+}
+
+void SetComputerPlayed(Game& g, const std::string& text) {
+  g.LBLComputerPlayed = text;
+  g.ui.main.SetPlayedCaption(PlayedPanel::Computer, text);
+}
+
+}  // namespace zarvane

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "play/BoneYardClick.h"
 #include "play/DrawingAndPassing.h"
 #include "play/NameEntry.h"
-#include "play/Opening.h"
 #include "play/PlayersMove.h"
 #include "play/StartUp.h"
 #include "screen/Game.h"

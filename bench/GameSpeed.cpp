@@ -12,6 +12,7 @@
 #include "Autoplay.h"
 #include "NullPorts.h"
 #include "Verdict.h"
+#include "screen/SlotRows.h"
 
 namespace zarvane::bench {
 namespace {

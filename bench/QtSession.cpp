@@ -32,6 +32,7 @@
 #include "qt/FrmTitle.h"
 #include "qt/FrontEnd.h"
 #include "qt/System.h"
+#include "rules/Fits.h"
 
 namespace zarvane::bench {
 namespace {

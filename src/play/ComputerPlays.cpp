@@ -2,10 +2,13 @@
 
 #include <optional>
 
+#include "play/ComputerChoice.h"
 #include "play/EndOfGame.h"
-#include "rules/ChainLayout.h"
+#include "rules/Chains.h"
+#include "rules/Fits.h"
 #include "rules/Texts.h"
 #include "screen/BusyPointers.h"
+#include "screen/ChainDrawing.h"
 #include "screen/Menus.h"
 #include "screen/Pause.h"
 #include "screen/PlayedPanels.h"
@@ -16,80 +19,27 @@ namespace zarvane {
 
 namespace {
 
-struct Placement {
-  Chain chain;
-  int touching;
-  int open;
-};
-
-struct Ends {
-  int left;
-  int right;
-};
-
-// The four ways a hand row (a, b) can fit, in the order they are tried.
-int FittingPlacements(int a, int b, const Ends& ends, Placement out[4]) {
-  int n = 0;
-  if (a == ends.left) out[n++] = {Chain::Left, a, b};
-  if (b == ends.left) out[n++] = {Chain::Left, b, a};
-  if (a == ends.right) out[n++] = {Chain::Right, a, b};
-  if (b == ends.right) out[n++] = {Chain::Right, b, a};
-  return n;
-}
-
-bool PlayerHoldsPip(const Game& g, int pip) {
-  for (int row = 1; row <= g.Playerdom; ++row) {
-    if (g.PlayerArray(row, 1) == pip || g.PlayerArray(row, 2) == pip) return true;
-  }
-  return false;
-}
-
-std::optional<Placement> DoublesPass(Game& g, const Ends& ends) {
-  for (g.Zombie = 1; g.Zombie <= g.ComputerDom; ++g.Zombie) {
-    const int a = g.ComputerArray(g.Zombie, 1);
-    if (a == kEmptied || a != g.ComputerArray(g.Zombie, 2)) continue;
-    if (a == ends.left) return Placement{Chain::Left, a, a};
-    if (a == ends.right) return Placement{Chain::Right, a, a};
-  }
-  return std::nullopt;
-}
-
-// Each placement is judged by its own look into the player's hand.
-std::optional<Placement> ExpertPass(Game& g, const Ends& ends) {
-  for (g.Zombie = 1; g.Zombie <= g.ComputerDom; ++g.Zombie) {
-    Placement fits[4];
-    const int n = FittingPlacements(g.ComputerArray(g.Zombie, 1), g.ComputerArray(g.Zombie, 2), ends, fits);
-    for (int i = 0; i < n; ++i) {
-      if (!PlayerHoldsPip(g, fits[i].open)) return fits[i];
-    }
-  }
-  return std::nullopt;
-}
-
-std::optional<Placement> FirstFitPass(Game& g, const Ends& ends) {
-  for (g.Zombie = 1; g.Zombie <= g.ComputerDom; ++g.Zombie) {
-    Placement fits[4];
-    if (FittingPlacements(g.ComputerArray(g.Zombie, 1), g.ComputerArray(g.Zombie, 2), ends, fits) > 0) {
-      return fits[0];
-    }
-  }
-  return std::nullopt;
-}
-
 std::string PlayText(const Game& g) { return g.Playername + ", Click the Left Mouse on one of your Domios"; }
 
-void Lay(Game& g, const Placement& p) {
+// The computer's slot cursor Zombie, saved with a game, stays where a search
+// of its hand stopped: on the row chosen, or one past the hand.
+void KeepSearchEnd(Game& g, const std::optional<ComputerMove>& move) {
+  g.Zombie = move ? move->row : g.ComputerDom + 1;
+}
+
+void Lay(Game& g, const ComputerMove& move) {
+  const Placement& p = move.placement;
   AppendChainRow(g, p.chain, p.touching, p.open);
 
-  const int a = g.ComputerArray(g.Zombie, 1), b = g.ComputerArray(g.Zombie, 2);
+  const int a = g.ComputerArray(move.row, 1), b = g.ComputerArray(move.row, 2);
   SetComputerPlayed(g, DominoText(a, b));
   g.ComputerScore -= a + b;
   ShowComputerScore(g);
-  g.ComputerArray(g.Zombie, 1) = kEmptied;
-  g.ComputerArray(g.Zombie, 2) = kEmptied;
+  g.ComputerArray(move.row, 1) = kEmptied;
+  g.ComputerArray(move.row, 2) = kEmptied;
 
   PlaceOnChain(g, p.chain);
-  EraseComputerBack(g);
+  EraseComputerBack(g, move.row);
   CheckEndOfGame(g);
   if (g.GameStatus == kWaitingForFirstDraw || g.GameStatus == kDealing) {
     EnableGameMenus(g);
@@ -98,13 +48,6 @@ void Lay(Game& g, const Placement& p) {
   g.GameStatus = kPlayersTurn;
   g.ui.main.SetMessage(PlayText(g));
   EnableGameMenus(g);
-}
-
-bool BoneYardEmpty(const Game& g) {
-  for (int k = 1; k <= kSetSize; ++k) {
-    if (g.BoneYardArray(k, 1) < kEmptied) return false;
-  }
-  return true;
 }
 
 void HandLimitReached(Game& g, int slot) {
@@ -122,10 +65,17 @@ void HandLimitReached(Game& g, int slot) {
   g.ui.main.SetMessage(PlayText(g));
 }
 
+int FirstEmptiedRow(const Game& g) {
+  for (int row = 1; row <= g.ComputerDom; ++row) {
+    if (g.ComputerArray(row, 1) == kEmptied) return row;
+  }
+  return 0;
+}
+
 // Draws until a drawn domino fits; passes when the boneyard runs out.
-void DrawUntilItFits(Game& g, const Ends& ends) {
+void DrawUntilItFits(Game& g, const OpenEnds& ends) {
   for (;;) {
-    if (BoneYardEmpty(g)) {
+    if (!BoneYardHoldsADomino(g)) {
       g.ComputerCantPlay = true;
       g.ui.main.SetMessage(g.Playername + ", It's Your Turn, The Computer Can't Play..");
       g.GameStatus = kPlayersTurn;
@@ -140,10 +90,9 @@ void DrawUntilItFits(Game& g, const Ends& ends) {
     } while (!BoneYardSlotFull(g, slot));
     FillBoneYardSlot(g, slot, g.BoneYardPic().BackColour());
 
-    g.Zombie = 0;
-    for (int row = 1; row <= g.ComputerDom && g.Zombie == 0; ++row) {
-      if (g.ComputerArray(row, 1) == kEmptied) g.Zombie = row;
-    }
+    // The drawn domino goes into the first emptied row, else into a new one;
+    // the slot cursor follows it.
+    g.Zombie = FirstEmptiedRow(g);
     if (g.Zombie == 0) {
       if (g.ComputerDom + 1 > kHandLimit) {
         HandLimitReached(g, slot);
@@ -151,19 +100,22 @@ void DrawUntilItFits(Game& g, const Ends& ends) {
       }
       g.Zombie = ++g.ComputerDom;
     }
+    const int row = g.Zombie;
 
-    g.ComputerArray(g.Zombie, 1) = g.BoneYardArray(slot, 1);
-    g.ComputerArray(g.Zombie, 2) = g.BoneYardArray(slot, 2);
+    g.ComputerArray(row, 1) = g.BoneYardArray(slot, 1);
+    g.ComputerArray(row, 2) = g.BoneYardArray(slot, 2);
     g.ComputerScore += g.BoneYardArray(slot, 1) + g.BoneYardArray(slot, 2);
     ShowComputerScore(g);
     g.BoneYardArray(slot, 1) = kEmptied;
     g.BoneYardArray(slot, 2) = kEmptied;
 
-    DrawComputerBack(g);
+    DrawComputerBack(g, row);
     Pause(g, 0.5);
 
-    if (const auto p = FirstFitPass(g, ends)) {
-      Lay(g, *p);
+    const std::optional<ComputerMove> move = FirstFittingMove(g, ends);
+    KeepSearchEnd(g, move);
+    if (move) {
+      Lay(g, *move);
       return;
     }
   }
@@ -185,17 +137,16 @@ void ComputerPlays(Game& g) {
     EnableGameMenus(g);
     return;
   }
-  const Ends ends{g.gameleftarray(g.Dominoleft, 3), g.GameRightArray(g.DominoRight, 3)};
+  const OpenEnds ends{g.gameleftarray(g.Dominoleft, 3), g.GameRightArray(g.DominoRight, 3)};
   if (ends.left == kEmptied || ends.right == kEmptied) {
     EnableGameMenus(g);
     return;
   }
 
-  std::optional<Placement> p = DoublesPass(g, ends);
-  if (!p && g.PlayAtExpertLevel) p = ExpertPass(g, ends);
-  if (!p) p = FirstFitPass(g, ends);
-  if (p) {
-    Lay(g, *p);
+  const std::optional<ComputerMove> move = ChooseComputerMove(g, ends);
+  KeepSearchEnd(g, move);
+  if (move) {
+    Lay(g, *move);
     return;
   }
   DrawUntilItFits(g, ends);

@@ -2,6 +2,7 @@
 
 #include "play/ComputerPlays.h"
 #include "play/EndOfGame.h"
+#include "rules/Fits.h"
 #include "screen/Faces.h"
 #include "screen/ScorePanels.h"
 #include "screen/SlotRows.h"
@@ -18,35 +19,12 @@ void DrawIntoHandRow(Game& g, int slot, int row) {
   g.BoneYardArray(slot, 1) = kEmptied;
   g.BoneYardArray(slot, 2) = kEmptied;
 
-  g.DrawX = HandSlotLeft(row);
-  g.DrawY = g.HandRowY;
-  g.DrawTarget = 1;
-  const int count = g.Playerdom;
-  g.Playerdom = row;  // DrawHandDomino draws row Playerdom
-  DrawHandDomino(g);
-  g.Playerdom = count;
-  g.DrawTarget = 0;
-}
-
-bool BoneYardHoldsADomino(const GameState& s) {
-  for (int k = 1; k <= kSetSize; ++k) {
-    if (s.BoneYardArray(k, 1) < kEmptied) return true;
-  }
-  return false;
+  DrawHandRow(g, row);
+  // DrawTarget is saved with a game; after a draw it names the play field again.
+  g.DrawTarget = kDrawOnPlayField;
 }
 
 }  // namespace
-
-bool PlayersHandPlayable(const GameState& s) {
-  if (s.Dominoleft < 1 || s.DominoRight < 1) return false;
-  const int left = s.gameleftarray(s.Dominoleft, 3), right = s.GameRightArray(s.DominoRight, 3);
-  for (int row = 1; row <= s.Playerdom; ++row) {
-    const int a = s.PlayerArray(row, 1), b = s.PlayerArray(row, 2);
-    if (a == kEmptied) continue;
-    if (a == left || a == right || b == left || b == right) return true;
-  }
-  return false;
-}
 
 void PlayerDrawsFromBoneYard(Game& g) {
   if (PlayersHandPlayable(g)) return;

@@ -3,6 +3,7 @@
 #include "play/NewDeal.h"
 #include "play/Opening.h"
 #include "play/Results.h"
+#include "rules/Ending.h"
 #include "screen/BusyPointers.h"
 #include "screen/Menus.h"
 #include "screen/Messages.h"
@@ -11,15 +12,6 @@
 namespace zarvane {
 
 namespace {
-
-enum class Ending { Won, Lost, Tied };
-
-bool HoldsADomino(const Grid<int, 28, 2>& hand, int count) {
-  for (int row = 1; row <= count; ++row) {
-    if (hand(row, 1) < kEmptied) return true;
-  }
-  return false;
-}
 
 void ClearBoard(Game& g) {
   g.ViewPic().Clear();
@@ -113,22 +105,10 @@ void EndTheGame(Game& g, Ending ending, ResultWindow window) {
 void CheckEndOfGame(Game& g) {
   if (g.Playerdom > 1 && g.PlayerArray(g.Playerdom, 1) == kEmptied) --g.Playerdom;
   DisableGameMenus(g);
-  const bool playerHolds = HoldsADomino(g.PlayerArray, g.Playerdom);
-  const bool computerHolds = HoldsADomino(g.ComputerArray, g.ComputerDom);
+  const std::optional<GameEnd> end = GameEndOf(g);
   ShowNormalPointers(g);
-
-  if (!playerHolds) {
-    EndTheGame(g, Ending::Won, ResultWindow::Winner);
-  } else if (!computerHolds) {
-    EndTheGame(g, Ending::Lost, ResultWindow::Loser);
-  } else if (g.PlayerCantPlay && g.ComputerCantPlay) {
-    if (g.PlayerScore < g.ComputerScore) {
-      EndTheGame(g, Ending::Won, ResultWindow::PlayerScoreWins);
-    } else if (g.PlayerScore > g.ComputerScore) {
-      EndTheGame(g, Ending::Lost, ResultWindow::ComputerScoreWins);
-    } else {
-      EndTheGame(g, Ending::Tied, ResultWindow::PlayerScoreTies);
-    }
+  if (end) {
+    EndTheGame(g, end->ending, end->window);
   } else {
     EnableGameMenus(g);
   }

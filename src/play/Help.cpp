@@ -1,7 +1,5 @@
 #include "play/Help.h"
 
-#include "play/StartUp.h"
-
 namespace zarvane {
 
 std::string HelpFilePath(const std::string& programFolder) {
@@ -17,12 +15,5 @@ void SetUpHelp(Game& g) { g.HelpFile = HelpFilePath(g.ui.system.ProgramFolder())
 void MenuHelpContents(Game& g) { g.ui.dialogs.ShowHelp(g.HelpFile); }
 
 void MainWindowUnloads(Game& g) { g.ui.dialogs.CloseHelp(); }
-
-void MenuAbout(Game& g) {
-  if (g.SequenceWaiting()) return;
-  g.ui.dialogs.ShowAbout();
-  g.AboutClosed = true;
-  MainWindowBecameActive(g);
-}
 
 }  // namespace zarvane

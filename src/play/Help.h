@@ -8,11 +8,11 @@ namespace zarvane {
 
 // The help document's full path for the program's folder.
 std::string HelpFilePath(const std::string& programFolder);
+// When the main window loads it hands its help document to the help access.
 void SetUpHelp(Game& g);
+// Menu "&Contents".
 void MenuHelpContents(Game& g);
+// The main window unloads, and the help viewer closes with it.
 void MainWindowUnloads(Game& g);
-
-// Menu "&About Dominos" and the About box's OK.
-void MenuAbout(Game& g);
 
 }  // namespace zarvane

@@ -1,15 +1,13 @@
 #include "play/Opening.h"
 
-#include "play/DrawingAndPassing.h"
+#include "play/ComputerSetsDomino.h"
 #include "play/NewDeal.h"
-#include "rules/ChainLayout.h"
 #include "rules/Texts.h"
 #include "screen/Faces.h"
 #include "screen/Menus.h"
 #include "screen/Messages.h"
 #include "screen/Pause.h"
 #include "screen/PlayedPanels.h"
-#include "screen/ScorePanels.h"
 #include "screen/SlotRows.h"
 
 namespace zarvane {
@@ -48,19 +46,31 @@ void TakeFromBoneYard(Game& g, int slot, Grid<int, 28, 2>& hand, int row) {
   g.BoneYardArray(slot, 2) = kEmptied;
 }
 
-void PlaceSelectionLabel(Game& g, LabelId label, const std::string& caption, double top) {
+// The drawn dominoes stand upright in the play field, each with its label
+// centred under it.
+constexpr double kDrawnDominoTop = 2000;
+constexpr double kPlayersDrawnLeft = 3000;
+constexpr double kComputersDrawnLeft = 6000;
+constexpr double kDrawnLabelTop = kDrawnDominoTop + 600 + 100;
+
+void PlaceSelectionLabel(Game& g, LabelId label, const std::string& caption, double dominoLeft) {
   g.ui.main.SetLabelCaption(label, caption);
-  g.ui.main.MoveLabel(label, g.DrawX + 150 - g.ui.main.LabelWidth(label) / 2, top);
+  g.ui.main.MoveLabel(label, dominoLeft + 150 - g.ui.main.LabelWidth(label) / 2, kDrawnLabelTop);
 }
 
-// Returns true when the draw is decided and the deal is to go on in this click.
+void ShowDrawnDomino(Game& g, double left) {
+  DrawDomino(g, kDrawOnPlayField, left, kDrawnDominoTop, g.PlayerArray(1, 1), g.PlayerArray(1, 2),
+             Orientation::Vertical);
+}
+
+}  // namespace
+
 bool DrawForWhoPlaysFirst(Game& g, int k) {
   // A long run of ties could leave too few dominoes for a draw: deal afresh.
   if (FullSlots(g) < 2) NewDeal(g);
 
   DisableGameMenus(g);
   g.Playerdom = 1;
-  g.DrawTarget = 0;
 
   const Colour empty = g.BoneYardPic().BackColour();
   FillBoneYardSlot(g, k, empty);
@@ -68,12 +78,10 @@ bool DrawForWhoPlaysFirst(Game& g, int k) {
   SetPlayerPlayed(g, DominoText(g.PlayerArray(1, 1), g.PlayerArray(1, 2)));
   g.plae = g.PlayerArray(1, 1) + g.PlayerArray(1, 2);
 
-  g.DrawX = 3000;
-  g.DrawY = 2000;
-  const double labelTop = g.DrawY + 600 + 100;
-  PlaceSelectionLabel(g, LabelId::PlayerSelect, g.Playername + "'s Score is " + std::to_string(g.plae), labelTop);
+  PlaceSelectionLabel(g, LabelId::PlayerSelect, g.Playername + "'s Score is " + std::to_string(g.plae),
+                      kPlayersDrawnLeft);
   g.ui.main.SetMessage(g.Playername + ", The Computer is Thinking....");
-  DrawHandDomino(g);
+  ShowDrawnDomino(g, kPlayersDrawnLeft);
 
   g.GameStatus = kShowingFirstDraw;
   g.ui.main.SetLabelVisible(LabelId::PlayerSelect, true);
@@ -84,11 +92,10 @@ bool DrawForWhoPlaysFirst(Game& g, int k) {
   SetComputerPlayed(g, DominoText(g.PlayerArray(1, 1), g.PlayerArray(1, 2)));
   g.clae = g.PlayerArray(1, 1) + g.PlayerArray(1, 2);
 
-  g.DrawX = 6000;
-  g.DrawY = 2000;
   FillBoneYardSlot(g, a, empty);
-  PlaceSelectionLabel(g, LabelId::ComputersSelect, "Computer's Score is " + std::to_string(g.clae), labelTop);
-  DrawHandDomino(g);
+  PlaceSelectionLabel(g, LabelId::ComputersSelect, "Computer's Score is " + std::to_string(g.clae),
+                      kComputersDrawnLeft);
+  ShowDrawnDomino(g, kComputersDrawnLeft);
   g.ui.main.SetLabelVisible(LabelId::ComputersSelect, true);
 
   if (ComputerStarts(g)) {
@@ -125,49 +132,6 @@ bool DrawForWhoPlaysFirst(Game& g, int k) {
   return ComputerStarts(g);
 }
 
-void ComputerSetsDomino(Game& g) {
-  g.ui.main.SetMessage("The Computer will now select a Domino to be used as the Set Domino..");
-  SetPlayerPlayed(g, "");
-  SetComputerPlayed(g, "");
-  Pause(g, 0.5);
-
-  int chosen = 0;
-  for (int row = 1; row <= g.ComputerDom; ++row) {
-    const int a = g.ComputerArray(row, 1);
-    if (a < kEmptied && a == g.ComputerArray(row, 2) && (chosen == 0 || a > g.ComputerArray(chosen, 1))) chosen = row;
-  }
-  if (chosen == 0 && g.PlayAtExpertLevel) {
-    // The expert looks into the player's hand for a domino the player cannot answer.
-    for (int row = 1; row <= g.ComputerDom && chosen == 0; ++row) {
-      const int a = g.ComputerArray(row, 1), b = g.ComputerArray(row, 2);
-      bool shared = false;
-      for (int p = 1; p <= g.Playerdom && !shared; ++p) {
-        const int c = g.PlayerArray(p, 1), d = g.PlayerArray(p, 2);
-        shared = a == c || a == d || b == c || b == d;
-      }
-      if (!shared) chosen = row;
-    }
-  }
-  if (chosen == 0) chosen = static_cast<int>(g.ComputerDom * g.ui.random.Next()) + 1;
-
-  g.Zombie = chosen;
-  const int a = g.ComputerArray(chosen, 1), b = g.ComputerArray(chosen, 2);
-  WriteSetDominoRows(g, a, b);
-
-  g.ComputerScore -= a + b;
-  ShowPlayerScore(g);
-  ShowComputerScore(g);
-  SetComputerPlayed(g, DominoText(a, b));
-
-  g.ComputerArray(chosen, 1) = kEmptied;
-  g.ComputerArray(chosen, 2) = kEmptied;
-  PlaceSetDomino(g);
-  EraseComputerBack(g);
-
-  g.GameStatus = kPlayersTurn;
-  g.ui.main.SetMessage(g.Playername + ", Click the Left Mouse on one of your Dominos..");
-}
-
 void DealStep(Game& g) {
   DisableGameMenus(g);
   const bool computerStarts = ComputerStarts(g), playerStarts = PlayerStarts(g);
@@ -189,31 +153,15 @@ void DealStep(Game& g) {
   }
 }
 
-}  // namespace
-
-void BoneYardClick(Game& g) {
-  // A click let through by a pause in the middle of a sequence must not act.
-  if (g.SequenceWaiting()) return;
-  const int y = g.BoneYardMouseY;
-  if (y < g.BoneYardRowY || y > g.BoneYardRowY + kBoneYardSlotSize) return;
-  const int k = BoneYardSlotAt(g.BoneYardMouseX);
-  if (k == 0 || !BoneYardSlotFull(g, k)) return;
-
-  if (g.GameStatus == kWaitingForFirstDraw && !DrawForWhoPlaysFirst(g, k)) return;
-  if (g.GameStatus == kDealing) {
-    DealStep(g);
-    return;
-  }
-  if (g.GameStatus == kPlayersTurn) PlayerDrawsFromBoneYard(g);
-}
-
 void PlayerDrawsForDeal(Game& g) {
   if (g.Playerdom > 7) return;
   DisableGameMenus(g);
-  g.DrawTarget = 1;
+  // DrawTarget is saved with a game: a deal click names the hand even when it
+  // finds only an emptied slot, and the play field when it misses the row.
+  g.DrawTarget = kDrawInPlayersHand;
   const int k = BoneYardSlotAt(g.BoneYardMouseX);
   if (k == 0) {
-    g.DrawTarget = 0;
+    g.DrawTarget = kDrawOnPlayField;
     return;
   }
   if (g.BoneYardArray(k, 1) == kEmptied) return;
@@ -222,9 +170,7 @@ void PlayerDrawsForDeal(Game& g) {
   g.PlayerScore += g.BoneYardArray(k, 1) + g.BoneYardArray(k, 2);
   TakeFromBoneYard(g, k, g.PlayerArray, g.Playerdom);
 
-  g.DrawX = HandSlotLeft(g.Playerdom);
-  g.DrawY = g.HandRowY;
-  DrawHandDomino(g);
+  DrawHandRow(g, g.Playerdom);
   FillBoneYardSlot(g, k, g.BoneYardPic().BackColour());
 
   if (g.Playerdom == 7) g.PlayerHasSeven = true;
@@ -246,13 +192,15 @@ void ComputerDrawsSeven(Game& g) {
   g.ui.main.SetMessage("The Computer will Select 7 Dominos from the BoneYard");
   Pause(g, 1);
 
+  // The computer's slot cursor Zombie runs over the rows it fills; it is saved
+  // with a game.
   for (g.Zombie = 1; g.Zombie <= g.ComputerDom; ++g.Zombie) {
     const int k = RandomFullSlot(g);
     if (k == 0) break;
     FillBoneYardSlot(g, k, g.BoneYardPic().BackColour());
     g.ComputerScore += g.BoneYardArray(k, 1) + g.BoneYardArray(k, 2);
     TakeFromBoneYard(g, k, g.ComputerArray, g.Zombie);
-    DrawComputerBack(g);
+    DrawComputerBack(g, g.Zombie);
 
     const int r = g.ComputerDom - g.Zombie;
     if (r >= 2) {

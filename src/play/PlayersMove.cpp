@@ -2,8 +2,9 @@
 
 #include "play/ComputerPlays.h"
 #include "play/EndOfGame.h"
-#include "rules/ChainLayout.h"
+#include "rules/Chains.h"
 #include "rules/Texts.h"
+#include "screen/ChainDrawing.h"
 #include "screen/PlayedPanels.h"
 #include "screen/ScorePanels.h"
 #include "screen/SlotRows.h"

@@ -13,16 +13,18 @@
 #include <QTime>
 #include <QTimer>
 
+#include "play/About.h"
+#include "play/BoneYardClick.h"
 #include "play/DrawingAndPassing.h"
 #include "play/EndOfGame.h"
 #include "play/GameConditions.h"
 #include "play/Help.h"
-#include "play/Opening.h"
 #include "play/PlayersMove.h"
 #include "qt/Fonts.h"
 #include "qt/Placement.h"
 #include "qt/Twips.h"
 #include "records/History.h"
+#include "records/Quit.h"
 #include "records/SavedGame.h"
 #include "screen/Game.h"
 #include "screen/MouseMoves.h"

@@ -1,7 +1,6 @@
 #include "records/History.h"
 
 #include <algorithm>
-#include <exception>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -14,8 +13,6 @@ namespace zarvane {
 namespace {
 
 constexpr int kHistoryItems = 3;
-// A history grows by one short line a day; this is centuries of play.
-constexpr std::size_t kHistoryMaxBytes = 64 * 1024 * 1024;
 
 std::optional<HistoryRecord> ReadRecord(std::string_view line) {
   const PrintZoneReader zones(line, kHistoryItems);
@@ -80,42 +77,6 @@ std::string HistoryListing(const std::string& playerName, const std::vector<Hist
 }
 
 std::string HistoryFilePath(Game& g) { return g.ui.system.HistoryFolder() + "/" + g.Playername + ".tot"; }
-
-void MenuQuit(Game& g) {
-  // Quit must work at any moment, also inside a paused sequence: it only
-  // reads the counts and then ends the program.
-  if (!g.RecordHistory) {
-    g.ui.system.EndProgram();
-    return;
-  }
-  const std::string path = HistoryFilePath(g);
-  std::error_code ec;
-  const bool fileExists = std::filesystem::exists(path, ec);
-  const bool played = g.GamesWon >= 1 || g.GamesLost > 0;
-
-  std::string problem;
-  std::vector<HistoryRecord> records;
-  bool readable = true;
-  if (fileExists) {
-    const auto bytes = ReadWholeFile(path, kHistoryMaxBytes, problem);
-    readable = bytes.has_value();
-    if (bytes) records = ReadHistory(*bytes);
-  }
-  // A file that cannot be read is never written over: that would lose it.
-  if (readable && (fileExists || played)) {
-    if (played) records.push_back({g.ui.system.TodayShortDate(), g.GamesWon, g.GamesLost});
-    try {
-      ReplaceFile(path, WriteHistory(MergeHistory(records)), problem);
-    } catch (const std::exception& error) {
-      problem = error.what();
-    }
-  }
-  if (!problem.empty()) {
-    g.ui.dialogs.MessageBox("Today's games could not be recorded in " + path + ": " + problem + ".",
-                            g.Playername + "'s Game History..", kMessageStop);
-  }
-  g.ui.system.EndProgram();
-}
 
 void MenuGameHistory(Game& g) {
   const std::string path = HistoryFilePath(g);

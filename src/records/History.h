@@ -8,8 +8,6 @@
 
 namespace zarvane {
 
-// Menu "&Quit": records the history when asked to, then ends the program.
-void MenuQuit(Game& g);
 // Menu "Game &History".
 void MenuGameHistory(Game& g);
 
@@ -20,6 +18,9 @@ struct HistoryRecord {
   long long lost = 0;
   bool operator==(const HistoryRecord&) const = default;
 };
+
+// A history grows by one short line a day; this is centuries of play.
+constexpr std::size_t kHistoryMaxBytes = 64 * 1024 * 1024;
 
 // Counts above this would no longer fit in their print zone.
 constexpr long long kHistoryCountLimit = 999'999'999;

@@ -7,8 +7,8 @@
 #include "play/GameConditions.h"
 #include "records/PrintZones.h"
 #include "records/RecordFiles.h"
-#include "rules/ChainLayout.h"
-#include "screen/Faces.h"
+#include "rules/Chains.h"
+#include "screen/ChainDrawing.h"
 #include "screen/Menus.h"
 #include "screen/PlayedPanels.h"
 #include "screen/ScorePanels.h"
@@ -380,21 +380,13 @@ void RestoreSavedGame(Game& g, const GameState& loaded) {
 
   RepaintBoneYard(g);
 
-  g.DrawTarget = 1;
-  const int handRows = g.Playerdom;
-  for (int i = 1; i <= handRows; ++i) {
-    g.DrawX = HandSlotLeft(i);
-    g.DrawY = g.HandRowY;
-    g.Playerdom = i;
-    DrawHandDomino(g);
-  }
-  g.Playerdom = handRows;
+  for (int i = 1; i <= g.Playerdom; ++i) DrawHandRow(g, i);
 
   SetPlayerPlayed(g, loaded.LBLPlayerPlayed);
   SetComputerPlayed(g, loaded.LBLComputerPlayed);
 
   for (g.Zombie = 1; g.Zombie <= g.ComputerDom; ++g.Zombie) {
-    if (g.ComputerArray(g.Zombie, 1) < kEmptied) DrawComputerBack(g);
+    if (g.ComputerArray(g.Zombie, 1) < kEmptied) DrawComputerBack(g, g.Zombie);
   }
   g.DrawTarget = 0;
 

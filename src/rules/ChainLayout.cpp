@@ -1,14 +1,8 @@
 #include "rules/ChainLayout.h"
 
-#include "screen/Faces.h"
-#include "screen/Menus.h"
-#include "screen/Pause.h"
-
 namespace zarvane {
 
 namespace {
-
-using ChainTable = Grid<int, 28, 9>;
 
 ChainPlacement Vertical(double x1, double y1, bool column2First, double newX, double newY) {
   return {x1, y1, x1 + 300, y1 + 600, true, column2First, newX, newY};
@@ -97,90 +91,14 @@ std::optional<ChainPlacement> LeftRow(int n, bool dbl, bool prevDbl, double X, d
 
 bool IsDouble(const ChainTable& chain, int row) { return row >= 1 && chain(row, 2) == chain(row, 3); }
 
-void WriteRectangle(ChainTable& chain, int row, double x1, double y1, double x2, double y2) {
-  chain(row, 4) = static_cast<int>(x1);
-  chain(row, 5) = static_cast<int>(y1);
-  chain(row, 6) = static_cast<int>(x2);
-  chain(row, 7) = static_cast<int>(y2);
-}
-
-void DrawDomino(Game& g, int first, int second, bool vertical) {
-  const Orientation o = vertical ? Orientation::Vertical : Orientation::Horizontal;
-  DrawHalf(g, first, o);
-  if (vertical) {
-    g.DrawY += 300;
-  } else {
-    g.DrawX += 300;
-  }
-  DrawHalf(g, second, o);
-}
-
-void Flash(Game& g, const ChainTable& chain, int row) {
-  PictureArea& view = g.ViewPic();
-  const double x1 = chain(row, 4), y1 = chain(row, 5), x2 = chain(row, 6), y2 = chain(row, 7);
-  if (g.Restoring) {
-    view.FilledBox(x1, y1, x2, y2, ConsoleColour(0));
-    return;
-  }
-  for (int blink = 0; blink < 2; ++blink) {
-    view.FilledBox(x1, y1, x2, y2, ConsoleColour(15));
-    Pause(g, 0.05);
-    view.FilledBox(x1, y1, x2, y2, ConsoleColour(8));
-    Pause(g, 0.05);
-  }
+void WriteRectangle(ChainTable& chain, int row, const DominoPlace& place) {
+  chain(row, 4) = static_cast<int>(place.x1);
+  chain(row, 5) = static_cast<int>(place.y1);
+  chain(row, 6) = static_cast<int>(place.x2);
+  chain(row, 7) = static_cast<int>(place.y2);
 }
 
 }  // namespace
-
-void PlaceOnChain(Game& g, Chain which) {
-  const bool left = which == Chain::Left;
-  ChainTable& chain = left ? g.gameleftarray : g.GameRightArray;
-  const int n = left ? g.Dominoleft : g.DominoRight;
-  double& endX = left ? g.LeftEndX : g.RightEndX;
-  int& endY = left ? g.LeftEndY : g.RightEndY;
-
-  const auto p = LayOutChainRow(which, n, IsDouble(chain, n), IsDouble(chain, n - 1), endX, endY);
-  if (!p) return;
-
-  g.DrawTarget = 0;
-  g.DrawX = p->x1;
-  g.DrawY = static_cast<int>(p->y1);
-  WriteRectangle(chain, n, p->x1, p->y1, p->x2, p->y2);
-  endX = p->newX;
-  endY = static_cast<int>(p->newY);
-  if (left) {
-    FlashLeftDomino(g);
-  } else {
-    FlashRightDomino(g);
-  }
-  const int touching = chain(n, 2), open = chain(n, 3);
-  if (p->column2First) {
-    DrawDomino(g, touching, open, p->vertical);
-  } else {
-    DrawDomino(g, open, touching, p->vertical);
-  }
-}
-
-void WriteSetDominoRows(GameState& s, int a, int b) {
-  s.Dominoleft = 1;
-  s.gameleftarray(1, 1) = 1;
-  s.gameleftarray(1, 2) = b;
-  s.gameleftarray(1, 3) = a;
-  s.DominoRight = 1;
-  s.GameRightArray(1, 1) = 1;
-  s.GameRightArray(1, 2) = a;
-  s.GameRightArray(1, 3) = b;
-}
-
-void AppendChainRow(GameState& s, Chain which, int touching, int open) {
-  const bool left = which == Chain::Left;
-  auto& chain = left ? s.gameleftarray : s.GameRightArray;
-  int& count = left ? s.Dominoleft : s.DominoRight;
-  ++count;
-  chain(count, 1) = count;
-  chain(count, 2) = touching;
-  chain(count, 3) = open;
-}
 
 std::optional<ChainPlacement> LayOutChainRow(Chain chain, int row, bool isDouble, bool previousIsDouble, double x,
                                              double y) {
@@ -188,33 +106,33 @@ std::optional<ChainPlacement> LayOutChainRow(Chain chain, int row, bool isDouble
                                : LeftRow(row, isDouble, previousIsDouble, x, y);
 }
 
-void PlaceSetDomino(Game& g) {
-  if (g.Dominoleft != 1) return;
-  g.DrawTarget = 0;
-  const int touching = g.gameleftarray(1, 2), open = g.gameleftarray(1, 3);
-  const bool isDouble = touching == open;
-  const double x1 = 4500, y1 = isDouble ? 3500 : 3650;
-  const double x2 = isDouble ? 4800 : 5100, y2 = isDouble ? 4100 : 3950;
-  g.DrawX = x1;
-  g.DrawY = static_cast<int>(y1);
-  WriteRectangle(g.gameleftarray, 1, x1, y1, x2, y2);
-  WriteRectangle(g.GameRightArray, g.DominoRight, x1, y1, x2, y2);
-  g.RightEndX = x2;
-  g.RightEndY = 3650;
-  g.LeftEndX = 4500;
-  g.LeftEndY = 3650;
+std::optional<DominoPlace> LayOutSetDomino(GameState& s) {
+  if (s.Dominoleft != 1) return std::nullopt;
+  const bool isDouble = s.gameleftarray(1, 2) == s.gameleftarray(1, 3);
   // The left open end (column 3) shows on the left half.
-  if (isDouble) {
-    DrawDomino(g, touching, open, true);
-  } else {
-    DrawDomino(g, open, touching, false);
-  }
-  EnableGameMenus(g);
+  const DominoPlace place{4500, isDouble ? 3500.0 : 3650.0, isDouble ? 4800.0 : 5100.0, isDouble ? 4100.0 : 3950.0,
+                          isDouble, isDouble};
+  WriteRectangle(s.gameleftarray, 1, place);
+  WriteRectangle(s.GameRightArray, s.DominoRight, place);
+  s.RightEndX = place.x2;
+  s.RightEndY = 3650;
+  s.LeftEndX = 4500;
+  s.LeftEndY = 3650;
+  return place;
 }
 
-void PlaceOnLeftChain(Game& g) { PlaceOnChain(g, Chain::Left); }
-void PlaceOnRightChain(Game& g) { PlaceOnChain(g, Chain::Right); }
-void FlashLeftDomino(Game& g) { Flash(g, g.gameleftarray, g.Dominoleft); }
-void FlashRightDomino(Game& g) { Flash(g, g.GameRightArray, g.DominoRight); }
+std::optional<ChainPlacement> LayOutChainEnd(GameState& s, Chain which) {
+  ChainTable& chain = ChainRows(s, which);
+  const int n = ChainCount(s, which);
+  double& endX = which == Chain::Left ? s.LeftEndX : s.RightEndX;
+  int& endY = which == Chain::Left ? s.LeftEndY : s.RightEndY;
+
+  const auto p = LayOutChainRow(which, n, IsDouble(chain, n), IsDouble(chain, n - 1), endX, endY);
+  if (!p) return std::nullopt;
+  WriteRectangle(chain, n, *p);
+  endX = p->newX;
+  endY = static_cast<int>(p->newY);
+  return p;
+}
 
 }  // namespace zarvane

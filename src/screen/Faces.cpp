@@ -36,29 +36,35 @@ const PipLayout& PipsFor(int value, Orientation orientation) {
 
 }  // namespace
 
-void DrawHalf(Game& g, int value, Orientation orientation) {
+void DrawHalf(Game& g, int target, double x, double y, int value, Orientation orientation) {
   PictureArea* area = nullptr;
-  if (g.DrawTarget == 0) area = &g.ViewPic();
-  if (g.DrawTarget == 1) area = &g.PlayersPic();
+  if (target == kDrawOnPlayField) area = &g.ViewPic();
+  if (target == kDrawInPlayersHand) area = &g.PlayersPic();
   if (area == nullptr || value < 0 || value > 6) return;
 
   area->SetFillColour(ConsoleColour(0));
-  area->OutlinedBox(g.DrawX, g.DrawY, g.DrawX + 300, g.DrawY + 300, ConsoleColour(6));
+  area->OutlinedBox(x, y, x + 300, y + 300, ConsoleColour(6));
   if (value == 0) return;
   area->SetFillColour(ConsoleColour(15));
   const PipLayout& pips = PipsFor(value, orientation);
   for (int i = 0; i < pips.count; ++i) {
-    area->Circle(g.DrawX + pips.centres[i].first, g.DrawY + pips.centres[i].second, 13, ConsoleColour(15));
+    area->Circle(x + pips.centres[i].first, y + pips.centres[i].second, 13, ConsoleColour(15));
   }
 }
 
-void DrawHandDomino(Game& g) {
-  DrawHalf(g, g.PlayerArray(g.Playerdom, 1), Orientation::Vertical);
-  const int lower = g.PlayerArray(g.Playerdom, 2);
-  if (lower >= 0 && lower <= 6) {
-    g.DrawY += 300;
-    DrawHalf(g, lower, Orientation::Vertical);
+void DrawDomino(Game& g, int target, double x, int y, int first, int second, Orientation orientation) {
+  DrawHalf(g, target, x, y, first, orientation);
+  if (second >= 0 && second <= 6) {
+    if (orientation == Orientation::Vertical) {
+      y += 300;
+    } else {
+      x += 300;
+    }
+    DrawHalf(g, target, x, y, second, orientation);
   }
+  g.DrawTarget = target;
+  g.DrawX = x;
+  g.DrawY = y;
 }
 
 }  // namespace zarvane

@@ -6,10 +6,18 @@ namespace zarvane {
 
 enum class Orientation { Vertical, Horizontal };
 
-// One half of the given value at (DrawX, DrawY) in the area DrawTarget names.
-void DrawHalf(Game& g, int value, Orientation orientation);
+// DrawTarget's numbers for the areas a domino is drawn in.
+constexpr int kDrawOnPlayField = 0;
+constexpr int kDrawInPlayersHand = 1;
 
-// Row Playerdom of PlayerArray as a vertical domino at (DrawX, DrawY).
-void DrawHandDomino(Game& g);
+// One half of the value, its top-left corner at (x, y), in the area the target
+// names; nothing for another target or a value outside 0..6.
+void DrawHalf(Game& g, int target, double x, double y, int value, Orientation orientation);
+
+// A domino in the area the target names: the first half at (x, y), the second
+// below it (upright) or beside it (lying) when it holds a value. DrawTarget,
+// DrawX and DrawY are left on the last half drawn, as the game has always kept
+// them; DrawTarget is saved with a game.
+void DrawDomino(Game& g, int target, double x, int y, int first, int second, Orientation orientation);
 
 }  // namespace zarvane

@@ -1,6 +1,7 @@
 #include "screen/SlotRows.h"
 
 #include "rules/Rounding.h"
+#include "screen/Faces.h"
 
 namespace zarvane {
 
@@ -25,6 +26,11 @@ int BoneYardSlotAt(double x) {
 
 double HandSlotLeft(int slot) { return 50.0 + (slot - 1) * 350.0; }
 
+void DrawHandRow(Game& g, int row) {
+  DrawDomino(g, kDrawInPlayersHand, HandSlotLeft(row), g.HandRowY, g.PlayerArray(row, 1), g.PlayerArray(row, 2),
+             Orientation::Vertical);
+}
+
 Point ComputerSlotCorner(Game& g, int slot) {
   const int top = RoundHalfEven(g.ui.main.LabelHeight(LabelId::Computer) + 50);
   if (slot <= 9) return {50.0 + (slot - 1) * kComputerSlotPitch, static_cast<double>(top)};
@@ -32,18 +38,17 @@ Point ComputerSlotCorner(Game& g, int slot) {
 }
 
 namespace {
-void PaintComputerSlot(Game& g, Colour colour) {
-  const Point corner = ComputerSlotCorner(g, g.Zombie);
+void PaintComputerSlot(Game& g, int slot, Colour colour) {
+  const Point corner = ComputerSlotCorner(g, slot);
   g.ComputersPic().FilledBox(corner.left, corner.top, corner.left + kComputerBackSize,
                              corner.top + kComputerBackSize, colour);
 }
 }  // namespace
 
-void DrawComputerBack(Game& g) { PaintComputerSlot(g, g.ComputersPic().ForeColour()); }
+void DrawComputerBack(Game& g, int slot) { PaintComputerSlot(g, slot, g.ComputersPic().ForeColour()); }
 
-void EraseComputerBack(Game& g) {
-  PaintComputerSlot(g, g.ComputersPic().BackColour());
-  // One trim only: earlier emptied rows stay counted.
+void EraseComputerBack(Game& g, int slot) {
+  PaintComputerSlot(g, slot, g.ComputersPic().BackColour());
   if (g.ComputerDom >= 1 && g.ComputerArray(g.ComputerDom, 1) == kEmptied) --g.ComputerDom;
 }
 

@@ -12,11 +12,15 @@ bool BoneYardSlotFull(const Game& g, int slot);
 // The boneyard slot whose span holds x (the first one), or 0.
 int BoneYardSlotAt(double x);
 double HandSlotLeft(int slot);
+// Row n of PlayerArray, upright in hand slot n.
+void DrawHandRow(Game& g, int row);
 
 // Top-left corner of the computer's face-down slot n.
 Point ComputerSlotCorner(Game& g, int slot);
-void DrawComputerBack(Game& g);   // slot Zombie
-void EraseComputerBack(Game& g);  // slot Zombie, then one trim of ComputerDom
+void DrawComputerBack(Game& g, int slot);
+// The back goes, then ComputerDom drops by one when its last row is emptied:
+// one trim only, earlier emptied rows stay counted.
+void EraseComputerBack(Game& g, int slot);
 
 // Repaints the 28 boneyard slots from BoneYardArray.
 void RepaintBoneYard(Game& g);

@@ -11,6 +11,7 @@
 #include "FakePorts.h"
 #include "play/PlayersMove.h"
 #include "rules/ChainLayout.h"
+#include "rules/Chains.h"
 #include "screen/MouseMoves.h"
 #include "screen/SlotRows.h"
 #include "screen/WindowLayout.h"

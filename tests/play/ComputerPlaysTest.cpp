@@ -1,4 +1,3 @@
-#include "play/ComputerPlays.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +6,8 @@
 
 #include "FakePorts.h"
 #include "MidGame.h"
+#include "play/ComputerPlays.h"
+#include "rules/Chains.h"
 
 namespace zarvane {
 namespace {

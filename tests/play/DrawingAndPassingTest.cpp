@@ -1,4 +1,3 @@
-#include "play/DrawingAndPassing.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +8,8 @@
 #include "Driving.h"
 #include "FakePorts.h"
 #include "MidGame.h"
-#include "play/Opening.h"
+#include "play/BoneYardClick.h"
+#include "play/DrawingAndPassing.h"
 #include "play/PlayersMove.h"
 #include "screen/MouseMoves.h"
 #include "screen/SlotRows.h"

@@ -11,11 +11,9 @@
 #include "play/DrawingAndPassing.h"
 #include "play/EndOfGame.h"
 #include "play/GameConditions.h"
-#include "play/Opening.h"
 #include "play/PlayersMove.h"
-#include "rules/ChainLayout.h"
 #include "screen/BusyPointers.h"
-#include "screen/Faces.h"
+#include "screen/ChainDrawing.h"
 #include "screen/Menus.h"
 #include "screen/ScorePanels.h"
 #include "screen/SlotRows.h"
@@ -163,16 +161,9 @@ class EndOfGameTest : public ::testing::Test {
       g.PlayerArray(row, 1) = p.player[row - 1].a;
       g.PlayerArray(row, 2) = p.player[row - 1].b;
     }
-    g.DrawTarget = 1;
-    const int count = g.Playerdom;
-    for (int row = 1; row <= count; ++row) {
-      if (p.player[row - 1].a == 7) continue;
-      g.DrawX = HandSlotLeft(row);
-      g.DrawY = g.HandRowY;
-      g.Playerdom = row;  // the hand drawer draws row Playerdom
-      DrawHandDomino(g);
+    for (int row = 1; row <= g.Playerdom; ++row) {
+      if (p.player[row - 1].a != 7) DrawHandRow(g, row);
     }
-    g.Playerdom = count;
     g.DrawTarget = 0;
 
     g.ComputerDom = static_cast<int>(p.computer.size());
@@ -180,7 +171,7 @@ class EndOfGameTest : public ::testing::Test {
       g.ComputerArray(row, 1) = p.computer[row - 1].a;
       g.ComputerArray(row, 2) = p.computer[row - 1].b;
       g.Zombie = row;
-      if (p.computer[row - 1].a != 7) DrawComputerBack(g);
+      if (p.computer[row - 1].a != 7) DrawComputerBack(g, row);
     }
 
     g.PlayerScore = Pips(p.player);

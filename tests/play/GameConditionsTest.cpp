@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Driving.h"
+#include "play/About.h"
 #include "play/GameConditions.h"
 #include "play/Help.h"
 #include "play/Results.h"

@@ -7,11 +7,12 @@
 
 #include "Driving.h"
 #include "FakePorts.h"
+#include "play/BoneYardClick.h"
 #include "play/DrawingAndPassing.h"
 #include "play/GameConditions.h"
 #include "play/NewDeal.h"
-#include "play/Opening.h"
 #include "play/PlayersMove.h"
+#include "rules/Fits.h"
 #include "rules/Texts.h"
 #include "screen/MouseMoves.h"
 #include "screen/SlotRows.h"

@@ -9,8 +9,9 @@
 #include "Driving.h"
 #include "FakePorts.h"
 #include "MidGame.h"
+#include "play/BoneYardClick.h"
 #include "play/DrawingAndPassing.h"
-#include "play/Opening.h"
+#include "rules/Chains.h"
 #include "screen/MouseMoves.h"
 #include "screen/SlotRows.h"
 

@@ -6,6 +6,7 @@
 #include "screen/MouseMoves.h"
 #include "screen/Pause.h"
 #include "screen/PlayedPanels.h"
+#include "screen/SlotRows.h"
 #include "screen/WindowLayout.h"
 
 namespace zarvane {

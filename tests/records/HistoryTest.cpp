@@ -6,6 +6,7 @@
 #include "FakePorts.h"
 #include "TempFolder.h"
 #include "records/History.h"
+#include "records/Quit.h"
 #include "screen/Pause.h"
 
 namespace zarvane {

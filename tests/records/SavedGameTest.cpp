@@ -12,8 +12,8 @@
 #include "play/GameConditions.h"
 #include "play/PlayersMove.h"
 #include "records/SavedGame.h"
+#include "rules/Chains.h"
 #include "rules/Texts.h"
-#include "screen/Faces.h"
 #include "screen/Menus.h"
 #include "screen/Pause.h"
 #include "screen/PlayedPanels.h"
@@ -132,15 +132,12 @@ TEST(SavedGameFile, SavingFromTheMenuWritesThoseBytesWhereTheDialogSays) {
 bool HoldsDomino(const Game& g, int row) { return g.PlayerArray(row, 1) < kEmptied; }
 
 void DealToPlayer(Game& g, std::initializer_list<std::pair<int, int>> dominoes) {
-  g.DrawTarget = 1;
   for (const auto& [first, second] : dominoes) {
     ++g.Playerdom;
     g.PlayerArray(g.Playerdom, 1) = first;
     g.PlayerArray(g.Playerdom, 2) = second;
     g.PlayerScore += first + second;
-    g.DrawX = HandSlotLeft(g.Playerdom);
-    g.DrawY = g.HandRowY;
-    DrawHandDomino(g);
+    DrawHandRow(g, g.Playerdom);
   }
   g.DrawTarget = 0;
 }
@@ -152,7 +149,7 @@ void DealToComputer(Game& g, std::initializer_list<std::pair<int, int>> dominoes
     g.ComputerArray(g.Zombie, 1) = first;
     g.ComputerArray(g.Zombie, 2) = second;
     g.ComputerScore += first + second;
-    DrawComputerBack(g);
+    DrawComputerBack(g, g.Zombie);
   }
 }
 
@@ -169,7 +166,7 @@ void ComputerLaysRow(Game& g, int row) {
   SetComputerPlayed(g, DominoText(g.ComputerArray(row, 1), g.ComputerArray(row, 2)));
   g.ComputerArray(row, 1) = g.ComputerArray(row, 2) = kEmptied;
   g.Zombie = row;
-  EraseComputerBack(g);
+  EraseComputerBack(g, row);
 }
 
 // Leaves only the given boneyard slots full, painting the others as taken.

@@ -7,6 +7,8 @@
 #include "DrawnHalves.h"
 #include "FakePorts.h"
 #include "rules/ChainLayout.h"
+#include "rules/Chains.h"
+#include "screen/ChainDrawing.h"
 
 namespace zarvane {
 namespace {

@@ -50,7 +50,7 @@ TEST_P(Face, IsABrownEdgedBlackSquareWithBrightWhitePipsInOrder) {
   g.DrawTarget = 0;
   g.DrawX = 1234.5;  // the play field's scale leaves fractions
   g.DrawY = 700;
-  DrawHalf(g, c.value, c.orientation);
+  DrawHalf(g, g.DrawTarget, g.DrawX, g.DrawY, c.value, c.orientation);
 
   const auto& ops = w.main.Area(PictureId::View).ops();
   ASSERT_EQ(ops.size(), 1 + c.pips.size());
@@ -79,7 +79,7 @@ TEST(Face, GoesIntoThePlayersHandWhenTheTargetIsOne) {
   FakeWorld w;
   Game& g = w.game;
   g.DrawTarget = 1;
-  DrawHalf(g, 4, Orientation::Vertical);
+  DrawHalf(g, g.DrawTarget, g.DrawX, g.DrawY, 4, Orientation::Vertical);
   EXPECT_EQ(w.main.Area(PictureId::Players).ops().size(), 5u);
   EXPECT_TRUE(w.main.Area(PictureId::View).ops().empty());
 }
@@ -98,7 +98,7 @@ TEST_P(NoFace, LeavesEveryAreaAlone) {
   FakeWorld w;
   Game& g = w.game;
   g.DrawTarget = c.target;
-  DrawHalf(g, c.value, Orientation::Horizontal);
+  DrawHalf(g, g.DrawTarget, g.DrawX, g.DrawY, c.value, Orientation::Horizontal);
   for (PictureId id : {PictureId::View, PictureId::Players, PictureId::Computers, PictureId::BoneYard}) {
     EXPECT_TRUE(w.main.Area(id).ops().empty());
     EXPECT_EQ(w.main.Area(id).FillColour(), FakeWorld().main.Area(id).FillColour());
@@ -133,7 +133,8 @@ TEST_P(HandDomino, DrawsItsRowUprightAndLeavesDrawYOnTheLastHalf) {
   g.DrawTarget = 1;
   g.DrawX = 400;
   g.DrawY = 200;
-  DrawHandDomino(g);
+  DrawDomino(g, g.DrawTarget, g.DrawX, g.DrawY, g.PlayerArray(g.Playerdom, 1), g.PlayerArray(g.Playerdom, 2),
+             Orientation::Vertical);
 
   const auto halves = DrawnHalves(w.main.Area(PictureId::Players).ops());
   ASSERT_EQ(static_cast<int>(halves.size()), c.halvesDrawn);

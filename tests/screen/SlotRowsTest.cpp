@@ -60,8 +60,7 @@ TEST(PlayersHandRow, SlotsStandEvery350FromTheLeft) {
 Box4 BackPainted(FakeWorld& w, int slot) {
   FakePictureArea& hand = w.main.Area(PictureId::Computers);
   hand.ForgetOps();
-  w.game.Zombie = slot;
-  DrawComputerBack(w.game);
+  DrawComputerBack(w.game, slot);
   EXPECT_EQ(hand.ops().size(), 1u);
   if (hand.ops().empty()) return {};
   EXPECT_EQ(hand.ops()[0].kind, OpKind::FilledBox);
@@ -83,7 +82,7 @@ struct TrimCase {
   const char* name;
   std::vector<int> heldRows;  // rows still holding a domino after the one laid
   int computerDom;
-  int laidRow;  // Zombie
+  int laidRow;
   int expected;
 };
 
@@ -101,11 +100,10 @@ TEST_P(EraseBack, PaintsTheSlotOverAndTrimsTheCountOnce) {
     g.ComputerArray(row, 2) = 5;
   }
   g.ComputerDom = c.computerDom;
-  g.Zombie = c.laidRow;
   const Box4 slot = BackPainted(w, c.laidRow);
   FakePictureArea& hand = w.main.Area(PictureId::Computers);
   hand.ForgetOps();
-  EraseComputerBack(g);
+  EraseComputerBack(g, c.laidRow);
 
   EXPECT_EQ(g.ComputerDom, c.expected);
   ASSERT_EQ(hand.ops().size(), 1u);
@@ -129,14 +127,12 @@ TEST(ComputersHandRow, ADominoDrawnIntoAGapShowsInThatSlot) {
   for (int row = 1; row <= 5; ++row) {
     g.ComputerArray(row, 1) = 1;
     g.ComputerArray(row, 2) = row;
-    g.Zombie = row;
-    DrawComputerBack(g);
+    DrawComputerBack(g, row);
   }
   g.ComputerDom = 5;
   g.ComputerArray(3, 1) = kEmptied;
   g.ComputerArray(3, 2) = kEmptied;
-  g.Zombie = 3;
-  EraseComputerBack(g);
+  EraseComputerBack(g, 3);
   auto centre = [&](int slot) {
     const Point corner = ComputerSlotCorner(g, slot);
     return hand.ColourAt(corner.left + 131, corner.top + 131);
@@ -145,8 +141,7 @@ TEST(ComputersHandRow, ADominoDrawnIntoAGapShowsInThatSlot) {
 
   g.ComputerArray(3, 1) = 6;
   g.ComputerArray(3, 2) = 6;
-  g.Zombie = 3;
-  DrawComputerBack(g);
+  DrawComputerBack(g, 3);
   EXPECT_EQ(centre(3), hand.ForeColour());
   EXPECT_EQ(centre(6), hand.BackColour()) << "nothing lands after the last back";
   EXPECT_EQ(g.ComputerDom, 5);

@@ -9,10 +9,12 @@
 #include <sstream>
 
 #include "Driving.h"
+#include "play/BoneYardClick.h"
 #include "play/DrawingAndPassing.h"
 #include "play/EndOfGame.h"
 #include "play/GameConditions.h"
 #include "screen/MouseMoves.h"
+#include "screen/SlotRows.h"
 
 // Plays many seeded games through the handlers alone, with random clicks on the
 // hand, the chain ends, the boneyard, Can't Play and the menus, plus clicks that

@@ -3,7 +3,8 @@
 #include <array>
 
 #include "FakePorts.h"
-#include "rules/ChainLayout.h"
+#include "rules/Chains.h"
+#include "screen/ChainDrawing.h"
 
 namespace zarvane::testing {
 

@@ -3,9 +3,8 @@
 #include <utility>
 
 #include "FakePorts.h"
-#include "play/DrawingAndPassing.h"
+#include "play/BoneYardClick.h"
 #include "play/NameEntry.h"
-#include "play/Opening.h"
 #include "play/PlayersMove.h"
 #include "play/StartUp.h"
 #include "screen/MouseMoves.h"

@@ -9,9 +9,9 @@
 
 #include "Driving.h"
 #include "FakePorts.h"
-#include "rules/ChainLayout.h"
+#include "rules/Chains.h"
 #include "screen/BusyPointers.h"
-#include "screen/Faces.h"
+#include "screen/ChainDrawing.h"
 #include "screen/Menus.h"
 #include "screen/ScorePanels.h"
 #include "screen/SlotRows.h"
@@ -113,19 +113,13 @@ inline void LayOut(FakeWorld& w, Table t) {
 
   g.Playerdom = static_cast<int>(t.player.size());
   g.PlayerScore = 0;
-  g.DrawTarget = 1;
   for (int i = 1; i <= g.Playerdom; ++i) {
     const Dom d = t.player[static_cast<std::size_t>(i - 1)];
     g.PlayerArray(i, 1) = d.a;
     g.PlayerArray(i, 2) = d.b;
     if (d.a == 7) continue;
     g.PlayerScore += d.a + d.b;
-    const int count = g.Playerdom;
-    g.Playerdom = i;
-    g.DrawX = HandSlotLeft(i);
-    g.DrawY = g.HandRowY;
-    DrawHandDomino(g);
-    g.Playerdom = count;
+    DrawHandRow(g, i);
   }
   g.DrawTarget = 0;
   ShowPlayerScore(g);
@@ -139,7 +133,7 @@ inline void LayOut(FakeWorld& w, Table t) {
     if (d.a == 7) continue;
     g.ComputerScore += d.a + d.b;
     g.Zombie = i;
-    DrawComputerBack(g);
+    DrawComputerBack(g, i);
   }
   ShowComputerScore(g);
 

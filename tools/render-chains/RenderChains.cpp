@@ -17,6 +17,7 @@
 #include "FakePorts.h"
 #include "qt/PictureArea.h"
 #include "qt/Twips.h"
+#include "rules/Chains.h"
 #include "screen/WindowLayout.h"
 
 namespace {

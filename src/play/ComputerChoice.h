@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include "rules/Fits.h"
+#include "rules/GameState.h"
+
+namespace zarvane {
+
+// A domino the computer lays: its row in ComputerArray and where it goes.
+struct ComputerMove {
+  int row;
+  Placement placement;
+};
+
+// The computer's choice for its turn, both levels. Row by row through its
+// hand: first a double that fits an end (the left end first); then, for the
+// expert, a placement whose open pip the player holds none of; then the first
+// placement that fits.
+std::optional<ComputerMove> ChooseComputerMove(const GameState& s, const OpenEnds& ends);
+
+// After each domino it draws, the computer takes the first placement that fits.
+std::optional<ComputerMove> FirstFittingMove(const GameState& s, const OpenEnds& ends);
+
+// The row of the computer's set domino: its highest double; else, for the
+// expert, the first domino that shares no pip with any in the player's hand.
+// Nothing when the choice is left to chance.
+std::optional<int> ChooseSetDomino(const GameState& s);
+
+}  // namespace zarvane

@@ -1,0 +1,42 @@
+#include "play/ComputerSetsDomino.h"
+
+#include "play/ComputerChoice.h"
+#include "rules/Chains.h"
+#include "rules/Texts.h"
+#include "screen/ChainDrawing.h"
+#include "screen/Pause.h"
+#include "screen/PlayedPanels.h"
+#include "screen/ScorePanels.h"
+#include "screen/SlotRows.h"
+
+namespace zarvane {
+
+void ComputerSetsDomino(Game& g) {
+  g.ui.main.SetMessage("The Computer will now select a Domino to be used as the Set Domino..");
+  SetPlayerPlayed(g, "");
+  SetComputerPlayed(g, "");
+  Pause(g, 0.5);
+
+  const std::optional<int> choice = ChooseSetDomino(g);
+  const int chosen = choice ? *choice : static_cast<int>(g.ComputerDom * g.ui.random.Next()) + 1;
+
+  // The computer's slot cursor stays on the row laid; it is saved with a game.
+  g.Zombie = chosen;
+  const int a = g.ComputerArray(chosen, 1), b = g.ComputerArray(chosen, 2);
+  WriteSetDominoRows(g, a, b);
+
+  g.ComputerScore -= a + b;
+  ShowPlayerScore(g);
+  ShowComputerScore(g);
+  SetComputerPlayed(g, DominoText(a, b));
+
+  g.ComputerArray(chosen, 1) = kEmptied;
+  g.ComputerArray(chosen, 2) = kEmptied;
+  PlaceSetDomino(g);
+  EraseComputerBack(g, chosen);
+
+  g.GameStatus = kPlayersTurn;
+  g.ui.main.SetMessage(g.Playername + ", Click the Left Mouse on one of your Dominos..");
+}
+
+}  // namespace zarvane

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "rules/GameState.h"
+
+namespace zarvane {
+
+// The two chains of the line of play, grown from the set domino: gameleftarray
+// and GameRightArray, one row per domino (1 its number, 2 the pip touching the
+// row before, 3 the open pip, 4 to 7 its rectangle on the play field).
+enum class Chain { Left, Right };
+using ChainTable = Grid<int, 28, 9>;
+
+ChainTable& ChainRows(GameState& s, Chain chain);
+const ChainTable& ChainRows(const GameState& s, Chain chain);
+// Dominoleft or DominoRight.
+int& ChainCount(GameState& s, Chain chain);
+
+// Row 1 of both chains for a set domino held as (a, b); both counts become 1.
+void WriteSetDominoRows(GameState& s, int a, int b);
+// A new end row on the chain; the caller then lays it out.
+void AppendChainRow(GameState& s, Chain chain, int touching, int open);
+
+}  // namespace zarvane

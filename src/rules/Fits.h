@@ -1,0 +1,40 @@
+#pragma once
+
+#include "rules/Chains.h"
+#include "rules/GameState.h"
+
+namespace zarvane {
+
+// The open pips at the ends of the two chains.
+struct OpenEnds {
+  int left;
+  int right;
+};
+
+// How a domino goes on a chain: the pip that touches the chain's end and the
+// pip it leaves open.
+struct Placement {
+  Chain chain;
+  int touching;
+  int open;
+};
+
+// The ways a domino (a, b) fits the open ends, in the order they are tried:
+// a on the left, b on the left, a on the right, b on the right. Returns how
+// many were written to out. Inline: the computer asks it of every row it holds.
+inline int FittingPlacements(int a, int b, const OpenEnds& ends, Placement out[4]) {
+  int n = 0;
+  if (a == ends.left) out[n++] = {Chain::Left, a, b};
+  if (b == ends.left) out[n++] = {Chain::Left, b, a};
+  if (a == ends.right) out[n++] = {Chain::Right, a, b};
+  if (b == ends.right) out[n++] = {Chain::Right, b, a};
+  return n;
+}
+
+// True when a domino of rows 1..Playerdom fits an open end.
+bool PlayersHandPlayable(const GameState& s);
+
+// True while a boneyard slot still holds a domino to draw.
+bool BoneYardHoldsADomino(const GameState& s);
+
+}  // namespace zarvane

@@ -1,0 +1,64 @@
+#include "screen/ChainDrawing.h"
+
+#include "rules/ChainLayout.h"
+#include "screen/Faces.h"
+#include "screen/Menus.h"
+#include "screen/Pause.h"
+
+namespace zarvane {
+
+namespace {
+
+void DrawChainDomino(Game& g, const DominoPlace& place, int touching, int open) {
+  const Orientation o = place.vertical ? Orientation::Vertical : Orientation::Horizontal;
+  const int y = static_cast<int>(place.y1);
+  if (place.column2First) {
+    DrawDomino(g, kDrawOnPlayField, place.x1, y, touching, open, o);
+  } else {
+    DrawDomino(g, kDrawOnPlayField, place.x1, y, open, touching, o);
+  }
+}
+
+void Flash(Game& g, const ChainTable& chain, int row) {
+  PictureArea& view = g.ViewPic();
+  const double x1 = chain(row, 4), y1 = chain(row, 5), x2 = chain(row, 6), y2 = chain(row, 7);
+  if (g.Restoring) {
+    view.FilledBox(x1, y1, x2, y2, ConsoleColour(0));
+    return;
+  }
+  for (int blink = 0; blink < 2; ++blink) {
+    view.FilledBox(x1, y1, x2, y2, ConsoleColour(15));
+    Pause(g, 0.05);
+    view.FilledBox(x1, y1, x2, y2, ConsoleColour(8));
+    Pause(g, 0.05);
+  }
+}
+
+}  // namespace
+
+void PlaceSetDomino(Game& g) {
+  const auto place = LayOutSetDomino(g);
+  if (!place) return;
+  DrawChainDomino(g, *place, g.gameleftarray(1, 2), g.gameleftarray(1, 3));
+  EnableGameMenus(g);
+}
+
+void PlaceOnChain(Game& g, Chain which) {
+  const auto place = LayOutChainEnd(g, which);
+  if (!place) return;
+  if (which == Chain::Left) {
+    FlashLeftDomino(g);
+  } else {
+    FlashRightDomino(g);
+  }
+  const ChainTable& chain = ChainRows(g, which);
+  const int row = ChainCount(g, which);
+  DrawChainDomino(g, *place, chain(row, 2), chain(row, 3));
+}
+
+void PlaceOnLeftChain(Game& g) { PlaceOnChain(g, Chain::Left); }
+void PlaceOnRightChain(Game& g) { PlaceOnChain(g, Chain::Right); }
+void FlashLeftDomino(Game& g) { Flash(g, g.gameleftarray, g.Dominoleft); }
+void FlashRightDomino(Game& g) { Flash(g, g.GameRightArray, g.DominoRight); }
+
+}  // namespace zarvane

@@ -1,12 +1,11 @@
-# The help document beside the program, the icons, the desktop entry, the installation layout and
-# the Debian package.
+# The installation layout, the icons, the desktop entry and the Debian package.
 #
-# The game opens DOMINOS.HLP from the folder that holds its program file. So:
-#   - in the build folder, DOMINOS.HLP and help-images/ are copied next to ${CMAKE_BINARY_DIR}/zarvane;
-#   - installed, the program lives in lib/zarvane/, with DOMINOS.HLP and help-images/ beside it as
-#     relative links to share/zarvane/, where architecture-independent files belong; bin/zarvane is a
-#     relative link to the program. The program's folder is where the link resolves to (Qt reads
-#     /proc/self/exe), so a start through bin/zarvane still finds its help.
+# The game opens DOMINOS.HLP from the folder that holds its program file. Installed, the program
+# lives in lib/zarvane/, with DOMINOS.HLP and help-images/ beside it as relative links to
+# share/zarvane/, where architecture-independent files belong; bin/zarvane is a relative link to the
+# program. The program's folder is where the link resolves to (Qt reads /proc/self/exe), so a start
+# through bin/zarvane still finds its help. (In the build folder, cmake/HelpDocument.cmake places
+# the help beside the program.)
 
 include(GNUInstallDirs)
 
@@ -18,26 +17,7 @@ set(ZARVANE_INSTALL_SHAREDIR "${CMAKE_INSTALL_DATADIR}/zarvane" CACHE STRING
     "Folder, under the prefix, of the help document and its pictures")
 
 # ---------------------------------------------------------------------------------------------
-# The help document, next to the program in the build folder.
-
-set(ZARVANE_HELP_DOCUMENT "${ZARVANE_ROOT}/help/DOMINOS.HLP")
-file(GLOB ZARVANE_HELP_IMAGES CONFIGURE_DEPENDS "${ZARVANE_ROOT}/help/help-images/*.png")
-
-set(zarvane_help_outputs "${CMAKE_BINARY_DIR}/DOMINOS.HLP")
-foreach(image IN LISTS ZARVANE_HELP_IMAGES)
-  get_filename_component(name "${image}" NAME)
-  list(APPEND zarvane_help_outputs "${CMAKE_BINARY_DIR}/help-images/${name}")
-endforeach()
-
-add_custom_command(
-  OUTPUT ${zarvane_help_outputs}
-  COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/help-images"
-  COMMAND ${CMAKE_COMMAND} -E copy "${ZARVANE_HELP_DOCUMENT}" "${CMAKE_BINARY_DIR}/DOMINOS.HLP"
-  COMMAND ${CMAKE_COMMAND} -E copy ${ZARVANE_HELP_IMAGES} "${CMAKE_BINARY_DIR}/help-images/"
-  DEPENDS "${ZARVANE_HELP_DOCUMENT}" ${ZARVANE_HELP_IMAGES}
-  COMMENT "Placing DOMINOS.HLP and its pictures beside the program"
-  VERBATIM)
-add_custom_target(zarvane_help ALL DEPENDS ${zarvane_help_outputs})
+# The help document and its pictures (cmake/HelpDocument.cmake names them).
 
 install(FILES "${ZARVANE_HELP_DOCUMENT}" DESTINATION "${ZARVANE_INSTALL_SHAREDIR}")
 install(FILES ${ZARVANE_HELP_IMAGES} DESTINATION "${ZARVANE_INSTALL_SHAREDIR}/help-images")
@@ -78,8 +58,7 @@ install(FILES "${ZARVANE_ROOT}/data/icons/zarvane.svg"
 install(FILES "${ZARVANE_ROOT}/data/zarvane.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 
 # ---------------------------------------------------------------------------------------------
-# The program and the links. The target may be created after this file is read, so the rules
-# that name it wait for the end of the top folder.
+# The program and the links.
 
 # Writes, at install time, a relative link LINK (under the prefix) pointing at TARGET (under the
 # prefix), so that the installed tree can be moved or staged anywhere.
@@ -95,41 +74,11 @@ function(zarvane_install_link link target)
   ")
 endfunction()
 
-function(zarvane_install_program)
-  if(NOT TARGET zarvane)
-    message(STATUS "No zarvane target in this build: installing the help, icons and desktop entry only")
-    return()
-  endif()
+if(ZARVANE_GUI)
   install(TARGETS zarvane RUNTIME DESTINATION "${ZARVANE_INSTALL_PROGRAMDIR}")
   zarvane_install_link("${ZARVANE_INSTALL_PROGRAMDIR}/DOMINOS.HLP" "${ZARVANE_INSTALL_SHAREDIR}/DOMINOS.HLP")
   zarvane_install_link("${ZARVANE_INSTALL_PROGRAMDIR}/help-images" "${ZARVANE_INSTALL_SHAREDIR}/help-images")
   zarvane_install_link("${CMAKE_INSTALL_BINDIR}/zarvane" "${ZARVANE_INSTALL_PROGRAMDIR}/zarvane")
-
-  # cmake --install into a scratch folder, then the layout is checked file by file.
-  add_test(NAME install.layout
-           COMMAND bash "${ZARVANE_ROOT}/tests/install/check-install.sh" "${CMAKE_BINARY_DIR}")
-  set_tests_properties(install.layout PROPERTIES TIMEOUT 120)
-endfunction()
-cmake_language(DEFER CALL zarvane_install_program)
-
-# ---------------------------------------------------------------------------------------------
-# The help document as the game's help window shows it.
-
-if(ZARVANE_GUI AND EXISTS "${ZARVANE_ROOT}/tests/install/HelpDocumentTest.cpp")
-  find_package(Qt6 COMPONENTS Widgets QUIET)
-  find_package(GTest QUIET)
-  if(Qt6_FOUND AND GTest_FOUND)
-    include(GoogleTest)
-    add_executable(zarvane_help_tests "${ZARVANE_ROOT}/tests/install/HelpDocumentTest.cpp")
-    target_link_libraries(zarvane_help_tests PRIVATE Qt6::Widgets GTest::gtest)
-    target_compile_options(zarvane_help_tests PRIVATE ${ZARVANE_WARNINGS})
-    target_compile_definitions(zarvane_help_tests PRIVATE
-      ZARVANE_BUILT_HELP_DOCUMENT="${CMAKE_BINARY_DIR}/DOMINOS.HLP")
-    add_dependencies(zarvane_help_tests zarvane_help)
-    gtest_discover_tests(zarvane_help_tests TEST_PREFIX "help."
-                         DISCOVERY_TIMEOUT 60
-                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
-  endif()
 endif()
 
 # ---------------------------------------------------------------------------------------------

@@ -1,0 +1,26 @@
+# The help document beside the program in the build folder: the game opens
+# DOMINOS.HLP from the folder that holds its program file, so DOMINOS.HLP and
+# help-images/ are copied next to ${CMAKE_BINARY_DIR}/zarvane. The game
+# depends on zarvane_help; cmake/Install.cmake installs the same files.
+
+set(ZARVANE_HELP_DOCUMENT "${PROJECT_SOURCE_DIR}/help/DOMINOS.HLP")
+set(ZARVANE_HELP_IMAGES "")
+foreach(name boneyard faces line-of-play main-window two-clicks zarvane)
+  list(APPEND ZARVANE_HELP_IMAGES "${PROJECT_SOURCE_DIR}/help/help-images/${name}.png")
+endforeach()
+
+set(zarvane_help_outputs "${CMAKE_BINARY_DIR}/DOMINOS.HLP")
+foreach(image IN LISTS ZARVANE_HELP_IMAGES)
+  get_filename_component(name "${image}" NAME)
+  list(APPEND zarvane_help_outputs "${CMAKE_BINARY_DIR}/help-images/${name}")
+endforeach()
+
+add_custom_command(
+  OUTPUT ${zarvane_help_outputs}
+  COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/help-images"
+  COMMAND ${CMAKE_COMMAND} -E copy "${ZARVANE_HELP_DOCUMENT}" "${CMAKE_BINARY_DIR}/DOMINOS.HLP"
+  COMMAND ${CMAKE_COMMAND} -E copy ${ZARVANE_HELP_IMAGES} "${CMAKE_BINARY_DIR}/help-images/"
+  DEPENDS "${ZARVANE_HELP_DOCUMENT}" ${ZARVANE_HELP_IMAGES}
+  COMMENT "Placing DOMINOS.HLP and its pictures beside the program"
+  VERBATIM)
+add_custom_target(zarvane_help ALL DEPENDS ${zarvane_help_outputs})

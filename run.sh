@@ -8,13 +8,9 @@ cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-# The game and the help document beside it; ./test.sh builds the tests.
-targets=(zarvane)
-if ninja -C build -t query zarvane_help >/dev/null 2>&1; then
-  targets+=(zarvane_help)
-fi
-cmake --build build -j "$jobs" --target "${targets[@]}"
+cmake --preset release >/dev/null
+# The game, which brings the help document beside it; ./test.sh builds the tests.
+cmake --build --preset game -j "$jobs"
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec ./build/zarvane

@@ -1,24 +1,42 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole suite through ctest.
+#
+#   ./test.sh           everything: unit, front-end, install and end-to-end tests,
+#                       the unit tests again under the sanitizers, then the fuzzers
+#   ./test.sh --quick   the unit and front-end tests only (ctest label "quick")
 set -euo pipefail
 cd "$(dirname "$0")"
+
+quick=false
+case "${1:-}" in
+  "") ;;
+  --quick) quick=true ;;
+  *)
+    echo "usage: $0 [--quick]" >&2
+    exit 2
+    ;;
+esac
 
 ./scripts/install-deps.sh
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
+cmake --preset release >/dev/null
+if $quick; then
+  cmake --build --preset quick -j "$jobs"
+  ctest --preset quick -j "$jobs"
+  echo "Quick tests passed."
+  exit 0
+fi
+
 # The game, its front end and every test, as the player gets them.
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+cmake --build --preset release -j "$jobs"
+ctest --preset release -j "$jobs"
 
 # The game's tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZARVANE_GUI=OFF -DZARVANE_SANITIZE=ON >/dev/null
-cmake --build build-asan -j "$jobs" --target zarvane_tests
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs"
+cmake --preset sanitizers >/dev/null
+cmake --build --preset sanitizers -j "$jobs"
+ctest --preset sanitizers -j "$jobs"
 
-if [ -x scripts/fuzz.sh ]; then
-  ./scripts/fuzz.sh
-fi
+./scripts/fuzz.sh
 echo "All tests passed."

@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-build=$root/build-bench
+build=$root/build-bench  # the benchmarks preset's folder
 runs=${1:-21}
 work=$(mktemp -d)
 log=$work/bench.log
@@ -28,9 +28,8 @@ if [ -x scripts/install-deps.sh ]; then
 fi
 
 say "== Building (Release) in $build"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZARVANE_BENCH=ON >/dev/null
-cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target zarvane zarvane_bench_games \
-  zarvane_bench_launch zarvane_bench_startup zarvane_bench_bare_window zarvane_bench_session
+cmake --preset benchmarks >/dev/null
+cmake --build --preset benchmarks -j "$(nproc 2>/dev/null || echo 2)"
 
 # Qt wants a private runtime folder; without one it warns on every start.
 export XDG_RUNTIME_DIR=$work/xdg

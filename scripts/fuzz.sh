@@ -10,9 +10,8 @@ root=$(pwd)
 seconds=${FUZZ_SECONDS:-30}
 jobs=$(nproc 2>/dev/null || echo 2)
 
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DZARVANE_GUI=OFF -DZARVANE_FUZZ=ON >/dev/null
-cmake --build build-fuzz -j "$jobs" --target SavedGameFuzzer HistoryFuzzer
+cmake --preset fuzzing >/dev/null
+cmake --build --preset fuzzing -j "$jobs"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

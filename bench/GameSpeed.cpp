@@ -1,5 +1,5 @@
-// How fast the game itself plays: whole games through the handlers on the null
-// ports, where paints are dropped and pauses cost nothing.
+// How fast the game itself plays: whole games through the handlers on the fake
+// ports keeping nothing, where paints are dropped and pauses cost nothing.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,20 +9,31 @@
 #include <string>
 #include <vector>
 
-#include "Autoplay.h"
-#include "NullPorts.h"
+#include "Driving.h"
+#include "FakePorts.h"
 #include "Verdict.h"
 #include "screen/SlotRows.h"
 
 namespace zarvane::bench {
 namespace {
 
+using testing::FakeWorld;
+using testing::Keeping;
+using testing::PlayerActs;
+using testing::StartWithName;
+
+// The fakes keeping nothing, with the clock's start picked by the seed: the
+// game's start-up seeds its random source from the clock.
+struct World : FakeWorld {
+  explicit World(unsigned seed) : FakeWorld(Keeping::Nothing) { clock.now = 10 * 3600.0 + seed * 0.01; }
+};
+
 // No sensible game needs this many clicks; more means the driver is stuck.
 constexpr long kMostActionsPerGame = 2000;
 
-bool PlayOneGame(NullWorld& w) {
-  const long target = w.dialogs.gamesEnded + 1;
-  for (long actions = 0; w.dialogs.gamesEnded < target; ++actions) {
+bool PlayOneGame(World& w) {
+  const long target = w.dialogs.resultsShown + 1;
+  for (long actions = 0; w.dialogs.resultsShown < target; ++actions) {
     if (actions > kMostActionsPerGame) return false;
     PlayerActs(w.game);
   }
@@ -31,8 +42,8 @@ bool PlayOneGame(NullWorld& w) {
 
 // Games one after another in one session, as a player plays them.
 void WholeGames(benchmark::State& state) {
-  NullWorld w(1);
-  StartWithName(w.game);
+  World w(1);
+  StartWithName(w.game, "bench");
   for (auto _ : state) {
     if (!PlayOneGame(w)) {
       state.SkipWithError("a game did not end");
@@ -64,14 +75,14 @@ GamesByLength& Lengths() {
   return lengths;
 }
 
-void StartGame(NullWorld& w, const GameState& start, unsigned seed) {
+void StartGame(World& w, const GameState& start, unsigned seed) {
   w.game.record() = start;
   w.random.Seed(seed);
 }
 
 void FindGamesByLength(unsigned seeds) {
-  NullWorld w(2);
-  StartWithName(w.game);
+  World w(2);
+  StartWithName(w.game, "bench");
   GamesByLength& lengths = Lengths();
   lengths.start = w.game.record();
   MoveCount count;
@@ -92,8 +103,8 @@ void FindGamesByLength(unsigned seeds) {
 void GamesOfLength(benchmark::State& state) {
   const int moves = static_cast<int>(state.range(0));
   const std::vector<unsigned>& seeds = Lengths().seedsByMoves.at(moves);
-  NullWorld w(2);
-  StartWithName(w.game);
+  World w(2);
+  StartWithName(w.game, "bench");
   std::size_t next = 0;
   for (auto _ : state) {
     StartGame(w, Lengths().start, seeds[next]);
@@ -160,8 +171,8 @@ int main(int argc, char** argv) {
   // For a profiler: --play N plays N games in one session and stops, so that
   // a count of instructions divides by a known number of games.
   if (argc == 3 && std::string(argv[1]) == "--play") {
-    NullWorld w(1);
-    StartWithName(w.game);
+    World w(1);
+    StartWithName(w.game, "bench");
     const long games = std::stol(argv[2]);
     for (long i = 0; i < games; ++i) {
       if (!PlayOneGame(w)) return 1;

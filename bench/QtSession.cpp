@@ -22,7 +22,7 @@
 #include <fstream>
 #include <string>
 
-#include "Autoplay.h"
+#include "Driving.h"
 #include "Verdict.h"
 #include "play/NameEntry.h"
 #include "ports/StdRandom.h"
@@ -120,7 +120,7 @@ struct Session {
   }
 
   // One player's action, and whatever answer the game makes to it.
-  void PlayerActs() { bench::PlayerActs(game); }
+  void PlayerActs() { testing::PlayerActs(game); }
 
   bool PlayOneGame() {
     const long target = results.resultsShown + 1;

@@ -2,14 +2,6 @@
 
 namespace zarvane {
 
-ChainTable& ChainRows(GameState& s, Chain chain) { return chain == Chain::Left ? s.gameleftarray : s.GameRightArray; }
-
-const ChainTable& ChainRows(const GameState& s, Chain chain) {
-  return chain == Chain::Left ? s.gameleftarray : s.GameRightArray;
-}
-
-int& ChainCount(GameState& s, Chain chain) { return chain == Chain::Left ? s.Dominoleft : s.DominoRight; }
-
 void WriteSetDominoRows(GameState& s, int a, int b) {
   s.Dominoleft = 1;
   s.gameleftarray(1, 1) = 1;

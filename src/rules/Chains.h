@@ -10,10 +10,14 @@ namespace zarvane {
 enum class Chain { Left, Right };
 using ChainTable = Grid<int, 28, 9>;
 
-ChainTable& ChainRows(GameState& s, Chain chain);
-const ChainTable& ChainRows(const GameState& s, Chain chain);
+inline ChainTable& ChainRows(GameState& s, Chain chain) {
+  return chain == Chain::Left ? s.gameleftarray : s.GameRightArray;
+}
+inline const ChainTable& ChainRows(const GameState& s, Chain chain) {
+  return chain == Chain::Left ? s.gameleftarray : s.GameRightArray;
+}
 // Dominoleft or DominoRight.
-int& ChainCount(GameState& s, Chain chain);
+inline int& ChainCount(GameState& s, Chain chain) { return chain == Chain::Left ? s.Dominoleft : s.DominoRight; }
 
 // Row 1 of both chains for a set domino held as (a, b); both counts become 1.
 void WriteSetDominoRows(GameState& s, int a, int b);

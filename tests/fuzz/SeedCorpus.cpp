@@ -7,44 +7,11 @@
 #include <vector>
 
 #include "Driving.h"
-#include "play/DrawingAndPassing.h"
 #include "play/GameConditions.h"
 #include "records/History.h"
 #include "records/SavedGame.h"
 
-namespace {
-
 using namespace zarvane;
-
-bool HoldsDomino(const Game& g, int row) { return g.PlayerArray(row, 1) < kEmptied; }
-
-// The first domino that fits, else a draw, else a pass.
-void PlayerStep(Game& g) {
-  using namespace zarvane::testing;
-  switch (g.GameStatus) {
-    case kWaitingForFirstDraw:
-    case kDealing: ClickBoneYardSlot(g, FirstFullSlot(g)); return;
-    case kSetDominoAwaited:
-      for (int i = 1; i <= g.Playerdom; ++i) {
-        if (HoldsDomino(g, i)) return ClickHandSlot(g, i);
-      }
-      return;
-    case kPlayersTurn:
-      for (int i = 1; i <= g.Playerdom; ++i) {
-        if (!HoldsDomino(g, i)) continue;
-        ClickHandSlot(g, i);
-        ClickLeftEnd(g);
-        if (!HoldsDomino(g, i)) return;
-        ClickRightEnd(g);
-        if (!HoldsDomino(g, i)) return;
-      }
-      if (FirstFullSlot(g) != 0) return ClickBoneYardSlot(g, FirstFullSlot(g));
-      return CantPlayClick(g);
-    default: return;
-  }
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) return 2;
@@ -62,7 +29,8 @@ int main(int argc, char** argv) {
     }
     if (seed == 3) ConditionBoxClicked(w.game, ConditionBox::ExpertPlayer, true);
     for (int step = 0; step <= 150; ++step) {
-      PlayerStep(w.game);
+      // The first domino that fits, else a draw, else a pass.
+      testing::PlayerActs(w.game);
       // Some of every phase, and more of the long chains.
       const bool longChains = w.game.Dominoleft + w.game.DominoRight > 18;
       if (step % 25 == 3 || (longChains && step % 5 == 0)) {

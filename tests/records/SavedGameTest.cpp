@@ -8,7 +8,6 @@
 #include "ChainGrowing.h"
 #include "Driving.h"
 #include "TempFolder.h"
-#include "play/DrawingAndPassing.h"
 #include "play/GameConditions.h"
 #include "play/PlayersMove.h"
 #include "records/SavedGame.h"
@@ -128,8 +127,6 @@ TEST(SavedGameFile, SavingFromTheMenuWritesThoseBytesWhereTheDialogSays) {
 
 // ---------------------------------------------------------------------------
 // Boards built the way play builds them, for the round trip.
-
-bool HoldsDomino(const Game& g, int row) { return g.PlayerArray(row, 1) < kEmptied; }
 
 void DealToPlayer(Game& g, std::initializer_list<std::pair<int, int>> dominoes) {
   for (const auto& [first, second] : dominoes) {
@@ -450,27 +447,8 @@ void QuietLogs(FakeWorld& w) {
 
 // Plays as a plain player would: the first domino that fits, else a draw, else a pass.
 void PlayerStep(Game& g) {
-  switch (g.GameStatus) {
-    case kWaitingForFirstDraw:
-    case kDealing: testing::ClickBoneYardSlot(g, testing::FirstFullSlot(g)); return;
-    case kSetDominoAwaited:
-      for (int i = 1; i <= g.Playerdom; ++i) {
-        if (HoldsDomino(g, i)) return testing::ClickHandSlot(g, i);
-      }
-      return;
-    case kPlayersTurn:
-      for (int i = 1; i <= g.Playerdom; ++i) {
-        if (!HoldsDomino(g, i)) continue;
-        testing::ClickHandSlot(g, i);
-        testing::ClickLeftEnd(g);
-        if (!HoldsDomino(g, i)) return;
-        testing::ClickRightEnd(g);
-        if (!HoldsDomino(g, i)) return;
-      }
-      if (testing::FirstFullSlot(g) != 0) return testing::ClickBoneYardSlot(g, testing::FirstFullSlot(g));
-      return CantPlayClick(g);
-    default: FAIL() << "a handler returned in phase " << g.GameStatus;
-  }
+  if (!testing::PlayerCanAct(g)) FAIL() << "a handler returned in phase " << g.GameStatus;
+  testing::PlayerActs(g);
 }
 
 TEST(SavedGameRoundTrip, EveryStateOfPlayedGamesComesBack) {

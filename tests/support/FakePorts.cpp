@@ -11,12 +11,18 @@ namespace {
 constexpr double kCell = 15;  // units per raster cell
 }
 
-FakePictureArea::FakePictureArea(Colour fore, Colour back, Colour fill)
-    : fore_(fore), back_(back), fill_(fill) {}
+FakePictureArea::FakePictureArea(Colour fore, Colour back, Colour fill, Keeping keeping)
+    : keepOps(keeping == Keeping::Everything),
+      fore_(fore),
+      back_(back),
+      fill_(fill),
+      keepPicture_(keeping == Keeping::Everything) {}
 
 void FakePictureArea::Resize(double width, double height) {
   width_ = width;
   height_ = height;
+  // Without a raster every paint is dropped and no point has a colour.
+  if (!keepPicture_) return;
   cols_ = static_cast<int>(std::ceil(width / kCell));
   rows_ = static_cast<int>(std::ceil(height / kCell));
   cells_.assign(static_cast<std::size_t>(cols_) * rows_, back_);
@@ -65,11 +71,22 @@ std::optional<Colour> FakePictureArea::ColourAt(double x, double y) const {
   return cells_[static_cast<std::size_t>(r) * cols_ + c];
 }
 
-FakeMainWindow::FakeMainWindow()
-    : view_(kBlack, kLightGrey, kGreen),
-      players_(kBlack, kLightGrey, kGreen),
-      computers_(0x000000, 0xEFEFEF, 0x000000),
-      boneYard_(kBlack, kLightGrey, kBlack) {
+FakeMainWindow::FakeMainWindow(Keeping keeping)
+    : keepMessages(keeping == Keeping::Everything),
+      keeps_(keeping == Keeping::Everything),
+      view_(kBlack, kLightGrey, kGreen, keeping),
+      players_(kBlack, kLightGrey, kGreen, keeping),
+      computers_(0x000000, 0xEFEFEF, 0x000000, keeping),
+      boneYard_(kBlack, kLightGrey, kBlack, keeping),
+      nullView_(kBlack, kLightGrey, kGreen),
+      nullPlayers_(kBlack, kLightGrey, kGreen),
+      nullComputers_(0x000000, 0xEFEFEF, 0x000000),
+      nullBoneYard_(kBlack, kLightGrey, kBlack) {
+  if (keeps_) {
+    pictures_ = {&view_, &players_, &computers_, &boneYard_};
+  } else {
+    pictures_ = {&nullView_, &nullPlayers_, &nullComputers_, &nullBoneYard_};
+  }
   // Metrics of a typical desktop: a two-pixel border, 13-pixel text.
   metrics.innerWidth = 9600;
   metrics.pictureBorderWidth = 60;
@@ -108,16 +125,27 @@ FakePictureArea& FakeMainWindow::Area(PictureId id) {
 }
 
 void FakeMainWindow::SetMessage(const std::string& text) {
+  if (!keeps_) return;
   message = text;
   if (keepMessages) messages.push_back(text);
 }
 
-void FakeMainWindow::SetStatusPanel(int panel, const std::string& text) {
-  if (panel < 1 || panel > 4) throw std::out_of_range("status panel " + std::to_string(panel));
-  panels[panel - 1] = text;
+void FakeMainWindow::KeepPanel(int panel, const std::string& text) { panels[panel - 1] = text; }
+
+void FakeMainWindow::PanelOutOfRange(int panel) { throw std::out_of_range("status panel " + std::to_string(panel)); }
+
+void FakeMainWindow::KeepMenu(MenuId menu, bool enabled) { menus[menu] = enabled; }
+
+void FakeMainWindow::SetLabelCaption(LabelId label, const std::string& text) {
+  if (keeps_) labels[label].caption = text;
+}
+
+void FakeMainWindow::SetLabelVisible(LabelId label, bool visible) {
+  if (keeps_) labels[label].visible = visible;
 }
 
 void FakeMainWindow::MoveLabel(LabelId label, double left, double top) {
+  if (!keeps_) return;
   labels[label].left = left;
   labels[label].top = top;
 }
@@ -131,6 +159,7 @@ double FakeMainWindow::LabelWidth(LabelId label) const {
 double FakeMainWindow::LabelHeight(LabelId) const { return 240; }
 
 void FakeMainWindow::SetPlayedCaption(PlayedPanel panel, const std::string& text) {
+  if (!keeps_) return;
   (panel == PlayedPanel::Player ? playerPlayed : computerPlayed) = text;
 }
 
@@ -144,12 +173,13 @@ void FakeMainWindow::ApplyLayout(const MainLayout& applied) {
 }
 
 void FakeDialogs::ShowResult(ResultWindow window, const ResultTexts& texts) {
-  results.emplace_back(window, texts);
+  ++resultsShown;
+  if (keeps_) results.emplace_back(window, texts);
   if (whileResultShown) whileResultShown();
 }
 
 void FakeDialogs::MessageBox(const std::string& text, const std::string& title, int style) {
-  messageBoxes.push_back({text, title, style});
+  if (keeps_) messageBoxes.push_back({text, title, style});
   if (whileMessageShown) whileMessageShown();
 }
 
@@ -185,21 +215,23 @@ void FakeClock::RunDue() {
 
 void FakeClock::ProcessEvents() {
   ++processEventsCalls;
-  RunDue();
+  if (onProcessEvents) onProcessEvents();
+  if (!scheduled_.empty()) RunDue();
+}
+
+void FakeClock::WrapAtMidnight() { now = std::fmod(now, kDay); }
+
+void FakeClock::RunEventsUntil(double until) {
+  while (!scheduled_.empty() && scheduled_.begin()->first <= until) {
+    MoveOn(scheduled_.begin()->first);
+    RunDue();
+  }
 }
 
 void FakeClock::WaitForEvents(double seconds) {
   const double until = elapsed_ + seconds;
-  while (!scheduled_.empty() && scheduled_.begin()->first <= until) {
-    const double at = scheduled_.begin()->first;
-    now = std::fmod(now + (at - elapsed_), 86400.0);
-    totalWaited += at - elapsed_;
-    elapsed_ = at;
-    RunDue();
-  }
-  now = std::fmod(now + (until - elapsed_), 86400.0);
-  totalWaited += until - elapsed_;
-  elapsed_ = until;
+  if (!scheduled_.empty()) RunEventsUntil(until);
+  MoveOn(until);
 }
 
 double ScriptedRandom::Next() {
@@ -209,6 +241,6 @@ double ScriptedRandom::Next() {
   return v;
 }
 
-FakeWorld::FakeWorld() = default;
+FakeWorld::FakeWorld(Keeping keeping) : main(keeping), dialogs(keeping), random(1, keeping) {}
 
 }  // namespace zarvane::testing

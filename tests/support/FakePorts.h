@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <map>
@@ -13,6 +14,11 @@
 
 namespace zarvane::testing {
 
+// What the fakes keep of what the game asks of them. The tests read everything
+// back; the benchmarks keep nothing, so that timing whole games times the game
+// and not the fakes: paints, texts and messages are then dropped at once.
+enum class Keeping { Everything, Nothing };
+
 // A picture area that keeps a raster of 15-unit cells (one pixel at 96 dpi) and
 // a log of every paint call since the last Clear.
 class FakePictureArea : public PictureArea {
@@ -25,7 +31,7 @@ class FakePictureArea : public PictureArea {
     Colour fill;            // the fill colour at the time of the call
   };
 
-  FakePictureArea(Colour fore, Colour back, Colour fill);
+  FakePictureArea(Colour fore, Colour back, Colour fill, Keeping keeping = Keeping::Everything);
 
   void Resize(double width, double height);  // in the area's units
   double Width() const { return width_; }
@@ -48,24 +54,51 @@ class FakePictureArea : public PictureArea {
  private:
   void PaintCells(double x1, double y1, double x2, double y2, Colour colour);
   Colour fore_, back_, fill_;
+  bool keepPicture_;
   double width_ = 0, height_ = 0;
   int cols_ = 0, rows_ = 0;
   std::vector<Colour> cells_;
   std::vector<Op> ops_;
 };
 
+// The picture area of a fake that keeps nothing: every paint is dropped on
+// arrival, as cheaply as a call can be, and no point has a colour.
+class NullPictureArea : public PictureArea {
+ public:
+  NullPictureArea(Colour fore, Colour back, Colour fill) : fore_(fore), back_(back), fill_(fill) {}
+  void Clear() override {}
+  void FilledBox(double, double, double, double, Colour) override {}
+  void OutlinedBox(double, double, double, double, Colour) override {}
+  void Circle(double, double, double, Colour) override {}
+  void SetFillColour(Colour colour) override { fill_ = colour; }
+  Colour FillColour() const override { return fill_; }
+  Colour ForeColour() const override { return fore_; }
+  Colour BackColour() const override { return back_; }
+  std::optional<Colour> ColourAt(double, double) const override { return std::nullopt; }
+
+ private:
+  Colour fore_, back_, fill_;
+};
+
 class FakeMainWindow : public MainWindow {
  public:
-  FakeMainWindow();
+  explicit FakeMainWindow(Keeping keeping = Keeping::Everything);
 
-  PictureArea& Picture(PictureId id) override { return Area(id); }
+  // The fake areas, or the null ones when the window keeps nothing.
+  PictureArea& Picture(PictureId id) override { return *pictures_[static_cast<std::size_t>(id)]; }
+  // The fake areas, which a test reads back.
   FakePictureArea& Area(PictureId id);
   void SetMessage(const std::string& text) override;
-  void SetStatusPanel(int panel, const std::string& text) override;
-  void SetMenuEnabled(MenuId menu, bool enabled) override { menus[menu] = enabled; }
+  void SetStatusPanel(int panel, const std::string& text) override {
+    if (panel < 1 || panel > 4) PanelOutOfRange(panel);
+    if (keeps_) KeepPanel(panel, text);
+  }
+  void SetMenuEnabled(MenuId menu, bool enabled) override {
+    if (keeps_) KeepMenu(menu, enabled);
+  }
   void SetBusyPointers(bool isBusy) override { busy = isBusy; }
-  void SetLabelCaption(LabelId label, const std::string& text) override { labels[label].caption = text; }
-  void SetLabelVisible(LabelId label, bool visible) override { labels[label].visible = visible; }
+  void SetLabelCaption(LabelId label, const std::string& text) override;
+  void SetLabelVisible(LabelId label, bool visible) override;
   void MoveLabel(LabelId label, double left, double top) override;
   double LabelWidth(LabelId label) const override;
   double LabelHeight(LabelId label) const override;
@@ -94,7 +127,13 @@ class FakeMainWindow : public MainWindow {
   bool shown = false;
 
  private:
+  [[gnu::noinline]] void KeepMenu(MenuId menu, bool enabled);
+  [[gnu::noinline]] void KeepPanel(int panel, const std::string& text);
+  [[noreturn]] static void PanelOutOfRange(int panel);
+  bool keeps_;
   FakePictureArea view_, players_, computers_, boneYard_;
+  NullPictureArea nullView_, nullPlayers_, nullComputers_, nullBoneYard_;
+  std::array<PictureArea*, 4> pictures_;  // by PictureId
 };
 
 class FakeDialogs : public Dialogs {
@@ -108,18 +147,25 @@ class FakeDialogs : public Dialogs {
     FileDialogSettings settings;
   };
 
+  explicit FakeDialogs(Keeping keeping = Keeping::Everything) : keeps_(keeping == Keeping::Everything) {}
+
   void CloseNamePrompt() override { namePromptClosed = true; }
   void ShowResult(ResultWindow window, const ResultTexts& texts) override;
   void MessageBox(const std::string& text, const std::string& title, int style) override;
   std::optional<std::string> ChooseFile(bool saving, const FileDialogSettings& settings) override;
-  void SetConditionBox(ConditionBox box, bool checked) override { boxes[box] = checked; }
-  void SetConditionCaption(ConditionBox box, const std::string& caption) override { captions[box] = caption; }
+  void SetConditionBox(ConditionBox box, bool checked) override {
+    if (keeps_) boxes[box] = checked;
+  }
+  void SetConditionCaption(ConditionBox box, const std::string& caption) override {
+    if (keeps_) captions[box] = caption;
+  }
   void ShowConditions() override;
   void ShowAbout() override;
   void ShowHelp(const std::string& helpFile) override { helpShown.push_back(helpFile); }
   void CloseHelp() override { ++helpClosed; }
 
   bool namePromptClosed = false;
+  long resultsShown = 0;  // counted even when nothing is kept
   std::vector<std::pair<ResultWindow, ResultTexts>> results;
   std::function<void()> whileResultShown;  // runs inside the modal window, before its OK
   std::vector<Message> messageBoxes;
@@ -134,6 +180,9 @@ class FakeDialogs : public Dialogs {
   int aboutShown = 0;
   std::vector<std::string> helpShown;
   int helpClosed = 0;
+
+ private:
+  bool keeps_;
 };
 
 // A virtual clock: Pause costs no real time, and a test can schedule events
@@ -149,12 +198,27 @@ class FakeClock : public Clock {
   void After(double delay, std::function<void()> event);
   bool HasPendingEvents() const { return !scheduled_.empty(); }
 
+  // Runs at every ProcessEvents: a benchmark looks at the game at each pause.
+  std::function<void()> onProcessEvents;
+
   double now = 10 * 3600.0;
   int processEventsCalls = 0;
   double totalWaited = 0;
 
  private:
-  void RunDue();
+  // The slow paths stay out of line: a clock with nothing scheduled, as in
+  // the benchmarks, only moves its time on.
+  [[gnu::noinline]] void RunDue();
+  [[gnu::noinline]] void RunEventsUntil(double until);
+  void MoveOn(double to) {
+    now += to - elapsed_;
+    // The time of day starts again at midnight.
+    if (now >= kDay) WrapAtMidnight();
+    totalWaited += to - elapsed_;
+    elapsed_ = to;
+  }
+  [[gnu::noinline]] void WrapAtMidnight();
+  static constexpr double kDay = 86400.0;
   double elapsed_ = 0;  // virtual time since construction, unaffected by midnight
   std::multimap<double, std::function<void()>> scheduled_;
 };
@@ -162,9 +226,10 @@ class FakeClock : public Clock {
 // Returns the given values in turn, then falls back to a seeded generator.
 class ScriptedRandom : public Random {
  public:
-  explicit ScriptedRandom(double seed = 1) : fallback_(seed) {}
+  explicit ScriptedRandom(double seed = 1, Keeping keeping = Keeping::Everything)
+      : keeps_(keeping == Keeping::Everything), fallback_(seed) {}
   void Seed(double seed) override {
-    seeds.push_back(seed);
+    if (keeps_) seeds.push_back(seed);
     fallback_.Seed(seed);
   }
   double Next() override;
@@ -172,6 +237,7 @@ class ScriptedRandom : public Random {
   std::vector<double> seeds;
 
  private:
+  bool keeps_;
   StdRandom fallback_;
 };
 
@@ -192,7 +258,7 @@ class FakeSystem : public System {
 
 // All fakes together, with a game wired to them.
 struct FakeWorld {
-  FakeWorld();
+  explicit FakeWorld(Keeping keeping = Keeping::Everything);
   FakeMainWindow main;
   FakeDialogs dialogs;
   FakeClock clock;

@@ -5,11 +5,11 @@ namespace zarvane {
 namespace {
 
 ChainPlacement Vertical(double x1, double y1, bool column2First, double newX, double newY) {
-  return {x1, y1, x1 + 300, y1 + 600, true, column2First, newX, newY};
+  return {{x1, y1, x1 + 300, y1 + 600, true, column2First}, newX, newY};
 }
 
 ChainPlacement Horizontal(double x1, double y1, bool column2First, double newX, double newY) {
-  return {x1, y1, x1 + 600, y1 + 300, false, column2First, newX, newY};
+  return {{x1, y1, x1 + 600, y1 + 300, false, column2First}, newX, newY};
 }
 
 // The right chain runs right along the base line, up the column at row 8,

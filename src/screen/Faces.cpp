@@ -34,33 +34,42 @@ const PipLayout& PipsFor(int value, Orientation orientation) {
   return kPipLayouts[0];
 }
 
-}  // namespace
+// The area DrawTarget's number names; nothing for another number.
+PictureArea* AreaFor(Game& g, int target) {
+  if (target == kDrawOnPlayField) return &g.ViewPic();
+  if (target == kDrawInPlayersHand) return &g.PlayersPic();
+  return nullptr;
+}
 
-void DrawHalf(Game& g, int target, double x, double y, int value, Orientation orientation) {
-  PictureArea* area = nullptr;
-  if (target == kDrawOnPlayField) area = &g.ViewPic();
-  if (target == kDrawInPlayersHand) area = &g.PlayersPic();
-  if (area == nullptr || value < 0 || value > 6) return;
-
-  area->SetFillColour(ConsoleColour(0));
-  area->OutlinedBox(x, y, x + 300, y + 300, ConsoleColour(6));
+// Inline, so that a domino's two halves are painted without a call each.
+inline void PaintHalf(PictureArea& area, double x, double y, int value, Orientation orientation) {
+  if (value < 0 || value > 6) return;
+  area.SetFillColour(ConsoleColour(0));
+  area.OutlinedBox(x, y, x + 300, y + 300, ConsoleColour(6));
   if (value == 0) return;
-  area->SetFillColour(ConsoleColour(15));
+  area.SetFillColour(ConsoleColour(15));
   const PipLayout& pips = PipsFor(value, orientation);
   for (int i = 0; i < pips.count; ++i) {
-    area->Circle(x + pips.centres[i].first, y + pips.centres[i].second, 13, ConsoleColour(15));
+    area.Circle(x + pips.centres[i].first, y + pips.centres[i].second, 13, ConsoleColour(15));
   }
 }
 
+}  // namespace
+
+void DrawHalf(Game& g, int target, double x, double y, int value, Orientation orientation) {
+  if (PictureArea* area = AreaFor(g, target)) PaintHalf(*area, x, y, value, orientation);
+}
+
 void DrawDomino(Game& g, int target, double x, int y, int first, int second, Orientation orientation) {
-  DrawHalf(g, target, x, y, first, orientation);
+  PictureArea* area = AreaFor(g, target);
+  if (area != nullptr) PaintHalf(*area, x, y, first, orientation);
   if (second >= 0 && second <= 6) {
     if (orientation == Orientation::Vertical) {
       y += 300;
     } else {
       x += 300;
     }
-    DrawHalf(g, target, x, y, second, orientation);
+    if (area != nullptr) PaintHalf(*area, x, y, second, orientation);
   }
   g.DrawTarget = target;
   g.DrawX = x;

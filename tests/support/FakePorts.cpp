@@ -11,18 +11,12 @@ namespace {
 constexpr double kCell = 15;  // units per raster cell
 }
 
-FakePictureArea::FakePictureArea(Colour fore, Colour back, Colour fill, Keeping keeping)
-    : keepOps(keeping == Keeping::Everything),
-      fore_(fore),
-      back_(back),
-      fill_(fill),
-      keepPicture_(keeping == Keeping::Everything) {}
+FakePictureArea::FakePictureArea(Colour fore, Colour back, Colour fill)
+    : fore_(fore), back_(back), fill_(fill) {}
 
 void FakePictureArea::Resize(double width, double height) {
   width_ = width;
   height_ = height;
-  // Without a raster every paint is dropped and no point has a colour.
-  if (!keepPicture_) return;
   cols_ = static_cast<int>(std::ceil(width / kCell));
   rows_ = static_cast<int>(std::ceil(height / kCell));
   cells_.assign(static_cast<std::size_t>(cols_) * rows_, back_);
@@ -71,23 +65,8 @@ std::optional<Colour> FakePictureArea::ColourAt(double x, double y) const {
   return cells_[static_cast<std::size_t>(r) * cols_ + c];
 }
 
-FakeMainWindow::FakeMainWindow(Keeping keeping)
-    : keepMessages(keeping == Keeping::Everything),
-      keeps_(keeping == Keeping::Everything),
-      view_(kBlack, kLightGrey, kGreen, keeping),
-      players_(kBlack, kLightGrey, kGreen, keeping),
-      computers_(0x000000, 0xEFEFEF, 0x000000, keeping),
-      boneYard_(kBlack, kLightGrey, kBlack, keeping),
-      nullView_(kBlack, kLightGrey, kGreen),
-      nullPlayers_(kBlack, kLightGrey, kGreen),
-      nullComputers_(0x000000, 0xEFEFEF, 0x000000),
-      nullBoneYard_(kBlack, kLightGrey, kBlack) {
-  if (keeps_) {
-    pictures_ = {&view_, &players_, &computers_, &boneYard_};
-  } else {
-    pictures_ = {&nullView_, &nullPlayers_, &nullComputers_, &nullBoneYard_};
-  }
-  // Metrics of a typical desktop: a two-pixel border, 13-pixel text.
+LayoutMetrics TypicalMetrics() {
+  LayoutMetrics metrics;
   metrics.innerWidth = 9600;
   metrics.pictureBorderWidth = 60;
   metrics.pictureBorderHeight = 60;
@@ -96,6 +75,15 @@ FakeMainWindow::FakeMainWindow(Keeping keeping)
   metrics.statusBarTop = 6165;
   metrics.statusBarHeight = 360;
   metrics.lblPlayerWidth = 1800;
+  return metrics;
+}
+
+FakeMainWindow::FakeMainWindow()
+    : metrics(TypicalMetrics()),
+      view_(kBlack, kLightGrey, kGreen),
+      players_(kBlack, kLightGrey, kGreen),
+      computers_(0x000000, 0xEFEFEF, 0x000000),
+      boneYard_(kBlack, kLightGrey, kBlack) {
   labels[LabelId::PlayerSelect] = {"Player's Selection", false, 0, 0};
   labels[LabelId::ComputersSelect] = {"Computer's Selection", false, 0, 0};
   labels[LabelId::Player] = {"Player's Dominos", true, 25, 0};
@@ -125,27 +113,16 @@ FakePictureArea& FakeMainWindow::Area(PictureId id) {
 }
 
 void FakeMainWindow::SetMessage(const std::string& text) {
-  if (!keeps_) return;
   message = text;
   if (keepMessages) messages.push_back(text);
 }
 
-void FakeMainWindow::KeepPanel(int panel, const std::string& text) { panels[panel - 1] = text; }
-
-void FakeMainWindow::PanelOutOfRange(int panel) { throw std::out_of_range("status panel " + std::to_string(panel)); }
-
-void FakeMainWindow::KeepMenu(MenuId menu, bool enabled) { menus[menu] = enabled; }
-
-void FakeMainWindow::SetLabelCaption(LabelId label, const std::string& text) {
-  if (keeps_) labels[label].caption = text;
-}
-
-void FakeMainWindow::SetLabelVisible(LabelId label, bool visible) {
-  if (keeps_) labels[label].visible = visible;
+void FakeMainWindow::SetStatusPanel(int panel, const std::string& text) {
+  if (panel < 1 || panel > 4) throw std::out_of_range("status panel " + std::to_string(panel));
+  panels[panel - 1] = text;
 }
 
 void FakeMainWindow::MoveLabel(LabelId label, double left, double top) {
-  if (!keeps_) return;
   labels[label].left = left;
   labels[label].top = top;
 }
@@ -159,7 +136,6 @@ double FakeMainWindow::LabelWidth(LabelId label) const {
 double FakeMainWindow::LabelHeight(LabelId) const { return 240; }
 
 void FakeMainWindow::SetPlayedCaption(PlayedPanel panel, const std::string& text) {
-  if (!keeps_) return;
   (panel == PlayedPanel::Player ? playerPlayed : computerPlayed) = text;
 }
 
@@ -170,6 +146,16 @@ void FakeMainWindow::ApplyLayout(const MainLayout& applied) {
   players_.Resize(applied.PlayersPic.width - bw, applied.PlayersPic.height - bh);
   computers_.Resize(applied.ComputersPic.width - bw, applied.ComputersPic.height - bh);
   boneYard_.Resize(applied.BoneYardPic.width - bw, applied.BoneYardPic.height - bh);
+}
+
+PictureArea& NullMainWindow::Picture(PictureId id) {
+  switch (id) {
+    case PictureId::View: return view_;
+    case PictureId::Players: return players_;
+    case PictureId::Computers: return computers_;
+    case PictureId::BoneYard: return boneYard_;
+  }
+  return view_;
 }
 
 void FakeDialogs::ShowResult(ResultWindow window, const ResultTexts& texts) {
@@ -213,10 +199,15 @@ void FakeClock::RunDue() {
   }
 }
 
+void FakeClock::RunDueThenLook() {
+  RunDue();
+  if (onProcessEvents) onProcessEvents();
+}
+
 void FakeClock::ProcessEvents() {
   ++processEventsCalls;
+  if (!scheduled_.empty()) return RunDueThenLook();
   if (onProcessEvents) onProcessEvents();
-  if (!scheduled_.empty()) RunDue();
 }
 
 void FakeClock::WrapAtMidnight() { now = std::fmod(now, kDay); }
@@ -241,6 +232,10 @@ double ScriptedRandom::Next() {
   return v;
 }
 
-FakeWorld::FakeWorld(Keeping keeping) : main(keeping), dialogs(keeping), random(1, keeping) {}
+FakeWorld::FakeWorld(Keeping keeping)
+    : dialogs(keeping),
+      random(1, keeping),
+      ports{keeping == Keeping::Everything ? static_cast<MainWindow&>(main) : nullMain, dialogs, clock, random, system} {
+}
 
 }  // namespace zarvane::testing

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <deque>
 #include <functional>
 #include <map>
@@ -14,10 +13,14 @@
 
 namespace zarvane::testing {
 
-// What the fakes keep of what the game asks of them. The tests read everything
-// back; the benchmarks keep nothing, so that timing whole games times the game
-// and not the fakes: paints, texts and messages are then dropped at once.
+// What a world of fakes keeps of what the game asks of it. The tests read
+// everything back. The benchmarks keep nothing: the world then hands the game
+// a main window that drops every paint and text on arrival, and keeps no
+// messages or results, so that timing whole games times the game alone.
 enum class Keeping { Everything, Nothing };
+
+// What a typical desktop reports to the layout: a two-pixel border, 13-pixel text.
+LayoutMetrics TypicalMetrics();
 
 // A picture area that keeps a raster of 15-unit cells (one pixel at 96 dpi) and
 // a log of every paint call since the last Clear.
@@ -31,7 +34,7 @@ class FakePictureArea : public PictureArea {
     Colour fill;            // the fill colour at the time of the call
   };
 
-  FakePictureArea(Colour fore, Colour back, Colour fill, Keeping keeping = Keeping::Everything);
+  FakePictureArea(Colour fore, Colour back, Colour fill);
 
   void Resize(double width, double height);  // in the area's units
   double Width() const { return width_; }
@@ -54,51 +57,24 @@ class FakePictureArea : public PictureArea {
  private:
   void PaintCells(double x1, double y1, double x2, double y2, Colour colour);
   Colour fore_, back_, fill_;
-  bool keepPicture_;
   double width_ = 0, height_ = 0;
   int cols_ = 0, rows_ = 0;
   std::vector<Colour> cells_;
   std::vector<Op> ops_;
 };
 
-// The picture area of a fake that keeps nothing: every paint is dropped on
-// arrival, as cheaply as a call can be, and no point has a colour.
-class NullPictureArea : public PictureArea {
- public:
-  NullPictureArea(Colour fore, Colour back, Colour fill) : fore_(fore), back_(back), fill_(fill) {}
-  void Clear() override {}
-  void FilledBox(double, double, double, double, Colour) override {}
-  void OutlinedBox(double, double, double, double, Colour) override {}
-  void Circle(double, double, double, Colour) override {}
-  void SetFillColour(Colour colour) override { fill_ = colour; }
-  Colour FillColour() const override { return fill_; }
-  Colour ForeColour() const override { return fore_; }
-  Colour BackColour() const override { return back_; }
-  std::optional<Colour> ColourAt(double, double) const override { return std::nullopt; }
-
- private:
-  Colour fore_, back_, fill_;
-};
-
 class FakeMainWindow : public MainWindow {
  public:
-  explicit FakeMainWindow(Keeping keeping = Keeping::Everything);
+  FakeMainWindow();
 
-  // The fake areas, or the null ones when the window keeps nothing.
-  PictureArea& Picture(PictureId id) override { return *pictures_[static_cast<std::size_t>(id)]; }
-  // The fake areas, which a test reads back.
+  PictureArea& Picture(PictureId id) override { return Area(id); }
   FakePictureArea& Area(PictureId id);
   void SetMessage(const std::string& text) override;
-  void SetStatusPanel(int panel, const std::string& text) override {
-    if (panel < 1 || panel > 4) PanelOutOfRange(panel);
-    if (keeps_) KeepPanel(panel, text);
-  }
-  void SetMenuEnabled(MenuId menu, bool enabled) override {
-    if (keeps_) KeepMenu(menu, enabled);
-  }
+  void SetStatusPanel(int panel, const std::string& text) override;
+  void SetMenuEnabled(MenuId menu, bool enabled) override { menus[menu] = enabled; }
   void SetBusyPointers(bool isBusy) override { busy = isBusy; }
-  void SetLabelCaption(LabelId label, const std::string& text) override;
-  void SetLabelVisible(LabelId label, bool visible) override;
+  void SetLabelCaption(LabelId label, const std::string& text) override { labels[label].caption = text; }
+  void SetLabelVisible(LabelId label, bool visible) override { labels[label].visible = visible; }
   void MoveLabel(LabelId label, double left, double top) override;
   double LabelWidth(LabelId label) const override;
   double LabelHeight(LabelId label) const override;
@@ -127,17 +103,59 @@ class FakeMainWindow : public MainWindow {
   bool shown = false;
 
  private:
-  [[gnu::noinline]] void KeepMenu(MenuId menu, bool enabled);
-  [[gnu::noinline]] void KeepPanel(int panel, const std::string& text);
-  [[noreturn]] static void PanelOutOfRange(int panel);
-  bool keeps_;
   FakePictureArea view_, players_, computers_, boneYard_;
-  NullPictureArea nullView_, nullPlayers_, nullComputers_, nullBoneYard_;
-  std::array<PictureArea*, 4> pictures_;  // by PictureId
+};
+
+// The picture area of a world that keeps nothing: every paint is dropped and
+// no point has a colour.
+class NullPictureArea : public PictureArea {
+ public:
+  NullPictureArea(Colour fore, Colour back, Colour fill) : fore_(fore), back_(back), fill_(fill) {}
+  void Clear() override {}
+  void FilledBox(double, double, double, double, Colour) override {}
+  void OutlinedBox(double, double, double, double, Colour) override {}
+  void Circle(double, double, double, Colour) override {}
+  void SetFillColour(Colour colour) override { fill_ = colour; }
+  Colour FillColour() const override { return fill_; }
+  Colour ForeColour() const override { return fore_; }
+  Colour BackColour() const override { return back_; }
+  std::optional<Colour> ColourAt(double, double) const override { return std::nullopt; }
+
+ private:
+  Colour fore_, back_, fill_;
+};
+
+// The main window of a world that keeps nothing: the fake's colours, metrics
+// and label height, and nothing else.
+class NullMainWindow : public MainWindow {
+ public:
+  PictureArea& Picture(PictureId id) override;
+  void SetMessage(const std::string&) override {}
+  void SetStatusPanel(int, const std::string&) override {}
+  void SetMenuEnabled(MenuId, bool) override {}
+  void SetBusyPointers(bool) override {}
+  void SetLabelCaption(LabelId, const std::string&) override {}
+  void SetLabelVisible(LabelId, bool) override {}
+  void MoveLabel(LabelId, double, double) override {}
+  double LabelWidth(LabelId) const override { return 1800; }
+  double LabelHeight(LabelId) const override { return 240; }
+  void SetPlayedCaption(PlayedPanel, const std::string&) override {}
+  LayoutMetrics Metrics() const override { return TypicalMetrics(); }
+  void ApplyLayout(const MainLayout&) override {}
+  void Show() override {}
+  void Hide() override {}
+
+ private:
+  NullPictureArea view_{kBlack, kLightGrey, kGreen};
+  NullPictureArea players_{kBlack, kLightGrey, kGreen};
+  NullPictureArea computers_{0x000000, 0xEFEFEF, 0x000000};
+  NullPictureArea boneYard_{kBlack, kLightGrey, kBlack};
 };
 
 class FakeDialogs : public Dialogs {
  public:
+  explicit FakeDialogs(Keeping keeping = Keeping::Everything) : keeps_(keeping == Keeping::Everything) {}
+
   struct Message {
     std::string text, title;
     int style;
@@ -146,8 +164,6 @@ class FakeDialogs : public Dialogs {
     bool saving;
     FileDialogSettings settings;
   };
-
-  explicit FakeDialogs(Keeping keeping = Keeping::Everything) : keeps_(keeping == Keeping::Everything) {}
 
   void CloseNamePrompt() override { namePromptClosed = true; }
   void ShowResult(ResultWindow window, const ResultTexts& texts) override;
@@ -198,7 +214,8 @@ class FakeClock : public Clock {
   void After(double delay, std::function<void()> event);
   bool HasPendingEvents() const { return !scheduled_.empty(); }
 
-  // Runs at every ProcessEvents: a benchmark looks at the game at each pause.
+  // Runs at every ProcessEvents, after the events due: a benchmark looks at
+  // the game at each pause.
   std::function<void()> onProcessEvents;
 
   double now = 10 * 3600.0;
@@ -206,9 +223,10 @@ class FakeClock : public Clock {
   double totalWaited = 0;
 
  private:
-  // The slow paths stay out of line: a clock with nothing scheduled, as in
-  // the benchmarks, only moves its time on.
+  // Out of line, so that a clock with nothing scheduled, as in the
+  // benchmarks, only moves its time on.
   [[gnu::noinline]] void RunDue();
+  [[gnu::noinline]] void RunDueThenLook();
   [[gnu::noinline]] void RunEventsUntil(double until);
   void MoveOn(double to) {
     now += to - elapsed_;
@@ -256,15 +274,17 @@ class FakeSystem : public System {
   int ended = 0;
 };
 
-// All fakes together, with a game wired to them.
+// All fakes together, with a game wired to them. A world that keeps nothing
+// wires the game to nullMain instead of main.
 struct FakeWorld {
   explicit FakeWorld(Keeping keeping = Keeping::Everything);
   FakeMainWindow main;
+  NullMainWindow nullMain;
   FakeDialogs dialogs;
   FakeClock clock;
   ScriptedRandom random;
   FakeSystem system;
-  Ports ports{main, dialogs, clock, random, system};
+  Ports ports;
   Game game{ports};
 };
 

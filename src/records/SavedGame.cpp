@@ -367,6 +367,7 @@ SavedGameRead ReadSavedGame(std::string_view bytes, const GameState& base) {
 
 void RestoreSavedGame(Game& g, const GameState& loaded) {
   static_cast<GameState&>(g) = loaded;
+  ++g.SavedGamesOpened;
   // A hand selection made in the game being replaced selects nothing in this one.
   g.PlayerClicked = 0;
   g.Restoring = true;
@@ -458,8 +459,13 @@ void MenuSaveGame(Game& g) {
 }
 
 void MenuOpenGame(Game& g) {
-  // Opening would replace the game under the sequence waiting in its pause.
-  if (g.SequenceWaiting()) return;
+  // Opening now would replace the game under the sequence waiting in its
+  // pause; the open waits for the sequence to end instead.
+  if (g.SequenceWaiting()) {
+    g.OpenWaiting = true;
+    return;
+  }
+  g.OpenWaiting = false;
   const auto path = g.ui.dialogs.ChooseFile(false, DialogSettings(g, kOpenTitle));
   if (!path) return;
 
@@ -475,6 +481,11 @@ void MenuOpenGame(Game& g) {
   }
   g.ui.dialogs.MessageBox("The file " + *path + " cannot be opened as a saved game: " + problem + ".", kOpenTitle,
                           kMessageStop);
+}
+
+void OpenWaitingGame(Game& g) {
+  if (!g.OpenWaiting || g.SequenceWaiting()) return;
+  MenuOpenGame(g);
 }
 
 }  // namespace zarvane

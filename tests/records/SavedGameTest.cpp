@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <random>
 #include <sstream>
 
 #include "ChainGrowing.h"
 #include "Driving.h"
+#include "MidGame.h"
 #include "TempFolder.h"
 #include "dialogs/GameConditions.h"
 #include "display/Faces.h"
@@ -904,34 +906,89 @@ TEST(SavedGameDialog, OpenKeepsTheFlagsTheLastSaveLeft) {
   EXPECT_EQ(w.dialogs.fileRequests[2].settings.flags, 6);
 }
 
-TEST(SavedGamePause, CommandsArrivingDuringAPauseAreRefused) {
+// The three kinds of sequence that wait in pauses: the opening's draw, the
+// computer's answer to a move, and the end of a game with its result window.
+struct Sequence {
+  const char* what;
+  std::function<void(FakeWorld&)> setUp;
+  std::function<void(Game&)> run;
+};
+
+testing::Table EndsFourAndSix(std::vector<testing::Dom> hand) {
+  testing::Table t;
+  t.set = testing::Dom{3, 5};
+  t.left = {{3, 4}};
+  t.right = {{5, 6}};
+  t.player = std::move(hand);
+  t.computer = {{2, 2}, {0, 3}, {2, 5}};
+  return t;
+}
+
+void LayTheFourOneOnTheLeft(Game& g) {
+  testing::ClickHandSlot(g, 1);
+  testing::ClickLeftEnd(g);
+}
+
+const Sequence kSequences[] = {
+    {"the draw for who plays first", [](FakeWorld& w) { testing::StartWithName(w, "ann"); },
+     [](Game& g) { testing::ClickBoneYardSlot(g, 5); }},
+    {"the computer's answer to a move",
+     [](FakeWorld& w) { testing::LayOut(w, EndsFourAndSix({{4, 1}, {0, 0}})); }, LayTheFourOneOnTheLeft},
+    {"the end of a game", [](FakeWorld& w) { testing::LayOut(w, EndsFourAndSix({{4, 1}})); },
+     LayTheFourOneOnTheLeft},
+};
+
+TEST(SavedGamePause, AnOpenChosenDuringASequenceWaitsForItsEndAndASaveIsRefused) {
   TempFolder folder;
   const std::string saved = folder.File("saved.txt");
   WriteBytes(saved, KnownGameBytes());
+  for (const Sequence& sequence : kSequences) {
+    SCOPED_TRACE(sequence.what);
+    FakeWorld w;
+    Game& g = w.game;
+    sequence.setUp(w);
+    w.dialogs.fileAnswers.push_back(saved);
+    bool chosenInPause = false;
+    std::optional<std::size_t> dialogsLaterInTheSequence;
+    w.clock.After(0.2, [&] {
+      chosenInPause = g.SequenceWaiting();
+      MenuOpenGame(g);
+      MenuSaveGame(g);
+      MenuOpenGame(g);
+      w.clock.After(0.3, [&] {
+        if (g.SequenceWaiting()) dialogsLaterInTheSequence = w.dialogs.fileRequests.size();
+      });
+    });
+
+    sequence.run(g);
+
+    ASSERT_TRUE(chosenInPause);
+    ASSERT_TRUE(dialogsLaterInTheSequence.has_value()) << "the sequence went on pausing";
+    EXPECT_EQ(*dialogsLaterInTheSequence, 0u) << "no dialog while the sequence runs";
+    EXPECT_EQ(g.SavedGamesOpened, 0);
+    EXPECT_TRUE(g.OpenWaiting);
+
+    // The sequence is over: the window hands the kept open back to the game.
+    OpenWaitingGame(g);
+    ASSERT_EQ(w.dialogs.fileRequests.size(), 1u) << "one dialog for the open; the save was refused";
+    EXPECT_FALSE(w.dialogs.fileRequests[0].saving);
+    EXPECT_EQ(g.SavedGamesOpened, 1);
+    EXPECT_EQ(g.PlayerScore, 7);
+    EXPECT_EQ(g.Dominoleft, 2);
+    EXPECT_EQ(g.GameStatus, kPlayersTurn);
+    EXPECT_FALSE(g.OpenWaiting);
+    OpenWaitingGame(g);
+    EXPECT_EQ(w.dialogs.fileRequests.size(), 1u) << "an open is kept once";
+  }
+}
+
+TEST(SavedGamePause, NothingIsKeptWhenNoSequenceRuns) {
   FakeWorld w;
-  LongChainsBoard(w);
-  const OpenAttempt was = Snapshot(w);
-  w.dialogs.fileAnswers.push_back(saved);
-  w.dialogs.fileAnswers.push_back(folder.File("during pause.txt"));
-  bool ranInPause = false;
-  w.clock.After(0.2, [&] {
-    ranInPause = w.game.SequenceWaiting();
-    MenuOpenGame(w.game);
-    MenuSaveGame(w.game);
-  });
-
-  Pause(w.game, 1.0);
-
-  ASSERT_TRUE(ranInPause);
-  EXPECT_TRUE(w.dialogs.fileRequests.empty()) << "no dialog is shown while a sequence waits";
-  ExpectUntouched(w, was);
-  EXPECT_FALSE(std::filesystem::exists(folder.File("during pause.txt")));
-
-  // Once the sequence is over the same open goes through.
-  MenuOpenGame(w.game);
+  testing::StartWithName(w, "ann");
+  MenuOpenGame(w.game);  // cancelled
+  EXPECT_EQ(w.dialogs.fileRequests.size(), 1u) << "the dialog opens at once";
+  OpenWaitingGame(w.game);
   EXPECT_EQ(w.dialogs.fileRequests.size(), 1u);
-  EXPECT_EQ(w.game.Playername, "Mary");
-  EXPECT_EQ(w.game.Dominoleft, 2);
 }
 
 }  // namespace

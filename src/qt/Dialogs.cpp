@@ -1,5 +1,6 @@
 #include "qt/Dialogs.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -51,6 +52,13 @@ void Dialogs::SetNamePrompt(FrmTitle* prompt) { namePrompt_ = prompt; }
 
 QWidget* Dialogs::Owner() const { return main_.isVisible() ? &main_ : nullptr; }
 
+void Dialogs::BackToMain() {
+  // The dialog that has just gone had the keyboard (another program's window
+  // would leave no window of ours active); nothing may hand it back.
+  const QWidget* active = QApplication::activeWindow();
+  if (main_.isVisible() && active != nullptr && active != &main_) main_.activateWindow();
+}
+
 void Dialogs::CloseNamePrompt() {
   if (namePrompt_) namePrompt_->Dismiss();
 }
@@ -86,6 +94,7 @@ void Dialogs::MessageBox(const std::string& text, const std::string& title, int 
   box.setIcon((style & kMessageStop) != 0 ? QMessageBox::Critical : QMessageBox::NoIcon);
   box.setStandardButtons(QMessageBox::Ok);
   box.exec();
+  BackToMain();
 }
 
 std::optional<std::string> Dialogs::ChooseFile(bool saving, const FileDialogSettings& settings) {
@@ -100,7 +109,9 @@ std::optional<std::string> Dialogs::ChooseFile(bool saving, const FileDialogSett
   // Flag 2 asks before replacing a file; flag 4 hides a read-only box this
   // dialog does not have.
   dialog.setOption(QFileDialog::DontConfirmOverwrite, (settings.flags & 2) == 0);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const int answer = dialog.exec();
+  BackToMain();
+  if (answer != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return std::nullopt;
   return QFileInfo(chosen.first()).absoluteFilePath().toStdString();
@@ -118,11 +129,15 @@ void Dialogs::SetConditionCaption(ConditionBox box, const std::string& caption) 
   Conditions().SetCaption(box, QString::fromStdString(caption));
 }
 
-void Dialogs::ShowConditions() { Conditions().exec(); }
+void Dialogs::ShowConditions() {
+  Conditions().exec();
+  BackToMain();
+}
 
 void Dialogs::ShowAbout() {
   LoadWindows();
   about_->exec();
+  BackToMain();
 }
 
 void Dialogs::ShowHelp(const std::string& helpFile) {

@@ -55,6 +55,9 @@ class Dialogs : public zarvane::Dialogs {
 
  private:
   QWidget* Owner() const;
+  // After a dialog over the main window: the main window has the keyboard
+  // again, also where no window manager hands it back.
+  void BackToMain();
 
   FrmDominos& main_;
   Game* game_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "qt/BoardAccessible.h"
 #include "qt/Fonts.h"
 
 namespace zarvane::qt {
@@ -12,6 +13,7 @@ void SetUpApplication() {
   // only through Quit.
   QApplication::setQuitOnLastWindowClosed(false);
   InstallFontSubstitutes();
+  InstallBoardAccessibility();
 }
 
 FrontEnd::FrontEnd() {

@@ -21,6 +21,7 @@
 #include "qt/FrmGameConditions.h"
 #include "qt/FrontEnd.h"
 #include "qt/Twips.h"
+#include "Starting.h"
 
 namespace zarvane::qt {
 namespace {
@@ -252,6 +253,29 @@ TEST(FrontEnd, ThePlayingConditionsBoxesMirrorTheGameAndReportClicks) {
   program.Main().Menu(MenuId::GameConditions)->trigger();
   EXPECT_TRUE(clicked);
   EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST(FrontEnd, OpenChosenWhileTheComputerDrawsOpensItsDialogOnceTheSequenceHasEnded) {
+  FrontEnd program;
+  StartWithName(program, "ann");
+  Game& game = program.TheGame();
+  bool choseInPause = false;
+  bool dialogInSequence = true;
+  int dialogs = 0;
+  QTimer::singleShot(300, [&] {
+    choseInPause = game.SequenceWaiting();
+    program.Main().Menu(MenuId::OpenGame)->trigger();
+  });
+  WhenModalShown([&](QWidget* modal) {
+    ++dialogs;
+    dialogInSequence = game.SequenceWaiting();
+    qobject_cast<QDialog*>(modal)->reject();
+  });
+  // The draw for who plays first, from the keyboard: its pauses are a sequence.
+  Press(Qt::Key_Return);
+  EXPECT_TRUE(choseInPause);
+  EXPECT_EQ(dialogs, 1) << "the dialog opened when the draw was over";
+  EXPECT_FALSE(dialogInSequence);
 }
 
 }  // namespace

@@ -109,6 +109,8 @@ FrmDominos::FrmDominos(QWidget* parent) : QMainWindow(parent, Qt::Window | kNoCo
       AddAreaLabel(LabelId::BoneYard, boneYardPic_, "LblBoneYard", QStringLiteral("BoneYard Dominos"));
   lblBoneYard->setAutoFillBackground(true);  // opaque, in the default background
   lblBoneYard->setBackgroundRole(QPalette::Button);
+  // A background role of its own would bring the button's text colour with it.
+  lblBoneYard->setForegroundRole(QPalette::WindowText);
 
   BuildMenus();
   BuildStatusBar();

@@ -255,6 +255,35 @@ TEST(FrontEnd, ThePlayingConditionsBoxesMirrorTheGameAndReportClicks) {
   EXPECT_FALSE(dialog.isVisible());
 }
 
+TEST(FrontEnd, TheThreeAreaLabelsAreWrittenInBlue) {
+  FrontEnd program;
+  FrmDominos& main = program.Main();
+  const QColor blue(0, 0, 255);
+  const struct {
+    LabelId label;
+    bool opaque;
+  } cases[] = {{LabelId::Player, false}, {LabelId::Computer, false}, {LabelId::BoneYard, true}};
+  for (const auto& c : cases) {
+    QLabel* label = main.Label(c.label);
+    const QImage shown = label->grab().toImage();
+    int bluePixels = 0, blackPixels = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x) {
+        const QColor pixel = shown.pixelColor(x, y);
+        bluePixels += pixel == blue ? 1 : 0;
+        blackPixels += pixel == Qt::black ? 1 : 0;
+      }
+    }
+    const std::string name = label->objectName().toStdString();
+    EXPECT_GT(bluePixels, 20) << name;
+    EXPECT_EQ(blackPixels, 0) << name << ": no text in black";
+    EXPECT_EQ(label->autoFillBackground(), c.opaque) << name;
+  }
+  // Only the boneyard's label has a background of its own: the default one.
+  const QImage boneYard = main.Label(LabelId::BoneYard)->grab().toImage();
+  EXPECT_EQ(boneYard.pixelColor(0, 0), QApplication::palette().color(QPalette::Button));
+}
+
 TEST(FrontEnd, OpenChosenWhileTheComputerDrawsOpensItsDialogOnceTheSequenceHasEnded) {
   FrontEnd program;
   StartWithName(program, "ann");

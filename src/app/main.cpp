@@ -2,12 +2,18 @@
 #include <QApplication>
 
 #include "qt/FrontEnd.h"
+#include "qt/ProgramEnd.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   zarvane::qt::SetUpApplication();
 
   zarvane::qt::FrontEnd frontEnd;
+  // Ends other than Quit record the day's games as Quit does.
+  zarvane::qt::ProgramEnd programEnd(frontEnd.TheGame());
   frontEnd.Start();
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  // The event loop only ends when the desktop session does.
+  programEnd.EndAsQuit();
+  return status;
 }

@@ -24,6 +24,7 @@
 #include "qt/Fonts.h"
 #include "qt/KeyboardPlay.h"
 #include "qt/Placement.h"
+#include "qt/ProgramEnd.h"
 #include "qt/Twips.h"
 #include "records/History.h"
 #include "records/SavedGame.h"
@@ -363,14 +364,11 @@ void FrmDominos::Show() {
 void FrmDominos::Hide() { hide(); }
 
 void FrmDominos::closeEvent(QCloseEvent* event) {
-  // There is no close box, but a window manager may still close the window:
-  // that unloads it, and with it the program.
-  if (game_ == nullptr) {
-    event->accept();
-    return;
-  }
-  MainWindowUnloads(*game_);
-  game_->ui.system.EndProgram();
+  // There is no close box, but a window manager may still close the window
+  // (its own close button, Alt+F4): the day's games are recorded as Quit
+  // records them, and the program ends.
+  event->accept();
+  if (game_ != nullptr) ProgramEnd::EndAsQuit(*game_);
 }
 
 }  // namespace zarvane::qt

@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-liberation qt6-wayland
   xvfb xauth xdotool imagemagick x11-utils python3
+  dbus-daemon at-spi2-core python3-pyatspi
   tigervnc-standalone-server
   desktop-file-utils dpkg-dev file librsvg2-bin
 )

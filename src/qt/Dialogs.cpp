@@ -1,6 +1,5 @@
 #include "qt/Dialogs.h"
 
-#include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -53,10 +52,9 @@ void Dialogs::SetNamePrompt(FrmTitle* prompt) { namePrompt_ = prompt; }
 QWidget* Dialogs::Owner() const { return main_.isVisible() ? &main_ : nullptr; }
 
 void Dialogs::BackToMain() {
-  // The dialog that has just gone had the keyboard (another program's window
-  // would leave no window of ours active); nothing may hand it back.
-  const QWidget* active = QApplication::activeWindow();
-  if (main_.isVisible() && active != nullptr && active != &main_) main_.activateWindow();
+  // The dialog has just been closed from the keyboard or the mouse, so the
+  // program had the keyboard; without a window manager nothing hands it back.
+  if (main_.isVisible() && !main_.isActiveWindow()) main_.activateWindow();
 }
 
 void Dialogs::CloseNamePrompt() {

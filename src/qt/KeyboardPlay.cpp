@@ -189,10 +189,11 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
       if (!area) break;
       const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
       if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
-        // Focus that enters an area lands on its first item.
+        // Focus that enters an area lands on its first item. Qt announces the
+        // area itself once this event is through; the item is told after it.
         focusKey_[*area] = 0;
         KeyboardInUse();
-        AnnounceFocus(*area);
+        QMetaObject::invokeMethod(this, [this, id = *area] { AnnounceFocus(id); }, Qt::QueuedConnection);
       }
       ShowMarks();
       break;

@@ -6,6 +6,7 @@
 #include <QSocketNotifier>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 
 #include "dialogs/Help.h"
 #include "game/Game.h"
@@ -21,6 +22,18 @@ volatile std::sig_atomic_t signalPipe = -1;
 
 const int kEndSignals[] = {SIGTERM, SIGHUP};
 
+// When the display goes away with the session, Qt leaves through exit(); the
+// game is still there then, since exit() does not unwind main's stack. Quit
+// itself leaves through _Exit and never comes here.
+Game* gameAtExit = nullptr;
+
+extern "C" void RecordAtExit() {
+  if (Game* game = gameAtExit) {
+    gameAtExit = nullptr;
+    MenuQuit(*game);
+  }
+}
+
 extern "C" void OnEndSignal(int signal) {
   const int fd = signalPipe;
   if (fd < 0) return;
@@ -33,6 +46,8 @@ extern "C" void OnEndSignal(int signal) {
 }  // namespace
 
 ProgramEnd::ProgramEnd(Game& game) : game_(game) {
+  static const bool atExit = std::atexit(RecordAtExit) == 0;
+  if (atExit) gameAtExit = &game;
   if (::pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) return;
   notifier_ = new QSocketNotifier(pipe_[0], QSocketNotifier::Read, this);
   connect(notifier_, &QSocketNotifier::activated, this, &ProgramEnd::SignalArrived);
@@ -45,6 +60,7 @@ ProgramEnd::ProgramEnd(Game& game) : game_(game) {
 }
 
 ProgramEnd::~ProgramEnd() {
+  if (gameAtExit == &game_) gameAtExit = nullptr;
   if (pipe_[0] < 0) return;
   struct sigaction action = {};
   action.sa_handler = SIG_DFL;

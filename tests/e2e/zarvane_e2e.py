@@ -3,9 +3,9 @@
 
     zarvane_e2e.py TEST --program build/zarvane [--artifacts DIR] [--seed N]
 
-TEST is one of: opening, whole-game, save-and-open. Each test starts its own X server, runs a
-copy of the program (with its help document) in a temporary folder, so that saved games and
-history land there, reads the board off the screen and checks every step. It exits 0 when every
+TEST is one of: opening, whole-game, save-and-open, session-end. Each test starts its own X
+server, runs a copy of the program (with its help document) in a temporary folder, so that saved
+games and history land there, reads the board off the screen and checks every step. It exits 0 when every
 check holds, 1 with a message (and screenshots in the artifacts folder) when one fails.
 """
 
@@ -956,7 +956,37 @@ def test_save_and_open(s):
             pass
 
 
-TESTS = {"opening": test_opening, "whole-game": test_whole_game, "save-and-open": test_save_and_open}
+def test_session_end(s):
+    """The desktop session ends under the game: its display goes away. The history is recorded as
+    Quit records it, and the program ends."""
+    program = s.start_program("Ann")
+    recording = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data", "recording.txt")
+    shutil.copy2(recording, os.path.join(s.program_dir, "recording.txt"))
+    name = read_saved_game(recording)["name"]
+    s.menu("o")
+    s.file_dialog(OPEN_TITLE, "recording.txt")
+    s.read_when("the opened game", lambda b: b.laid_count() > 1, timeout=10)
+    # A saved game that records the history; the player's file holds one date in two lines,
+    # which Quit always merges into one.
+    history = os.path.join(s.program_dir, name + ".tot")
+    with open(history, "wb") as f:
+        f.write(b"1/1/2020       1             0 \r\n1/1/2020       2             3 \r\n")
+    s.display.close()
+    s.display = None
+    s.server.stop()
+    log("the X server is gone")
+    s.wait_for("the program to end with its display", lambda: not program.running(), timeout=10)
+    with open(history, "rb") as f:
+        recorded = f.read()
+    if recorded != b"1/1/2020       3             3 \r\n":
+        raise TestFailure("the history after the session's end is %r, not what Quit writes" % recorded)
+    if program.process.returncode != 0:
+        raise TestFailure("the program ended with exit status %d" % program.process.returncode)
+    log("the history was recorded as Quit records it, and the program ended")
+
+
+TESTS = {"opening": test_opening, "whole-game": test_whole_game, "save-and-open": test_save_and_open,
+         "session-end": test_session_end}
 
 
 def main(tests=TESTS):

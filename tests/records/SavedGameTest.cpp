@@ -13,6 +13,7 @@
 #include "display/SlotRows.h"
 #include "play/DrawingAndPassing.h"
 #include "play/PlayersMove.h"
+#include "records/PrintZones.h"
 #include "records/SavedGame.h"
 
 namespace zarvane {
@@ -25,6 +26,12 @@ using testing::WriteBytes;
 
 // ---------------------------------------------------------------------------
 // A known game and its file, byte for byte.
+
+// The boneyard's slots 3 to 24: the dominoes that are not in a hand, a chain
+// or slots 1 and 2.
+constexpr int kKnownBoneYard[22][2] = {{0, 0}, {0, 1}, {0, 2}, {0, 4}, {0, 5}, {0, 6}, {1, 1}, {1, 3},
+                                       {1, 4}, {1, 5}, {2, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6}, {3, 3},
+                                       {3, 4}, {3, 5}, {3, 6}, {4, 4}, {4, 5}, {5, 6}};
 
 GameState KnownGame() {
   GameState s;
@@ -59,6 +66,10 @@ GameState KnownGame() {
   s.BoneYardArray.Fill(7);
   s.BoneYardArray(1, 1) = 0, s.BoneYardArray(1, 2) = 3;
   s.BoneYardArray(2, 1) = 5, s.BoneYardArray(2, 2) = 5;
+  for (int k = 0; k < 22; ++k) {
+    s.BoneYardArray(k + 3, 1) = kKnownBoneYard[k][0];
+    s.BoneYardArray(k + 3, 2) = kKnownBoneYard[k][1];
+  }
   const int left[2][7] = {{1, 4, 6, 4500, 3650, 5100, 3950}, {2, 6, 6, 4200, 3500, 4500, 4100}};
   for (int r = 0; r < 2; ++r) {
     for (int c = 0; c < 7; ++c) s.gameleftarray(r + 1, c + 1) = left[r][c];
@@ -80,7 +91,10 @@ std::string KnownGameBytes() {
       " 1             2 \r\n"
       " 0             3 \r\n"
       " 5             5 \r\n";
-  for (int row = 3; row <= 28; ++row) file += " 7             7 \r\n";
+  for (const auto& [first, second] : kKnownBoneYard) {
+    file += PrintZoneLine().Integer(first).Integer(second).Finish();
+  }
+  for (int row = 25; row <= 28; ++row) file += " 7             7 \r\n";
   file +=
       " 1             4             6             4500          3650          5100          3950 \r\n"
       " 2             6             6             4200          3500          4500          4100 \r\n"
@@ -184,7 +198,7 @@ void TakeBoneYardBut(Game& g, std::initializer_list<std::tuple<int, int, int>> l
 void LongChainsBoard(FakeWorld& w) {
   testing::StartWithName(w, "mary");
   Game& g = w.game;
-  TakeBoneYardBut(g, {{5, 1, 4}, {17, 2, 5}});
+  TakeBoneYardBut(g, {{5, 1, 4}, {9, 5, 6}, {17, 2, 5}});
   DealToPlayer(g, {{0, 2}, {1, 6}, {1, 3}, {4, 5}});
   DealToComputer(g, {{3, 6}, {4, 4}, {4, 6}, {0, 5}});
   testing::LaySetDomino(g, 3, 5);
@@ -211,6 +225,8 @@ void LongChainsBoard(FakeWorld& w) {
 void SetDominoOnlyBoard(FakeWorld& w) {
   testing::StartWithName(w, "ann");
   Game& g = w.game;
+  TakeBoneYardBut(g, {{1, 0, 2}, {2, 0, 3}, {3, 0, 5}, {4, 1, 3}, {5, 1, 4}, {6, 1, 6}, {7, 2, 3},
+                      {9, 2, 5}, {10, 3, 4}, {11, 3, 6}, {12, 4, 5}, {13, 4, 6}, {14, 5, 5}, {16, 6, 6}});
   DealToPlayer(g, {{0, 1}, {2, 6}, {3, 3}, {1, 5}, {0, 4}, {2, 2}, {5, 6}});
   DealToComputer(g, {{4, 4}, {0, 0}, {1, 1}, {3, 5}, {2, 4}, {0, 6}, {1, 2}});
   testing::LaySetDomino(g, 4, 4);
@@ -406,7 +422,7 @@ TEST(SavedGameRoundTrip, TheScreenShowsWhatTheTablesHold) {
 
   for (int k = 1; k <= kSetSize; ++k) {
     const Colour shown = ColourAt(b, PictureId::BoneYard, BoneYardSlotLeft(k) + 125, g.BoneYardRowY + 125);
-    EXPECT_EQ(shown == b.main.Area(PictureId::BoneYard).ForeColour(), k == 5 || k == 17) << "boneyard slot " << k;
+    EXPECT_EQ(shown == b.main.Area(PictureId::BoneYard).ForeColour(), k == 5 || k == 9 || k == 17) << "boneyard slot " << k;
   }
 
   // Each domino's brown border stands at the corners its chain row gives.
@@ -800,17 +816,21 @@ TEST(SavedGameSave, AFailedSaveLeavesTheFileThatWasThereIntact) {
   const std::string path = folder.File("game.txt");
   const std::string earlier = KnownGameBytes();
   WriteBytes(path, earlier);
-  // The file written beside the target cannot be made: the save fails half-way.
-  std::filesystem::create_directory(path + ".zarvane-new");
-  FakeWorld w;
-  LongChainsBoard(w);
-  w.dialogs.fileAnswers.push_back(path);
-
-  MenuSaveGame(w.game);
-
+  // The disk fills up half-way through the new file.
+  EXPECT_EXIT(
+      {
+        testing::LimitFileSizes(100);
+        FakeWorld w;
+        LongChainsBoard(w);
+        w.dialogs.fileAnswers.push_back(path);
+        MenuSaveGame(w.game);
+        const bool told = w.dialogs.messageBoxes.size() == 1 &&
+                          w.dialogs.messageBoxes[0].text.find(path) != std::string::npos;
+        std::exit(told ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
   EXPECT_EQ(ReadBytes(path), earlier);
-  ASSERT_EQ(w.dialogs.messageBoxes.size(), 1u);
-  EXPECT_NE(w.dialogs.messageBoxes[0].text.find(path), std::string::npos);
+  EXPECT_EQ(testing::NamesIn(folder.path()), std::vector<std::string>{"game.txt"}) << "no new file is left behind";
 }
 
 TEST(SavedGameSave, AReadOnlyFolderOrFileIsLeftAsItWas) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 
 #include "ChainGrowing.h"
 #include "Driving.h"
@@ -11,6 +12,7 @@
 #include "dialogs/GameConditions.h"
 #include "display/Faces.h"
 #include "display/SlotRows.h"
+#include "play/Chains.h"
 #include "play/DrawingAndPassing.h"
 #include "play/PlayersMove.h"
 #include "records/PrintZones.h"
@@ -728,6 +730,153 @@ TEST(SavedGameDamage, HarmlessVariationsStillOpen) {
 
   lines[kLine1] = lines[kLine1].substr(0, 70);
   EXPECT_FALSE(ReadSavedGame(Joined(lines), GameState{}).game) << "but the counts may not be left out";
+}
+
+// ---------------------------------------------------------------------------
+// Positions that no play reaches, written in a good hand: each is refused.
+
+// The deal under way: the player starts and has drawn slots 1 to 3 of a fresh
+// boneyard; the computer has not drawn yet.
+GameState DealUnderWay() {
+  GameState s;
+  s.GameStatus = kDealing;
+  s.Playername = "Mary";
+  int slot = 0;
+  for (int a = 0; a <= 6; ++a) {
+    for (int b = a; b <= 6; ++b) {
+      ++slot;
+      s.BoneYardArray(slot, 1) = a;
+      s.BoneYardArray(slot, 2) = b;
+    }
+  }
+  for (int row = 1; row <= 3; ++row) {
+    s.PlayerArray(row, 1) = s.BoneYardArray(row, 1);
+    s.PlayerArray(row, 2) = s.BoneYardArray(row, 2);
+    s.PlayerScore += s.PlayerArray(row, 1) + s.PlayerArray(row, 2);
+    s.BoneYardArray(row, 1) = s.BoneYardArray(row, 2) = kEmptied;
+  }
+  s.Playerdom = 3;
+  s.ComputerDom = 7;
+  s.Dominoleft = s.DominoRight = 1;  // the erased rows an ended game leaves
+  s.plae = 8;
+  s.clae = 3;
+  return s;
+}
+
+struct Unreachable {
+  const char* name;
+  std::function<GameState()> build;
+  const char* named;  // in the refusal's message
+};
+
+const Unreachable kUnreachable[] = {
+    {"a left chain of 28 rows, all 6-6 after the set domino",
+     [] {
+       GameState s = KnownGame();
+       for (int row = 2; row <= kSetSize; ++row) {
+         const int cells[] = {row, 6, 6, 4200, 3500, 4500, 4100};
+         for (int c = 0; c < 7; ++c) s.gameleftarray(row, c + 1) = cells[c];
+       }
+       s.Dominoleft = kSetSize;
+       return s;
+     },
+     "6-6, which is already elsewhere"},
+    {"seven 6-6 in one hand",
+     [] {
+       GameState s = KnownGame();
+       for (int row = 1; row <= 7; ++row) s.PlayerArray(row, 1) = s.PlayerArray(row, 2) = 6;
+       s.Playerdom = 7;
+       s.PlayerScore = 84;
+       return s;
+     },
+     "already elsewhere"},
+    {"a domino gone from the game",
+     [] {
+       GameState s = KnownGame();
+       s.BoneYardArray(1, 1) = s.BoneYardArray(1, 2) = kEmptied;
+       return s;
+     },
+     "0-3 is nowhere"},
+    {"a score that is not the hand's pips",
+     [] {
+       GameState s = KnownGame();
+       s.PlayerScore = 9;
+       return s;
+     },
+     "PlayerScore"},
+    {"a turn of play with the computer's hand empty",
+     [] {
+       GameState s = KnownGame();
+       s.BoneYardArray(25, 1) = s.ComputerArray(1, 1);
+       s.BoneYardArray(25, 2) = s.ComputerArray(1, 2);
+       s.ComputerArray(1, 1) = s.ComputerArray(1, 2) = kEmptied;
+       s.ComputerScore = 0;
+       return s;
+     },
+     "game is over"},
+    {"the computer's turn", [] { GameState s = KnownGame(); s.GameStatus = kComputersTurn; return s; }, "middle"},
+    {"the draw for who plays first on show",
+     [] { GameState s = DealUnderWay(); s.GameStatus = kShowingFirstDraw; return s; }, "middle"},
+    {"the computer drawing its seven",
+     [] { GameState s = DealUnderWay(); s.GameStatus = kComputerDrawingSeven; return s; }, "middle"},
+    {"a deal in which neither side starts", [] { GameState s = DealUnderWay(); s.clae = 8; return s; }, "plae"},
+    {"a computer about to draw eighteen",
+     [] { GameState s = DealUnderWay(); s.ComputerDom = 18; return s; }, "ComputerDom"},
+    {"the player drawing before the computer, which starts",
+     [] { GameState s = DealUnderWay(); std::swap(s.plae, s.clae); return s; }, "before the computer"},
+    {"chains of a game not yet begun",
+     [] {
+       GameState s = DealUnderWay();
+       WriteSetDominoRows(s, 2, 5);
+       AppendChainRow(s, Chain::Left, 2, 4);
+       return s;
+     },
+     "before the set domino"},
+    {"a set domino awaited from the player while the computer starts",
+     [] {
+       GameState s = DealUnderWay();
+       for (int row = 4; row <= 7; ++row) {
+         s.PlayerArray(row, 1) = s.BoneYardArray(row, 1);
+         s.PlayerArray(row, 2) = s.BoneYardArray(row, 2);
+         s.PlayerScore += s.PlayerArray(row, 1) + s.PlayerArray(row, 2);
+         s.BoneYardArray(row, 1) = s.BoneYardArray(row, 2) = kEmptied;
+       }
+       for (int row = 1; row <= 7; ++row) {
+         s.ComputerArray(row, 1) = s.BoneYardArray(row + 7, 1);
+         s.ComputerArray(row, 2) = s.BoneYardArray(row + 7, 2);
+         s.ComputerScore += s.ComputerArray(row, 1) + s.ComputerArray(row, 2);
+         s.BoneYardArray(row + 7, 1) = s.BoneYardArray(row + 7, 2) = kEmptied;
+       }
+       s.Playerdom = 7;
+       s.PlayerHasSeven = s.ComputerHasSeven = true;
+       s.GameStatus = kSetDominoAwaited;
+       std::swap(s.plae, s.clae);
+       return s;
+     },
+     "the computer starts"},
+};
+
+TEST(SavedGamePosition, OnlyPositionsThatPlayCanReachOpen) {
+  ASSERT_TRUE(ReadSavedGame(WriteSavedGame(KnownGame()), GameState{}).game);
+  const SavedGameRead deal = ReadSavedGame(WriteSavedGame(DealUnderWay()), GameState{});
+  ASSERT_TRUE(deal.game) << deal.problem;
+  for (const Unreachable& c : kUnreachable) {
+    SCOPED_TRACE(c.name);
+    const SavedGameRead read = ReadSavedGame(WriteSavedGame(c.build()), GameState{});
+    EXPECT_FALSE(read.game);
+    EXPECT_NE(read.problem.find(c.named), std::string::npos) << read.problem;
+  }
+}
+
+// The file that once crashed the game: every table kept in its bounds, the
+// computer's move could not help laying a 29th row. Now a chain that would
+// grow past the set stops the move with an error the front end catches.
+TEST(SavedGamePosition, AChainNeverGrowsPastItsTable) {
+  GameState s;
+  WriteSetDominoRows(s, 6, 6);
+  for (int row = 2; row <= kSetSize; ++row) AppendChainRow(s, Chain::Left, 6, 6);
+  EXPECT_THROW(AppendChainRow(s, Chain::Left, 6, 6), std::length_error);
+  EXPECT_EQ(s.Dominoleft, kSetSize);
 }
 
 // ---------------------------------------------------------------------------

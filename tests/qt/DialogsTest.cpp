@@ -19,23 +19,10 @@
 #include "qt/FrmTitle.h"
 #include "qt/HelpWindow.h"
 #include "qt/ResultWindows.h"
+#include "WhenModalShown.h"
 
 namespace zarvane::qt {
 namespace {
-
-// Runs the step once a modal window is up, from inside its own event loop.
-void WhenModalShown(std::function<void(QWidget*)> step) {
-  auto* poll = new QTimer;
-  poll->setInterval(10);
-  QObject::connect(poll, &QTimer::timeout, [poll, step] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || !modal->isVisible()) return;
-    poll->stop();
-    poll->deleteLater();
-    step(modal);
-  });
-  poll->start();
-}
 
 void ClickOk(QWidget* window) {
   auto* ok = window->findChild<QPushButton*>(QStringLiteral("Command1"));

@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation qt6-wayland
-  xvfb xauth xdotool imagemagick x11-utils python3
+  xvfb xauth xdotool imagemagick x11-utils python3 strace
   tigervnc-standalone-server
   desktop-file-utils dpkg-dev file librsvg2-bin
 )

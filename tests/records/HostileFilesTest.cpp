@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
-#include <sstream>
+#include <regex>
 #include <thread>
 
 #include "FakePorts.h"
@@ -217,18 +217,18 @@ TEST(HostileFiles, ASaveIsOnTheDiskBeforeItReplacesTheOldFile) {
   ASSERT_EQ(std::system(command.c_str()), 0) << "strace must be able to run the helper: " << command;
   EXPECT_EQ(ReadBytes(target), "a newer game");
 
-  // Only the calls on the files of the save, in their order.
+  // Only the calls on the files of the save, in their order. A line starts
+  // with the process number when strace saw more than one thread.
   std::ifstream in(log);
   std::vector<std::string> calls;
+  const std::regex call(R"(^(\d+\s+)?(\w+)\((.*)$)");
   for (std::string line; std::getline(in, line);) {
-    if (line.find("game.txt") == std::string::npos && line.find("fsync(") == std::string::npos) continue;
-    std::istringstream fields(line);
-    std::string pid, call;
-    fields >> pid;
-    std::getline(fields, call);
-    if (call.rfind(" fsync(", 0) == 0) calls.push_back("fsync");
-    if (call.rfind(" rename(", 0) == 0) calls.push_back("rename");
-    if (call.find(".game.txt.zarvane-") != std::string::npos && call.find("O_EXCL") != std::string::npos) {
+    std::smatch parts;
+    if (!std::regex_match(line, parts, call)) continue;
+    const std::string name = parts[2], arguments = parts[3];
+    if (name == "fsync" || name == "rename") calls.push_back(name);
+    if (name == "openat" && arguments.find(".game.txt.zarvane-") != std::string::npos &&
+        arguments.find("O_EXCL") != std::string::npos) {
       calls.push_back("create exclusively");
     }
   }

@@ -79,7 +79,9 @@ game_pid=
 sweep_abandoned_runs() {
   local dir owner server
   for dir in "$tmp_root"/zarvane-run.*; do
-    [ -d "$dir" ] && [ ! -L "$dir" ] && [ -O "$dir" ] || continue
+    if [ ! -d "$dir" ] || [ -L "$dir" ] || [ ! -O "$dir" ]; then
+      continue
+    fi
     read -r owner server 2>/dev/null <"$dir/pids" || continue
     [[ "$owner" =~ ^[0-9]+$ && "$server" =~ ^[0-9]+$ ]] || continue
     if ! pid_running "$owner" && ! pid_running "$server"; then
@@ -142,7 +144,7 @@ finish() {
   # The game first, so that it does not complain about losing its display.
   stop_child "$game_pid" 10
   stop_child "$vnc_pid" 7
-  game_pid= vnc_pid=
+  game_pid='' vnc_pid=''
   if [ -n "$run_dir" ]; then
     rm -rf -- "$run_dir"
     run_dir=

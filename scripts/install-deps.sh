@@ -10,7 +10,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-liberation qt6-wayland
   xvfb xauth xdotool imagemagick x11-utils python3 strace
-  tigervnc-standalone-server
+  tigervnc-standalone-server tigervnc-tools tigervnc-viewer
   desktop-file-utils dpkg-dev file librsvg2-bin
 )
 

@@ -9,9 +9,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation qt6-wayland
-  xvfb xauth xdotool imagemagick x11-utils python3
+  xvfb xauth xdotool imagemagick x11-utils python3 strace
   dbus-daemon at-spi2-core python3-pyatspi
-  tigervnc-standalone-server
+  tigervnc-standalone-server tigervnc-tools tigervnc-viewer
   desktop-file-utils dpkg-dev file librsvg2-bin
 )
 

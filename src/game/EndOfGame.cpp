@@ -154,4 +154,21 @@ void RestartTheGame(Game& g) {
   }
 }
 
+void DealAfreshAfterFault(Game& g) {
+  ClearBoard(g);
+  NewDeal(g);
+  g.Restoring = false;
+  g.PlayerClicked = 0;
+  g.PlayerHasSeven = false;
+  g.ComputerHasSeven = false;
+  g.PlayerCantPlay = false;
+  g.ComputerCantPlay = false;
+  g.GameStatus = kWaitingForFirstDraw;
+  SetPlayerPlayed(g, "");
+  SetComputerPlayed(g, "");
+  g.ui.main.SetMessage(WhoPlaysFirstPrompt(g));
+  ShowNormalPointers(g);
+  EnableGameMenus(g);
+}
+
 }  // namespace zarvane

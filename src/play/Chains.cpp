@@ -1,5 +1,8 @@
 #include "play/Chains.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "display/Faces.h"
 #include "game/StartUp.h"
 
@@ -175,6 +178,8 @@ void AppendChainRow(GameState& s, Chain which, int touching, int open) {
   const bool left = which == Chain::Left;
   auto& chain = left ? s.gameleftarray : s.GameRightArray;
   int& count = left ? s.Dominoleft : s.DominoRight;
+  // The whole set fits in one chain; a longer one is a broken game.
+  if (count >= kSetSize) throw std::length_error(std::string(left ? "the left" : "the right") + " chain is full");
   ++count;
   chain(count, 1) = count;
   chain(count, 2) = touching;

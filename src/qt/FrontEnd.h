@@ -27,6 +27,10 @@ class FrontEnd {
   // Loads the name prompt, which loads everything else, and shows it.
   void Start();
 
+  // A fault stopped one of the game's handlers: the player is told which,
+  // and a fresh deal waits on the main window so that a click moves on.
+  void RecoverFromFault(const std::string& what);
+
   FrmDominos& Main() { return main_; }
   Dialogs& Windows() { return dialogs_; }
   Game& TheGame() { return game_; }

@@ -21,7 +21,7 @@
 #include "qt/FrmTitle.h"
 #include "qt/HelpWindow.h"
 #include "qt/ResultWindows.h"
-#include "WhenModal.h"
+#include "WhenModalShown.h"
 
 namespace zarvane::qt {
 namespace {

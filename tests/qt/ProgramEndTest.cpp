@@ -5,6 +5,7 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 
 #include "game/StartUp.h"
@@ -17,6 +18,10 @@
 
 namespace zarvane::qt {
 namespace {
+
+std::string HistoryOf(std::initializer_list<HistoryRecord> records) {
+  return WriteHistory(std::vector<HistoryLine>(records.begin(), records.end()));
+}
 
 // Ends the program in a test by counting the end; history goes to a folder
 // of the test's.
@@ -45,7 +50,7 @@ struct Evening {
     game.RecordHistory = true;
     game.GamesWon = 2;
     game.GamesLost = 1;
-    std::ofstream(HistoryFile(), std::ios::binary) << WriteHistory({{"12/12/2026", 4, 0}, {"12/13/2026", 1, 1}});
+    std::ofstream(HistoryFile(), std::ios::binary) << HistoryOf({{"12/12/2026", 4, 0}, {"12/13/2026", 1, 1}});
   }
   std::string HistoryFile() { return system.HistoryFolder() + "/Ann.tot"; }
   std::string History() {
@@ -74,7 +79,7 @@ TEST(ProgramEnd, EveryEndOtherThanQuitRecordsTheDaysGamesAsQuitDoes) {
   MenuQuit(byQuit.game);
   ASSERT_EQ(byQuit.system.ends, 1);
   const std::string recorded = byQuit.History();
-  ASSERT_EQ(recorded, WriteHistory({{"12/12/2026", 4, 0}, {"12/13/2026", 3, 2}}));
+  ASSERT_EQ(recorded, HistoryOf({{"12/12/2026", 4, 0}, {"12/13/2026", 3, 2}}));
 
   const struct {
     const char* what;

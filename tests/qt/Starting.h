@@ -8,7 +8,7 @@
 #include <QTest>
 #include <string>
 
-#include "WhenModal.h"
+#include "WhenModalShown.h"
 #include "qt/FrontEnd.h"
 
 namespace zarvane::qt {

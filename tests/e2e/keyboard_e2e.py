@@ -296,6 +296,11 @@ def test_screen_reader(s):
     message = find(frame, lambda a: a.getRole() == pyatspi.ROLE_LABEL and "Click the Left Mouse" in a.name,
                    "message line")
     log("the message line reads %r" % message.name)
+    with open(MIDGAME, "rb") as f:
+        score = int(f.read().split(b"\r\n")[1][14 * 7:14 * 8])
+    panel = find(frame, lambda a: a.getRole() == pyatspi.ROLE_LABEL and
+                 a.name == "%s's Score=%d" % (saved["name"], score), "status panel with the player's score")
+    log("the status bar reads %r" % panel.name)
 
     # The focus is on the hand's first domino; Right moves it to the second, and a screen reader
     # hears of it.

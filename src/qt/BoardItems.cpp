@@ -25,8 +25,8 @@ BoardItem ChainEnd(const Grid<int, 28, 9>& chain, int row, int key, const char* 
   end.place = {static_cast<double>(chain(row, 4)), static_cast<double>(chain(row, 5)),
                static_cast<double>(chain(row, 6) - chain(row, 4)), static_cast<double>(chain(row, 7) - chain(row, 5))};
   end.reachable = true;
-  end.name = std::string(side) + " end " + std::to_string(chain(row, 3)) + ", on " +
-             DominoText(chain(row, 2), chain(row, 3));
+  end.name =
+      std::string(side) + " end " + std::to_string(chain(row, 3)) + ", on " + DominoText(chain(row, 2), chain(row, 3));
   return end;
 }
 
@@ -38,11 +38,11 @@ std::vector<BoardItem> BoardItems(const Game& g, PictureId area) {
     case PictureId::BoneYard:
       for (int slot = 1; slot <= kSetSize; ++slot) {
         const bool full = BoneYardSlotFull(g, slot);
-        items.push_back({slot,
-                         {BoneYardSlotLeft(slot), static_cast<double>(g.BoneYardRowY), kBoneYardSlotSize,
-                          kBoneYardSlotSize},
-                         full,
-                         "slot " + std::to_string(slot) + (full ? ", full" : ", taken")});
+        items.push_back(
+            {slot,
+             {BoneYardSlotLeft(slot), static_cast<double>(g.BoneYardRowY), kBoneYardSlotSize, kBoneYardSlotSize},
+             full,
+             "slot " + std::to_string(slot) + (full ? ", full" : ", taken")});
       }
       break;
     case PictureId::Players:

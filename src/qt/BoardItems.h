@@ -15,10 +15,10 @@ namespace zarvane::qt {
 // One thing in a picture area that the keyboard can reach or a screen reader
 // can name: a boneyard slot, a domino of the hand, or an open end of the line.
 struct BoardItem {
-  int key = 0;          // the boneyard slot, the hand's row, or kLeftEnd / kRightEnd
-  Box place;            // in the area's own units
+  int key = 0;             // the boneyard slot, the hand's row, or kLeftEnd / kRightEnd
+  Box place;               // in the area's own units
   bool reachable = false;  // the keyboard stops here: a full slot, a domino, an end
-  std::string name;     // what a screen reader says: "slot 3, full", "6-4", "left end 3, on 5-3"
+  std::string name;        // what a screen reader says: "slot 3, full", "6-4", "left end 3, on 5-3"
 };
 
 constexpr int kLeftEnd = 1;

@@ -20,9 +20,7 @@ namespace {
 
 bool Activates(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space; }
 
-bool Moves(int key) {
-  return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home || key == Qt::Key_End;
-}
+bool Moves(int key) { return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home || key == Qt::Key_End; }
 
 bool Plain(const QKeyEvent& key) { return (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier; }
 
@@ -193,7 +191,8 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
         // area itself once this event is through; the item is told after it.
         focusKey_[*area] = 0;
         KeyboardInUse();
-        QMetaObject::invokeMethod(this, [this, id = *area] { AnnounceFocus(id); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, id = *area] { AnnounceFocus(id); }, Qt::QueuedConnection);
       }
       ShowMarks();
       break;
@@ -260,8 +259,7 @@ std::string KeyboardPlay::AreaName(PictureId area) const {
   switch (area) {
     case PictureId::BoneYard: return BoardSummary(game_, area, window_.Label(LabelId::BoneYard)->text().toStdString());
     case PictureId::Players: return BoardSummary(game_, area, window_.Label(LabelId::Player)->text().toStdString());
-    case PictureId::Computers:
-      return BoardSummary(game_, area, window_.Label(LabelId::Computer)->text().toStdString());
+    case PictureId::Computers: return BoardSummary(game_, area, window_.Label(LabelId::Computer)->text().toStdString());
     case PictureId::View: return BoardSummary(game_, area, "Play Field");
   }
   return {};

@@ -14,14 +14,14 @@
 #include <QTimer>
 #include <functional>
 
+#include "WhenModalShown.h"
 #include "qt/Dialogs.h"
 #include "qt/FrmAuthor.h"
-#include "qt/FrmGameConditions.h"
 #include "qt/FrmDominos.h"
+#include "qt/FrmGameConditions.h"
 #include "qt/FrmTitle.h"
 #include "qt/HelpWindow.h"
 #include "qt/ResultWindows.h"
-#include "WhenModalShown.h"
 
 namespace zarvane::qt {
 namespace {

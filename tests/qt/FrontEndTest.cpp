@@ -16,12 +16,12 @@
 #include <QTimer>
 #include <map>
 
+#include "Starting.h"
 #include "display/SlotRows.h"
 #include "game/StartUp.h"
 #include "qt/FrmGameConditions.h"
 #include "qt/FrontEnd.h"
 #include "qt/Twips.h"
-#include "Starting.h"
 
 namespace zarvane::qt {
 namespace {

@@ -24,7 +24,7 @@ trap cleanup EXIT
 say() { echo "$@" | tee -a "$log"; }
 
 if [ -x scripts/install-deps.sh ]; then
-  ./scripts/install-deps.sh
+  ./scripts/install-deps.sh test
 fi
 
 say "== Building (Release) in $build"

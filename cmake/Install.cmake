@@ -69,8 +69,10 @@ if(ZARVANE_RSVG_CONVERT)
   endforeach()
   add_custom_target(zarvane_icons ALL DEPENDS ${zarvane_icon_outputs})
 else()
-  message(WARNING "rsvg-convert (package librsvg2-bin) was not found: only the scalable icon "
-                  "will be installed. scripts/install-deps.sh installs it.")
+  # Playing from the build folder needs no icons; installing and packaging do, and the install
+  # layout test checks them.
+  message(STATUS "rsvg-convert (package librsvg2-bin) was not found: only the scalable icon "
+                 "will be installed. scripts/install-deps.sh test installs it.")
 endif()
 
 install(FILES "${ZARVANE_ROOT}/data/icons/zarvane.svg"

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "qt/Fonts.h"
 #include "qt/FrontEnd.h"
 
 #ifndef ZARVANE_VERSION
@@ -38,8 +39,10 @@ int main(int argc, char* argv[]) {
     }
   }
 
+  zarvane::qt::FontConfigurationReader fonts;
   QApplication app(argc, argv);
   zarvane::qt::SetUpApplication();
+  fonts.Wait();
 
   zarvane::qt::FrontEnd frontEnd;
   frontEnd.Start();

@@ -138,6 +138,10 @@ function(zarvane_install_program)
   add_test(NAME install.layout
            COMMAND bash "${ZARVANE_ROOT}/tests/install/check-install.sh" "${CMAKE_BINARY_DIR}")
   set_tests_properties(install.layout PROPERTIES TIMEOUT 120)
+  # cpack into a scratch folder, then the package's contents are checked.
+  add_test(NAME install.debian_package
+           COMMAND bash "${ZARVANE_ROOT}/tests/install/check-deb.sh" "${CMAKE_BINARY_DIR}")
+  set_tests_properties(install.debian_package PROPERTIES TIMEOUT 180)
 
   # What the program, the software centres and man make of the game, from the console.
   set(check "${ZARVANE_ROOT}/tests/install/check-desktop-data.sh")

@@ -62,18 +62,25 @@ first_offered() {
 }
 
 missing=()
+# Adds a package to those to install, once (a fallback may be named on its own too).
+need() {
+  installed "$1" && return
+  [[ " ${missing[*]} " == *" $1 "* ]] && return
+  missing+=("$1")
+}
+
 undecided=()
 for entry in "${packages[@]}"; do
   if [[ "$entry" != *'|'* ]]; then
-    installed "$entry" || missing+=("$entry")
+    need "$entry"
     continue
   fi
   installed "${entry%%|*}" && continue
   name=$(first_offered "$entry")
   if [ -z "$name" ]; then
     undecided+=("$entry")  # apt's lists may not be there yet
-  elif ! installed "$name"; then
-    missing+=("$name")
+  else
+    need "$name"
   fi
 done
 
@@ -92,7 +99,7 @@ for entry in "${undecided[@]}"; do
     echo "apt offers none of: ${entry//|/, }" >&2
     exit 1
   fi
-  installed "$name" || missing+=("$name")
+  need "$name"
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 

@@ -41,7 +41,7 @@ fi
 
 cd "$(dirname "$0")"
 
-./scripts/install-deps.sh
+./scripts/install-deps.sh run
 
 if [ -z "$program" ]; then
   jobs=$(nproc 2>/dev/null || echo 2)

@@ -69,13 +69,42 @@ if(ZARVANE_RSVG_CONVERT)
   endforeach()
   add_custom_target(zarvane_icons ALL DEPENDS ${zarvane_icon_outputs})
 else()
-  message(WARNING "rsvg-convert (package librsvg2-bin) was not found: only the scalable icon "
-                  "will be installed. scripts/install-deps.sh installs it.")
+  # Playing from the build folder needs no icons; installing and packaging do, and the install
+  # layout test checks them.
+  message(STATUS "rsvg-convert (package librsvg2-bin) was not found: only the scalable icon "
+                 "will be installed. scripts/install-deps.sh test installs it.")
 endif()
 
 install(FILES "${ZARVANE_ROOT}/data/icons/zarvane.svg"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
-install(FILES "${ZARVANE_ROOT}/data/zarvane.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+# The desktop entry and the software-centre data about the game: the entry's name is the
+# component id the metainfo file gives, so that software centres pair them.
+set(ZARVANE_APP_ID "io.github.zarvane.Zarvane")
+set(ZARVANE_DESKTOP_FILE "${ZARVANE_ROOT}/data/${ZARVANE_APP_ID}.desktop")
+set(ZARVANE_METAINFO_FILE "${ZARVANE_ROOT}/data/${ZARVANE_APP_ID}.metainfo.xml")
+install(FILES "${ZARVANE_DESKTOP_FILE}" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+install(FILES "${ZARVANE_METAINFO_FILE}" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+
+# ---------------------------------------------------------------------------------------------
+# The manual page, in section 6 (games), compressed as Debian keeps manual pages.
+
+set(ZARVANE_MANUAL_PAGE "${ZARVANE_ROOT}/data/zarvane.6")
+find_program(ZARVANE_GZIP gzip)
+if(ZARVANE_GZIP)
+  set(zarvane_manual_output "${CMAKE_BINARY_DIR}/man/zarvane.6.gz")
+  add_custom_command(
+    OUTPUT "${zarvane_manual_output}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/man"
+    COMMAND ${CMAKE_COMMAND} -E copy "${ZARVANE_MANUAL_PAGE}" "${CMAKE_BINARY_DIR}/man/zarvane.6"
+    COMMAND "${ZARVANE_GZIP}" -9nf "${CMAKE_BINARY_DIR}/man/zarvane.6"
+    DEPENDS "${ZARVANE_MANUAL_PAGE}"
+    COMMENT "Compressing the manual page"
+    VERBATIM)
+  add_custom_target(zarvane_manual ALL DEPENDS "${zarvane_manual_output}")
+else()
+  set(zarvane_manual_output "${ZARVANE_MANUAL_PAGE}")
+endif()
+install(FILES "${zarvane_manual_output}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
 
 # ---------------------------------------------------------------------------------------------
 # The program and the links. The target may be created after this file is read, so the rules
@@ -109,6 +138,19 @@ function(zarvane_install_program)
   add_test(NAME install.layout
            COMMAND bash "${ZARVANE_ROOT}/tests/install/check-install.sh" "${CMAKE_BINARY_DIR}")
   set_tests_properties(install.layout PROPERTIES TIMEOUT 120)
+  # cpack into a scratch folder, then the package's contents are checked.
+  add_test(NAME install.debian_package
+           COMMAND bash "${ZARVANE_ROOT}/tests/install/check-deb.sh" "${CMAKE_BINARY_DIR}")
+  set_tests_properties(install.debian_package PROPERTIES TIMEOUT 180)
+
+  # What the program, the software centres and man make of the game, from the console.
+  set(check "${ZARVANE_ROOT}/tests/install/check-desktop-data.sh")
+  add_test(NAME program.help_and_version
+           COMMAND bash "${check}" command-line "$<TARGET_FILE:zarvane>" "${PROJECT_VERSION}")
+  add_test(NAME desktop.metainfo
+           COMMAND bash "${check}" metainfo "${ZARVANE_METAINFO_FILE}" "${ZARVANE_DESKTOP_FILE}" "${PROJECT_VERSION}")
+  add_test(NAME manual.page COMMAND bash "${check}" manual "${ZARVANE_MANUAL_PAGE}" "${PROJECT_VERSION}")
+  set_tests_properties(program.help_and_version desktop.metainfo manual.page PROPERTIES TIMEOUT 60)
 endfunction()
 cmake_language(DEFER CALL zarvane_install_program)
 

@@ -11,6 +11,7 @@
 #include "qt/FrmGameConditions.h"
 #include "qt/FrmTitle.h"
 #include "qt/HelpWindow.h"
+#include "qt/MainWindowOnDemand.h"
 #include "qt/ResultWindows.h"
 
 namespace zarvane::qt {
@@ -30,16 +31,13 @@ QString QtFileFilter(const std::string& filter) {
   return filters.join(QStringLiteral(";;"));
 }
 
-Dialogs::Dialogs(FrmDominos& main) : main_(main) {}
+Dialogs::Dialogs(FrmDominos& main) : main_([&main] { return &main; }) {}
+
+Dialogs::Dialogs(const MainWindowOnDemand& main) : main_([&main] { return main.Built(); }) {}
 
 Dialogs::~Dialogs() = default;
 
-void Dialogs::Attach(Game& game) {
-  game_ = &game;
-  Conditions().onBoxClicked = [this](ConditionBox box, bool checked) {
-    if (game_ != nullptr) ConditionBoxClicked(*game_, box, checked);
-  };
-}
+void Dialogs::Attach(Game& game) { game_ = &game; }
 
 void Dialogs::LoadWindows() {
   if (!about_) about_ = std::make_unique<FrmAuthor>();
@@ -49,12 +47,16 @@ void Dialogs::LoadWindows() {
 
 void Dialogs::SetNamePrompt(FrmTitle* prompt) { namePrompt_ = prompt; }
 
-QWidget* Dialogs::Owner() const { return main_.isVisible() ? &main_ : nullptr; }
+QWidget* Dialogs::Owner() const {
+  FrmDominos* main = main_();
+  return main != nullptr && main->isVisible() ? main : nullptr;
+}
 
 void Dialogs::BackToMain() {
   // The dialog has just been closed from the keyboard or the mouse, so the
   // program had the keyboard; without a window manager nothing hands it back.
-  if (main_.isVisible() && !main_.isActiveWindow()) main_.activateWindow();
+  FrmDominos* main = main_();
+  if (main != nullptr && main->isVisible() && !main->isActiveWindow()) main->activateWindow();
 }
 
 void Dialogs::CloseNamePrompt() {
@@ -117,7 +119,12 @@ std::optional<std::string> Dialogs::ChooseFile(bool saving, const FileDialogSett
 
 FrmGameConditions& Dialogs::Conditions() {
   // Made when the main window first sets its boxes, then only ever hidden.
-  if (!conditions_) conditions_ = std::make_unique<FrmGameConditions>();
+  if (!conditions_) {
+    conditions_ = std::make_unique<FrmGameConditions>();
+    conditions_->onBoxClicked = [this](ConditionBox box, bool checked) {
+      if (game_ != nullptr) ConditionBoxClicked(*game_, box, checked);
+    };
+  }
   return *conditions_;
 }
 

@@ -15,6 +15,8 @@
 #include <QTime>
 #include <QTimer>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "Starting.h"
 #include "display/SlotRows.h"
@@ -55,7 +57,16 @@ std::map<QString, bool> MenuEntries(QMainWindow& window) {
   return entries;
 }
 
-TEST(FrontEnd, PromptComesFirstWithTheMainWindowLoadedBehindIt) {
+// The boneyard as the deal left it.
+std::vector<std::pair<int, int>> BoneYard(const Game& game) {
+  std::vector<std::pair<int, int>> dominoes;
+  for (int slot = 1; slot <= 28; ++slot) {
+    dominoes.emplace_back(game.BoneYardArray(slot, 1), game.BoneYardArray(slot, 2));
+  }
+  return dominoes;
+}
+
+TEST(FrontEnd, PromptPaintsFirstThenLoadsTheMainWindowBehindIt) {
   FrontEnd program;
   program.Start();
   FrmTitle* prompt = program.NamePrompt();
@@ -64,6 +75,13 @@ TEST(FrontEnd, PromptComesFirstWithTheMainWindowLoadedBehindIt) {
   EXPECT_EQ(prompt->windowTitle(), "Zarvane");
   EXPECT_EQ(prompt->size(), QSize(470, 112));
   EXPECT_EQ(prompt->NameBox()->maxLength(), 8);
+  // Nothing behind the prompt is built before it has painted.
+  EXPECT_EQ(program.MainIfBuilt(), nullptr);
+  EXPECT_EQ(program.Windows().About(), nullptr);
+  EXPECT_EQ(program.Windows().ResultWindowOnce(ResultWindow::Winner), nullptr);
+
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(prompt));
+  QTRY_VERIFY(program.MainIfBuilt() != nullptr);
   EXPECT_FALSE(program.Main().isVisible());
   // Loading the main window dealt: the boneyard is full before anyone sees it.
   EXPECT_EQ(program.Main()
@@ -73,6 +91,38 @@ TEST(FrontEnd, PromptComesFirstWithTheMainWindowLoadedBehindIt) {
   EXPECT_NE(program.Windows().About(), nullptr);
   EXPECT_NE(program.Windows().ResultWindowOnce(ResultWindow::Winner), nullptr);
   EXPECT_NE(program.Windows().ResultWindowOnce(ResultWindow::Loser), nullptr);
+  EXPECT_TRUE(program.Windows().Conditions().IsChecked(ConditionBox::NovicePlayer));
+
+  // Later paints and keys load nothing again: the deal stays the one made.
+  const auto dealt = BoneYard(program.TheGame());
+  prompt->repaint();
+  QCoreApplication::processEvents();
+  TypeName(program, "x");
+  EXPECT_EQ(BoneYard(program.TheGame()), dealt);
+}
+
+TEST(FrontEnd, ANameEnteredBeforeThePromptPaintedStillFindsTheMainWindowLoadedAndDealt) {
+  FrontEnd program;
+  program.Start();
+  ASSERT_EQ(program.MainIfBuilt(), nullptr);
+  // Keys reach the box before the event loop has run at all.
+  TypeName(program, "eve");
+  QTest::keyClick(program.NamePrompt()->NameBox(), Qt::Key_Return);
+
+  ASSERT_NE(program.MainIfBuilt(), nullptr);
+  FrmDominos& main = program.Main();
+  EXPECT_TRUE(main.isVisible());
+  EXPECT_EQ(program.TheGame().Playername, "Eve");
+  EXPECT_EQ(main.MessageLine()->text(), "Eve, Click on any Domino in the BoneYard to see who Plays First..");
+  EXPECT_EQ(program.TheGame().GameStatus, 0);
+  EXPECT_EQ(main.Area(PictureId::BoneYard).ColourAt(BoneYardSlotLeft(28) + 125, program.TheGame().BoneYardRowY + 125),
+            kBlack);
+  EXPECT_NE(program.Windows().About(), nullptr);
+  // The prompt's paint, had it been waiting, deals no second time.
+  const auto dealt = BoneYard(program.TheGame());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(BoneYard(program.TheGame()), dealt);
 }
 
 TEST(FrontEnd, ANameAndEnterOpenTheBoardReadyForTheDraw) {

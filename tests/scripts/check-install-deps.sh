@@ -65,7 +65,8 @@ asked() { [ "$(tr '\n' ' ' <"$work/asked")" = "$(printf '%s\n' "$@" | sort | tr 
 base=(cmake ninja-build g++ qt6-base-dev fonts-liberation)
 vnc=(tigervnc-standalone-server tigervnc-tools xauth)
 tools=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev xvfb xauth xdotool imagemagick
-  x11-utils python3 desktop-file-utils appstream groff-base librsvg2-bin dpkg-dev file)
+  x11-utils python3 strace tigervnc-standalone-server tigervnc-tools tigervnc-viewer desktop-file-utils appstream
+  groff-base librsvg2-bin dpkg-dev file)
 
 : >"$work/installed"
 : >"$work/unknown"

@@ -66,8 +66,8 @@ base=(cmake ninja-build g++ qt6-base-dev fonts-liberation)
 vnc=(tigervnc-standalone-server tigervnc-tools xauth)
 tools=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev xvfb xauth xdotool imagemagick
   x11-utils python3 strace dbus-daemon at-spi2-core python3-pyatspi
-  tigervnc-standalone-server tigervnc-tools tigervnc-viewer
-  desktop-file-utils appstream groff-base librsvg2-bin dpkg-dev file)
+  tigervnc-standalone-server tigervnc-tools tigervnc-viewer desktop-file-utils appstream
+  groff-base librsvg2-bin dpkg-dev file)
 
 : >"$work/installed"
 : >"$work/unknown"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole suite through ctest.
 #
-#   ./test.sh           everything: unit, front-end, install and end-to-end tests,
-#                       the unit tests again under the sanitizers, then the fuzzers
+#   ./test.sh           everything: unit, front-end, install, launcher and end-to-end tests, the
+#                       unit tests again under the sanitizers, then the fuzzers
 #   ./test.sh --quick   the unit and front-end tests only (ctest label "quick")
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -17,7 +17,7 @@ case "${1:-}" in
     ;;
 esac
 
-./scripts/install-deps.sh
+./scripts/install-deps.sh test
 
 jobs=$(nproc 2>/dev/null || echo 2)
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 namespace zarvane::bench {
@@ -14,7 +14,9 @@ namespace zarvane::bench {
 // same pass and the pass ends with the flush to the screen, so the moment is
 // taken once control is back in the event loop. The time goes to stdout on
 // the system-wide monotonic clock, which the launcher also reads before it
-// starts the process; the program then quits unless asked to stay.
+// starts the process. Unless asked to stay, the program then ends at once:
+// what it would do after the paint (the game loads its other windows then) is
+// no part of the start-up measured, nor of its peak memory.
 class FirstPaint : public QObject {
  public:
   FirstPaint(QWidget* window, bool stay) : stay_(stay) { window->installEventFilter(this); }
@@ -29,7 +31,7 @@ class FirstPaint : public QObject {
         clock_gettime(CLOCK_MONOTONIC, &now);
         std::printf("painted_ns %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
         std::fflush(stdout);
-        if (!stay_) QCoreApplication::quit();
+        if (!stay_) std::_Exit(0);
       });
     }
     return false;

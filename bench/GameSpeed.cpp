@@ -198,8 +198,9 @@ int main(int argc, char** argv) {
     const double perGame = Median(seconds.at("WholeGames"));
     const double gamesPerSecond = 1 / perGame;
     std::printf("\n");
-    PrintVerdict("game speed: whole games per second, one core", Format("%.0f games/s", gamesPerSecond), "(none)", "",
-                 ">= 100000 games/s", gamesPerSecond >= 100000);
+    // An absolute figure that swings with the machine's load: shown, not judged.
+    PrintInformation("game speed: whole games per second, one core", Format("%.0f games/s", gamesPerSecond), "(none)",
+                     "");
     const auto& all = seconds.at("WholeGames");
     std::printf("  %.2f us CPU per game, median of %zu runs (fastest %.2f us, slowest %.2f us)\n", perGame * 1e6,
                 all.size(), *std::min_element(all.begin(), all.end()) * 1e6,

@@ -1,10 +1,11 @@
 // Starts programs and measures them from outside, so that the programs carry
 // no measuring code beyond printing the moment of their first paint.
 //
-//   launch startup RUNS PROGRAM BASELINE
-//     Runs both RUNS times each, alternating which goes first, and compares the
-//     medians of the time from process start to first paint and of the peak
-//     resident memory (ru_maxrss of the child).
+//   launch startup RUNS PROGRAM SAME_PROMPT BARE
+//     Runs the three RUNS times each, turning the order round from one run to
+//     the next, and compares the medians of the time from process start to
+//     first paint and of the peak resident memory (ru_maxrss of the child) with
+//     both baselines: a plain window showing the same prompt and a bare window.
 //   launch idle SECONDS PID BASELINE_PID
 //     CPU time (utime + stime from /proc) both processes use over the same
 //     SECONDS, as a share of one core.
@@ -39,7 +40,7 @@ long long MonotonicNs() {
 struct Sample {
   double startupMs = 0;
   double peakMiB = 0;
-  double cpuMs = 0;  // user and system time of the whole run, exit included
+  double cpuMs = 0;  // user and system time of the whole run; it ends at the paint
 };
 
 // One run: from just before the process is made to the first paint it reports.
@@ -90,40 +91,53 @@ double Median(std::vector<double> values) {
   return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-int Startup(int runs, const std::string& program, const std::string& baseline) {
-  // One of each first, unmeasured, so that both start with the libraries and
+int Startup(int runs, const std::vector<std::string>& programs) {
+  constexpr std::size_t kProgram = 0, kSamePrompt = 1, kBare = 2;
+  const std::size_t n = programs.size();
+  // One of each first, unmeasured, so that all start with the libraries and
   // fonts in the page cache.
-  if (!RunOnce(program) || !RunOnce(baseline)) return 1;
-  std::vector<double> ms[2], mib[2], cpu[2];
-  std::printf("  run  %-9s %-9s %-9s %-9s %-9s %-9s\n", "prog ms", "bare ms", "prog MiB", "bare MiB", "prog CPU",
-              "bare CPU");
+  for (const std::string& program : programs) {
+    if (!RunOnce(program)) return 1;
+  }
+  std::vector<std::vector<double>> ms(n), mib(n), cpu(n);
+  std::printf("  run  %-8s %-8s %-8s | %-8s %-8s %-8s | %-8s %-8s %-8s\n", "game ms", "prompt", "bare", "game MiB",
+              "prompt", "bare", "game CPU", "prompt", "bare");
   for (int run = 0; run < runs; ++run) {
-    Sample samples[2];
-    // Alternate which goes first, so that neither always follows the other.
-    for (int k = 0; k < 2; ++k) {
-      const int which = (run + k) % 2;
-      const auto sample = RunOnce(which == 0 ? program : baseline);
+    std::vector<Sample> samples(n);
+    // Turn the order round, so that each goes first, second and last as often.
+    for (std::size_t k = 0; k < n; ++k) {
+      const std::size_t which = (static_cast<std::size_t>(run) + k) % n;
+      const auto sample = RunOnce(programs[which]);
       if (!sample) return 1;
       samples[which] = *sample;
       ms[which].push_back(sample->startupMs);
       mib[which].push_back(sample->peakMiB);
       cpu[which].push_back(sample->cpuMs);
     }
-    std::printf("  %3d  %-9.1f %-9.1f %-9.1f %-9.1f %-9.1f %-9.1f\n", run + 1, samples[0].startupMs,
-                samples[1].startupMs, samples[0].peakMiB, samples[1].peakMiB, samples[0].cpuMs, samples[1].cpuMs);
+    std::printf("  %3d  %-8.1f %-8.1f %-8.1f | %-8.1f %-8.1f %-8.1f | %-8.1f %-8.1f %-8.1f\n", run + 1,
+                samples[kProgram].startupMs, samples[kSamePrompt].startupMs, samples[kBare].startupMs,
+                samples[kProgram].peakMiB, samples[kSamePrompt].peakMiB, samples[kBare].peakMiB,
+                samples[kProgram].cpuMs, samples[kSamePrompt].cpuMs, samples[kBare].cpuMs);
   }
   // Not a goal: the CPU each used, which a loaded machine disturbs less than
   // the time on the wall, to tell the program's own cost from waiting.
-  std::printf("  median CPU ms (user+system, to exit): program %.1f, bare window %.1f, ratio %.3f\n", Median(cpu[0]),
-              Median(cpu[1]), Median(cpu[0]) / Median(cpu[1]));
-  const double ratio = Median(ms[0]) / Median(ms[1]);
-  PrintVerdict("start-up: process start to name prompt painted (median of " + std::to_string(runs) + ")",
-               Format("%.1f ms", Median(ms[0])), Format("%.1f ms bare window", Median(ms[1])), Format("%.3f", ratio),
-               "ratio <= 1.15", ratio <= 1.15);
-  const double memoryRatio = Median(mib[0]) / Median(mib[1]);
-  PrintVerdict("memory: peak resident to name prompt painted (median of " + std::to_string(runs) + ")",
-               Format("%.1f MiB", Median(mib[0])), Format("%.1f MiB bare window", Median(mib[1])),
-               Format("%.3f", memoryRatio), "ratio <= 1.20", memoryRatio <= 1.20);
+  std::printf("  median CPU ms (user+system, to the paint): game %.1f, same prompt %.1f, bare window %.1f\n",
+              Median(cpu[kProgram]), Median(cpu[kSamePrompt]), Median(cpu[kBare]));
+
+  const std::string of = " (median of " + std::to_string(runs) + ")";
+  const double game = Median(ms[kProgram]), prompt = Median(ms[kSamePrompt]), bare = Median(ms[kBare]);
+  PrintVerdict("start-up: process start to name prompt painted, against the same prompt" + of, Format("%.1f ms", game),
+               Format("%.1f ms same-prompt window", prompt), Format("%.3f", game / prompt), "ratio <= 1.05",
+               game / prompt <= 1.05);
+  PrintVerdict("start-up: process start to name prompt painted, against a bare window" + of, Format("%.1f ms", game),
+               Format("%.1f ms bare window", bare), Format("%.3f", game / bare), "ratio <= 1.10", game / bare <= 1.10);
+  const double gameMiB = Median(mib[kProgram]), promptMiB = Median(mib[kSamePrompt]), bareMiB = Median(mib[kBare]);
+  PrintVerdict("memory: peak resident to name prompt painted, against the same prompt" + of,
+               Format("%.1f MiB", gameMiB), Format("%.1f MiB same-prompt window", promptMiB),
+               Format("%.3f", gameMiB / promptMiB), "ratio <= 1.10", gameMiB / promptMiB <= 1.10);
+  PrintInformation("memory: peak resident to name prompt painted, against a bare window" + of,
+                   Format("%.1f MiB", gameMiB), Format("%.1f MiB bare window", bareMiB),
+                   Format("%.3f", gameMiB / bareMiB));
   return 0;
 }
 
@@ -167,10 +181,10 @@ int Idle(double seconds, pid_t program, pid_t baseline) {
 int main(int argc, char** argv) {
   using namespace zarvane::bench;
   const std::string mode = argc > 1 ? argv[1] : "";
-  if (mode == "startup" && argc == 5) return Startup(std::max(10, std::atoi(argv[2])), argv[3], argv[4]);
+  if (mode == "startup" && argc == 6) return Startup(std::max(10, std::atoi(argv[2])), {argv[3], argv[4], argv[5]});
   if (mode == "idle" && argc == 5) return Idle(std::atof(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]));
   std::fprintf(stderr,
-               "usage: %s startup RUNS PROGRAM BASELINE\n"
+               "usage: %s startup RUNS PROGRAM SAME_PROMPT BARE\n"
                "       %s idle SECONDS PID BASELINE_PID\n",
                argv[0], argv[0]);
   return 2;

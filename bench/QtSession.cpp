@@ -100,11 +100,12 @@ struct Session {
   explicit Session(ClicksOk& clicker) : results(clicker) {
     main.Attach(game);
     dialogs.Attach(game);
-    // The prompt loads the main window and the others, as at start-up; it
-    // deletes itself once the name is in.
+    // The prompt loads the main window and the others behind itself, as at
+    // start-up; it deletes itself once the name is in.
     auto* prompt = new qt::FrmTitle(game, dialogs);
     prompt->show();
     Settle();
+    prompt->LoadBehind();
     StartWithNameTyped();
   }
 

@@ -23,4 +23,12 @@ inline void PrintVerdict(const std::string& figure, const std::string& measured,
   std::fflush(stdout);
 }
 
+// A figure shown for information, with no goal to meet.
+inline void PrintInformation(const std::string& figure, const std::string& measured, const std::string& baseline,
+                             const std::string& ratio) {
+  std::printf("RESULT|%s|%s|%s|%s|%s|%s\n", figure.c_str(), measured.c_str(), baseline.c_str(),
+              ratio.empty() ? "-" : ratio.c_str(), "(no goal)", "information");
+  std::fflush(stdout);
+}
+
 }  // namespace zarvane::bench

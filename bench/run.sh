@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release, in their own folder) and measures, in one run,
 # each figure against its baseline: start-up, memory, idle cost and the game's
-# own speed. Ends with a table of every figure, its goal and whether it is met.
+# own speed. Ends with a table of every figure, its goal and whether it is met;
+# a figure shown for information only says so.
 #
 #   bench/run.sh [RUNS]    RUNS: start-up runs of each program (at least 10, default 21)
 set -euo pipefail
@@ -24,7 +25,7 @@ trap cleanup EXIT
 say() { echo "$@" | tee -a "$log"; }
 
 if [ -x scripts/install-deps.sh ]; then
-  ./scripts/install-deps.sh
+  ./scripts/install-deps.sh test
 fi
 
 say "== Building (Release) in $build"
@@ -59,9 +60,10 @@ say "== Display: $display_kind"
 say "== Game speed: whole games through the handlers, null ports, pauses free"
 "$build/bench/zarvane_bench_games" 2>&1 | tee -a "$log"
 
-say "== Start-up and peak memory: the program to its name prompt against a bare window, alternated"
+say "== Start-up and peak memory: the program to its name prompt, against a plain window showing the"
+say "   same prompt and against a bare window, in turn"
 "$build/bench/zarvane_bench_launch" startup "$runs" "$build/bench/zarvane_bench_startup" \
-  "$build/bench/zarvane_bench_bare_window" 2>&1 | tee -a "$log"
+  "$build/bench/zarvane_bench_same_prompt" "$build/bench/zarvane_bench_bare_window" 2>&1 | tee -a "$log"
 
 say "== Memory over a session: real windows, pauses free, 100 games"
 "$build/bench/zarvane_bench_session" memory 100 2>&1 | tee -a "$log"

@@ -49,13 +49,42 @@ if(ZARVANE_RSVG_CONVERT)
   endforeach()
   add_custom_target(zarvane_icons ALL DEPENDS ${zarvane_icon_outputs})
 else()
-  message(WARNING "rsvg-convert (package librsvg2-bin) was not found: only the scalable icon "
-                  "will be installed. scripts/install-deps.sh installs it.")
+  # Playing from the build folder needs no icons; installing and packaging do, and the install
+  # layout test checks them.
+  message(STATUS "rsvg-convert (package librsvg2-bin) was not found: only the scalable icon "
+                 "will be installed. scripts/install-deps.sh test installs it.")
 endif()
 
 install(FILES "${ZARVANE_ROOT}/data/icons/zarvane.svg"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
-install(FILES "${ZARVANE_ROOT}/data/zarvane.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+# The desktop entry and the software-centre data about the game: the entry's name is the
+# component id the metainfo file gives, so that software centres pair them.
+set(ZARVANE_APP_ID "io.github.zarvane.Zarvane")
+set(ZARVANE_DESKTOP_FILE "${ZARVANE_ROOT}/data/${ZARVANE_APP_ID}.desktop")
+set(ZARVANE_METAINFO_FILE "${ZARVANE_ROOT}/data/${ZARVANE_APP_ID}.metainfo.xml")
+install(FILES "${ZARVANE_DESKTOP_FILE}" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+install(FILES "${ZARVANE_METAINFO_FILE}" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+
+# ---------------------------------------------------------------------------------------------
+# The manual page, in section 6 (games), compressed as Debian keeps manual pages.
+
+set(ZARVANE_MANUAL_PAGE "${ZARVANE_ROOT}/data/zarvane.6")
+find_program(ZARVANE_GZIP gzip)
+if(ZARVANE_GZIP)
+  set(zarvane_manual_output "${CMAKE_BINARY_DIR}/man/zarvane.6.gz")
+  add_custom_command(
+    OUTPUT "${zarvane_manual_output}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/man"
+    COMMAND ${CMAKE_COMMAND} -E copy "${ZARVANE_MANUAL_PAGE}" "${CMAKE_BINARY_DIR}/man/zarvane.6"
+    COMMAND "${ZARVANE_GZIP}" -9nf "${CMAKE_BINARY_DIR}/man/zarvane.6"
+    DEPENDS "${ZARVANE_MANUAL_PAGE}"
+    COMMENT "Compressing the manual page"
+    VERBATIM)
+  add_custom_target(zarvane_manual ALL DEPENDS "${zarvane_manual_output}")
+else()
+  set(zarvane_manual_output "${ZARVANE_MANUAL_PAGE}")
+endif()
+install(FILES "${zarvane_manual_output}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
 
 # ---------------------------------------------------------------------------------------------
 # The program and the links.

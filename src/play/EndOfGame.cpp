@@ -8,6 +8,7 @@
 #include "screen/Menus.h"
 #include "screen/Messages.h"
 #include "screen/Pause.h"
+#include "screen/PlayedPanels.h"
 
 namespace zarvane {
 
@@ -135,6 +136,23 @@ void RestartTheGame(Game& g) {
     g.GameStatus = kWaitingForFirstDraw;
     g.ui.main.SetMessage(WhoPlaysFirstPrompt(g));
   }
+}
+
+void DealAfreshAfterFault(Game& g) {
+  ClearBoard(g);
+  NewDeal(g);
+  g.Restoring = false;
+  g.PlayerClicked = 0;
+  g.PlayerHasSeven = false;
+  g.ComputerHasSeven = false;
+  g.PlayerCantPlay = false;
+  g.ComputerCantPlay = false;
+  g.GameStatus = kWaitingForFirstDraw;
+  SetPlayerPlayed(g, "");
+  SetComputerPlayed(g, "");
+  g.ui.main.SetMessage(WhoPlaysFirstPrompt(g));
+  ShowNormalPointers(g);
+  EnableGameMenus(g);
 }
 
 }  // namespace zarvane

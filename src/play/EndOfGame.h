@@ -11,4 +11,8 @@ void CheckEndOfGame(Game& g);
 // Menu "&Restart The Game".
 void RestartTheGame(Game& g);
 
+// After a fault that stopped a handler half-way: a clean board and a fresh
+// deal waiting for the draw for who plays first, whatever state the fault left.
+void DealAfreshAfterFault(Game& g);
+
 }  // namespace zarvane

@@ -10,6 +10,7 @@
 #include "qt/FrmGameConditions.h"
 #include "qt/FrmTitle.h"
 #include "qt/HelpWindow.h"
+#include "qt/MainWindowOnDemand.h"
 #include "qt/ResultWindows.h"
 #include "screen/Game.h"
 
@@ -30,16 +31,13 @@ QString QtFileFilter(const std::string& filter) {
   return filters.join(QStringLiteral(";;"));
 }
 
-Dialogs::Dialogs(FrmDominos& main) : main_(main) {}
+Dialogs::Dialogs(FrmDominos& main) : main_([&main] { return &main; }) {}
+
+Dialogs::Dialogs(const MainWindowOnDemand& main) : main_([&main] { return main.Built(); }) {}
 
 Dialogs::~Dialogs() = default;
 
-void Dialogs::Attach(Game& game) {
-  game_ = &game;
-  Conditions().onBoxClicked = [this](ConditionBox box, bool checked) {
-    if (game_ != nullptr) ConditionBoxClicked(*game_, box, checked);
-  };
-}
+void Dialogs::Attach(Game& game) { game_ = &game; }
 
 void Dialogs::LoadWindows() {
   if (!about_) about_ = std::make_unique<FrmAuthor>();
@@ -49,7 +47,17 @@ void Dialogs::LoadWindows() {
 
 void Dialogs::SetNamePrompt(FrmTitle* prompt) { namePrompt_ = prompt; }
 
-QWidget* Dialogs::Owner() const { return main_.isVisible() ? &main_ : nullptr; }
+QWidget* Dialogs::Owner() const {
+  FrmDominos* main = main_();
+  return main != nullptr && main->isVisible() ? main : nullptr;
+}
+
+void Dialogs::BackToMain() {
+  // The dialog has just been closed from the keyboard or the mouse, so the
+  // program had the keyboard; without a window manager nothing hands it back.
+  FrmDominos* main = main_();
+  if (main != nullptr && main->isVisible() && !main->isActiveWindow()) main->activateWindow();
+}
 
 void Dialogs::CloseNamePrompt() {
   if (namePrompt_) namePrompt_->Dismiss();
@@ -86,6 +94,7 @@ void Dialogs::MessageBox(const std::string& text, const std::string& title, int 
   box.setIcon((style & kMessageStop) != 0 ? QMessageBox::Critical : QMessageBox::NoIcon);
   box.setStandardButtons(QMessageBox::Ok);
   box.exec();
+  BackToMain();
 }
 
 std::optional<std::string> Dialogs::ChooseFile(bool saving, const FileDialogSettings& settings) {
@@ -100,7 +109,9 @@ std::optional<std::string> Dialogs::ChooseFile(bool saving, const FileDialogSett
   // Flag 2 asks before replacing a file; flag 4 hides a read-only box this
   // dialog does not have.
   dialog.setOption(QFileDialog::DontConfirmOverwrite, (settings.flags & 2) == 0);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const int answer = dialog.exec();
+  BackToMain();
+  if (answer != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return std::nullopt;
   return QFileInfo(chosen.first()).absoluteFilePath().toStdString();
@@ -108,7 +119,12 @@ std::optional<std::string> Dialogs::ChooseFile(bool saving, const FileDialogSett
 
 FrmGameConditions& Dialogs::Conditions() {
   // Made when the main window first sets its boxes, then only ever hidden.
-  if (!conditions_) conditions_ = std::make_unique<FrmGameConditions>();
+  if (!conditions_) {
+    conditions_ = std::make_unique<FrmGameConditions>();
+    conditions_->onBoxClicked = [this](ConditionBox box, bool checked) {
+      if (game_ != nullptr) ConditionBoxClicked(*game_, box, checked);
+    };
+  }
   return *conditions_;
 }
 
@@ -118,11 +134,15 @@ void Dialogs::SetConditionCaption(ConditionBox box, const std::string& caption) 
   Conditions().SetCaption(box, QString::fromStdString(caption));
 }
 
-void Dialogs::ShowConditions() { Conditions().exec(); }
+void Dialogs::ShowConditions() {
+  Conditions().exec();
+  BackToMain();
+}
 
 void Dialogs::ShowAbout() {
   LoadWindows();
   about_->exec();
+  BackToMain();
 }
 
 void Dialogs::ShowHelp(const std::string& helpFile) {

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "ports/Ports.h"
@@ -18,6 +19,7 @@ class FrmDominos;
 class FrmGameConditions;
 class FrmTitle;
 class HelpWindow;
+class MainWindowOnDemand;
 class ResultDialog;
 
 // The game's file filter ("All Files (*.txt*) | *.txt": a description and a
@@ -28,12 +30,14 @@ QString QtFileFilter(const std::string& filter);
 class Dialogs : public zarvane::Dialogs {
  public:
   explicit Dialogs(FrmDominos& main);
+  // The main window as the program builds it, when it is first needed.
+  explicit Dialogs(const MainWindowOnDemand& main);
   ~Dialogs() override;
 
   // Hands clicks on the playing conditions boxes to the game.
   void Attach(Game& game);
-  // The windows loaded while the name prompt loads: the About box, frmLoser
-  // and frmWinner.
+  // The windows loaded behind the name prompt: the About box, frmLoser and
+  // frmWinner.
   void LoadWindows();
   void SetNamePrompt(FrmTitle* prompt);
 
@@ -55,8 +59,12 @@ class Dialogs : public zarvane::Dialogs {
 
  private:
   QWidget* Owner() const;
+  // After a dialog over the main window: the main window has the keyboard
+  // again, also where no window manager hands it back.
+  void BackToMain();
 
-  FrmDominos& main_;
+  // The main window once it exists; null before.
+  std::function<FrmDominos*()> main_;
   Game* game_ = nullptr;
   QPointer<FrmTitle> namePrompt_;
   std::unique_ptr<FrmGameConditions> conditions_;

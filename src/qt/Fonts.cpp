@@ -1,6 +1,9 @@
 #include "qt/Fonts.h"
 
+#include <dlfcn.h>
+
 #include <QStringList>
+#include <system_error>
 
 namespace zarvane::qt {
 
@@ -17,6 +20,24 @@ QFont DesignFont(double points, bool bold) {
   font.setPointSizeF(points);
   font.setBold(bold);
   return font;
+}
+
+FontConfigurationReader::FontConfigurationReader() {
+  // Qt's font database on Linux runs on fontconfig, already loaded as one of
+  // its libraries; where it is not, there is nothing to read ahead.
+  void* fontconfig = dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_NOLOAD);
+  if (fontconfig == nullptr) return;
+  using Init = int (*)();
+  auto init = reinterpret_cast<Init>(dlsym(fontconfig, "FcInit"));
+  dlclose(fontconfig);  // only the count taken above: the library stays, as Qt needs it
+  if (init == nullptr) return;
+  // fontconfig sets up its configuration once, safely from any thread; Qt
+  // then finds it made.
+  try {
+    thread_ = std::thread([init] { init(); });
+  } catch (const std::system_error&) {
+    // No thread to be had: Qt reads the configuration itself, as it would anyway.
+  }
 }
 
 }  // namespace zarvane::qt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <thread>
 
 namespace zarvane::qt {
 
@@ -10,5 +11,24 @@ void InstallFontSubstitutes();
 
 // "MS Sans Serif" at the given point size.
 QFont DesignFont(double points, bool bold = false);
+
+// Reads the system's font configuration on a second thread while the program
+// connects to the display: most of what the prompt's first text costs is
+// fontconfig parsing its configuration, which needs nothing from Qt. Made
+// before the QApplication; Wait() before the first window.
+class FontConfigurationReader {
+ public:
+  FontConfigurationReader();
+  ~FontConfigurationReader() { Wait(); }
+  FontConfigurationReader(const FontConfigurationReader&) = delete;
+  FontConfigurationReader& operator=(const FontConfigurationReader&) = delete;
+
+  void Wait() {
+    if (thread_.joinable()) thread_.join();
+  }
+
+ private:
+  std::thread thread_;
+};
 
 }  // namespace zarvane::qt

@@ -21,7 +21,9 @@
 #include "play/Help.h"
 #include "play/PlayersMove.h"
 #include "qt/Fonts.h"
+#include "qt/KeyboardPlay.h"
 #include "qt/Placement.h"
+#include "qt/ProgramEnd.h"
 #include "qt/Twips.h"
 #include "records/History.h"
 #include "records/Quit.h"
@@ -110,6 +112,8 @@ FrmDominos::FrmDominos(QWidget* parent) : QMainWindow(parent, Qt::Window | kNoCo
       AddAreaLabel(LabelId::BoneYard, boneYardPic_, "LblBoneYard", QStringLiteral("BoneYard Dominos"));
   lblBoneYard->setAutoFillBackground(true);  // opaque, in the default background
   lblBoneYard->setBackgroundRole(QPalette::Button);
+  // A background role of its own would bring the button's text colour with it.
+  lblBoneYard->setForegroundRole(QPalette::WindowText);
 
   BuildMenus();
   BuildStatusBar();
@@ -197,14 +201,16 @@ void FrmDominos::ShowTimeOfDay() {
 
 void FrmDominos::Attach(Game& game) {
   game_ = &game;
+  keyboard_ = new KeyboardPlay(*this, game);
   Game* g = &game;
-  boneYardPic_->SetClickHandler([g] { BoneYardClick(*g); });
+  auto toGame = [this](void (*handler)(Game&)) { return [this, handler] { HandToGame(handler); }; };
+  boneYardPic_->SetClickHandler(toGame(BoneYardClick));
   boneYardPic_->SetMouseMoveHandler([g](double x, double y) { BoneYardMouseMove(*g, x, y); });
-  playersPic_->SetClickHandler([g] { PlayersPicClick(*g); });
+  playersPic_->SetClickHandler(toGame(PlayersPicClick));
   playersPic_->SetMouseMoveHandler([g](double x, double y) { PlayersMouseMove(*g, x, y); });
-  viewPic_->SetClickHandler([g] { ViewPicClick(*g); });
+  viewPic_->SetClickHandler(toGame(ViewPicClick));
   viewPic_->SetMouseMoveHandler([g](double x, double y) { ViewMouseMove(*g, x, y); });
-  connect(cantPlay_, &QPushButton::clicked, this, [g] { CantPlayClick(*g); });
+  connect(cantPlay_, &QPushButton::clicked, this, toGame(CantPlayClick));
 
   const std::pair<MenuId, void (*)(Game&)> commands[] = {
       {MenuId::OpenGame, MenuOpenGame},
@@ -217,7 +223,19 @@ void FrmDominos::Attach(Game& game) {
       {MenuId::Author, MenuAbout},
   };
   for (const auto& [menu, handler] : commands) {
-    connect(menus_.at(menu), &QAction::triggered, this, [g, handler = handler] { handler(*g); });
+    connect(menus_.at(menu), &QAction::triggered, this, toGame(handler));
+  }
+}
+
+void FrmDominos::HandToGame(void (*handler)(Game&)) {
+  Game& g = *game_;
+  const int opened = g.SavedGamesOpened;
+  handler(g);
+  // A sequence that has just ended lets an open chosen during it go ahead.
+  OpenWaitingGame(g);
+  // A game opened with the player to move goes on from the hand.
+  if (g.SavedGamesOpened != opened && !g.SequenceWaiting() && g.GameStatus == kPlayersTurn) {
+    keyboard_->FocusArea(PictureId::Players);
   }
 }
 
@@ -341,19 +359,18 @@ void FrmDominos::Show() {
   show();
   raise();
   activateWindow();
+  // Every game opens at the boneyard.
+  if (keyboard_ != nullptr) keyboard_->FocusArea(PictureId::BoneYard);
 }
 
 void FrmDominos::Hide() { hide(); }
 
 void FrmDominos::closeEvent(QCloseEvent* event) {
-  // There is no close box, but a window manager may still close the window:
-  // that unloads it, and with it the program.
-  if (game_ == nullptr) {
-    event->accept();
-    return;
-  }
-  MainWindowUnloads(*game_);
-  game_->ui.system.EndProgram();
+  // There is no close box, but a window manager may still close the window
+  // (its own close button, Alt+F4): the day's games are recorded as Quit
+  // records them, and the program ends.
+  event->accept();
+  if (game_ != nullptr) ProgramEnd::EndAsQuit(*game_);
 }
 
 }  // namespace zarvane::qt

@@ -18,6 +18,8 @@ struct Game;
 
 namespace zarvane::qt {
 
+class KeyboardPlay;
+
 // The main window: the play field, the message line, both hands, the boneyard
 // row, the status bar and the menus. It carries out what the game asks and turns
 // clicks and menu commands into calls of the game's handlers.
@@ -53,6 +55,8 @@ class FrmDominos : public QMainWindow, public zarvane::MainWindow {
   QLabel* Label(LabelId label) const { return labels_.at(label); }
   QPushButton* CantPlayButton() const { return cantPlay_; }
   QLabel* PlayedPanelLabel(PlayedPanel panel) const;
+  // Play from the keyboard; there is none before Attach.
+  KeyboardPlay* Keyboard() const { return keyboard_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -63,8 +67,11 @@ class FrmDominos : public QMainWindow, public zarvane::MainWindow {
   QLabel* AddAreaLabel(LabelId id, PictureArea* area, const char* name, const QString& caption);
   PictureArea* ParentArea(LabelId label) const;
   void ShowTimeOfDay();
+  // Runs one of the game's handlers for an event of this window.
+  void HandToGame(void (*handler)(Game&));
 
   Game* game_ = nullptr;
+  KeyboardPlay* keyboard_ = nullptr;
   PictureArea* viewPic_ = nullptr;
   PictureArea* playersPic_ = nullptr;
   PictureArea* computersPic_ = nullptr;

@@ -108,6 +108,8 @@ void FrmGameConditions::SetBox(ConditionBox box, bool checked) { boxes_.at(box).
 
 void FrmGameConditions::SetCaption(ConditionBox box, const QString& caption) {
   boxes_.at(box).caption->setText(caption);
+  // The box shows only its indicator; a screen reader reads it by its caption.
+  boxes_.at(box).check->setAccessibleName(caption);
 }
 
 bool FrmGameConditions::IsChecked(ConditionBox box) const { return boxes_.at(box).check->isChecked(); }

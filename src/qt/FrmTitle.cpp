@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 
 #include "play/Help.h"
 #include "play/NameEntry.h"
@@ -35,7 +36,8 @@ int KeyPressCode(const QKeyEvent& event) {
   return text.at(0).unicode();
 }
 
-FrmTitle::FrmTitle(Game& game, Dialogs& dialogs) : QWidget(nullptr, Qt::Window | kNoControlBox), game_(game) {
+FrmTitle::FrmTitle(Game& game, Dialogs& dialogs)
+    : QWidget(nullptr, Qt::Window | kNoControlBox), game_(game), dialogs_(dialogs) {
   setObjectName(QStringLiteral("frmTitle"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Zarvane"));
@@ -61,17 +63,32 @@ FrmTitle::FrmTitle(Game& game, Dialogs& dialogs) : QWidget(nullptr, Qt::Window |
   text1_->setPalette(boxPalette);
   text1_->installEventFilter(this);
 
-  // Loading the prompt: centre it, load the main window hidden, then the
-  // About box and the two picture result windows.
+  // Loading the prompt: centre it. The windows behind it wait for its first
+  // paint (LoadBehind).
   CentreOnScreen(this);
-  MainWindowLoads(game_);
-  dialogs.LoadWindows();
   dialogs.SetNamePrompt(this);
   text1_->setFocus();
 }
 
+void FrmTitle::LoadBehind() {
+  if (loaded_) return;
+  loaded_ = true;
+  MainWindowLoads(game_);
+  dialogs_.LoadWindows();
+}
+
+void FrmTitle::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (loadQueued_ || loaded_) return;
+  loadQueued_ = true;
+  // Once back in the event loop, when this paint has reached the screen.
+  QTimer::singleShot(0, this, &FrmTitle::LoadBehind);
+}
+
 bool FrmTitle::eventFilter(QObject* watched, QEvent* event) {
   if (watched == text1_ && event->type() == QEvent::KeyPress && !dismissed_) {
+    // Enter shows the main window, so it must be loaded by then.
+    LoadBehind();
     const int code = KeyPressCode(*static_cast<QKeyEvent*>(event));
     // The game hears the key first; the box then takes it as usual, unless
     // the key ended the entry and the prompt is on its way out.

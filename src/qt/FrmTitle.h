@@ -5,6 +5,7 @@
 class QLabel;
 class QLineEdit;
 class QKeyEvent;
+class QPaintEvent;
 
 namespace zarvane {
 struct Game;
@@ -18,14 +19,19 @@ class Dialogs;
 // its character), or -1 for a key that gives none.
 int KeyPressCode(const QKeyEvent& event);
 
-// The name prompt the program starts with. Loading it loads the main window
-// and the program's other windows; every key typed into its box goes to the
-// game's name entry before the box takes it.
+// The name prompt the program starts with. It paints first; then it loads the
+// main window and the program's other windows behind itself. Every key typed
+// into its box goes to the game's name entry before the box takes it.
 class FrmTitle : public QWidget {
   Q_OBJECT
 
  public:
   FrmTitle(Game& game, Dialogs& dialogs);
+
+  // Loads, hidden, the main window (its initialisation deals the first game),
+  // then the About box, frmLoser and frmWinner. Runs once: just after the
+  // prompt's first paint, or at the first key typed if that comes sooner.
+  void LoadBehind();
 
   QLineEdit* NameBox() const { return text1_; }
   // The name entry is over: the prompt goes away for good.
@@ -34,12 +40,16 @@ class FrmTitle : public QWidget {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   Game& game_;
+  Dialogs& dialogs_;
   QLabel* label1_ = nullptr;
   QLineEdit* text1_ = nullptr;
   bool dismissed_ = false;
+  bool loadQueued_ = false;
+  bool loaded_ = false;
 };
 
 }  // namespace zarvane::qt

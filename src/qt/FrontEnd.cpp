@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "play/EndOfGame.h"
+#include "qt/BoardAccessible.h"
 #include "qt/Fonts.h"
 
 namespace zarvane::qt {
@@ -12,6 +14,7 @@ void SetUpApplication() {
   // only through Quit.
   QApplication::setQuitOnLastWindowClosed(false);
   InstallFontSubstitutes();
+  InstallBoardAccessibility();
 }
 
 FrontEnd::FrontEnd() {
@@ -26,6 +29,15 @@ void FrontEnd::Start() {
   prompt_->show();
   prompt_->raise();
   prompt_->activateWindow();
+}
+
+void FrontEnd::RecoverFromFault(const std::string& what) {
+  dialogs_.MessageBox("Zarvane met a fault it cannot play on from: " + what + ".\rThe game is dealt afresh.",
+                      "Zarvane", kMessageStop);
+  // Before the name is entered there is no game on the board yet.
+  if (prompt_) return;
+  DealAfreshAfterFault(game_);
+  main_.Show();
 }
 
 }  // namespace zarvane::qt

@@ -7,6 +7,7 @@
 #include "qt/Dialogs.h"
 #include "qt/FrmDominos.h"
 #include "qt/FrmTitle.h"
+#include "qt/MainWindowOnDemand.h"
 #include "qt/System.h"
 #include "screen/Game.h"
 
@@ -24,17 +25,25 @@ class FrontEnd {
   FrontEnd(const FrontEnd&) = delete;
   FrontEnd& operator=(const FrontEnd&) = delete;
 
-  // Loads the name prompt, which loads everything else, and shows it.
+  // Loads the name prompt and shows it; it loads everything else once it has
+  // painted.
   void Start();
 
-  FrmDominos& Main() { return main_; }
+  // A fault stopped one of the game's handlers: the player is told which,
+  // and a fresh deal waits on the main window so that a click moves on.
+  void RecoverFromFault(const std::string& what);
+
+  // The main window, built now if it is not yet.
+  FrmDominos& Main() { return main_.Window(); }
+  // The main window if it has been built, else null.
+  FrmDominos* MainIfBuilt() const { return main_.Built(); }
   Dialogs& Windows() { return dialogs_; }
   Game& TheGame() { return game_; }
   // Gone once the name has been entered.
   FrmTitle* NamePrompt() const { return prompt_; }
 
  private:
-  FrmDominos main_;
+  MainWindowOnDemand main_;
   Dialogs dialogs_{main_};
   Clock clock_;
   StdRandom random_;

@@ -79,11 +79,13 @@ void PictureArea::PaintBox(const QRectF& box, Colour outline, Colour inside) {
   painter.setBrush(ToQColor(inside));
   painter.drawRect(box);
   update();
+  emit Painted();
 }
 
 void PictureArea::Clear() {
   Canvas().fill(ToQColor(back_));
   update();
+  emit Painted();
 }
 
 void PictureArea::FilledBox(double x1, double y1, double x2, double y2, Colour colour) {
@@ -104,6 +106,7 @@ void PictureArea::Circle(double x, double y, double radius, Colour outline) {
   const double r = radius / UnitsPerPixelX();
   painter.drawEllipse(QPointF(x / UnitsPerPixelX(), y / UnitsPerPixelY()), r, r);
   update();
+  emit Painted();
 }
 
 std::optional<Colour> PictureArea::ColourAt(double x, double y) const {
@@ -125,6 +128,11 @@ void PictureArea::DeliverMouse(QPointF position) {
   if (!onMouseMove_) return;
   const QPointF units = FromWidget(position);
   onMouseMove_(units.x(), units.y());
+}
+
+void PictureArea::ActivateAt(double x, double y) {
+  DeliverMouse(ToWidget(x, y));
+  if (onClick_) onClick_();
 }
 
 void PictureArea::mouseMoveEvent(QMouseEvent* event) { DeliverMouse(event->position()); }

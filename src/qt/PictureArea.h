@@ -52,6 +52,14 @@ class PictureArea : public QFrame, public zarvane::PictureArea {
   void SetMouseMoveHandler(std::function<void(double x, double y)> handler) { onMouseMove_ = std::move(handler); }
   // A left-button click released inside the area.
   void SetClickHandler(std::function<void()> handler) { onClick_ = std::move(handler); }
+  // A click as the mouse makes it at a point in the area's units: the pointer
+  // moves there through the mouse-move handler, then the click handler runs.
+  // Enter and Space on an item of the keyboard come this way.
+  void ActivateAt(double x, double y);
+
+ signals:
+  // Something was painted or the area was cleared.
+  void Painted();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

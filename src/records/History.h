@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +14,7 @@ namespace zarvane {
 // Menu "Game &History".
 void MenuGameHistory(Game& g);
 
-// One line of a history file: the games won and lost on a date.
+// One record of a history file: the games won and lost on a date.
 struct HistoryRecord {
   std::string date;  // as the system wrote it; dates are compared as text
   long long won = 0;
@@ -22,23 +25,49 @@ struct HistoryRecord {
 // A history grows by one short line a day; this is centuries of play.
 constexpr std::size_t kHistoryMaxBytes = 64 * 1024 * 1024;
 
+// One line of a history file: a record, or a line the game cannot read. Such a
+// line is kept as it stands, in its place, whenever the file is rewritten: it
+// is still the player's, and losing it would lose a day of play.
+struct HistoryLine {
+  HistoryLine(HistoryRecord r) : record(std::move(r)) {}  // NOLINT: a record is a line
+  static HistoryLine Unreadable(std::string_view text) {
+    HistoryLine line{HistoryRecord{}};
+    line.record.reset();
+    line.text = text;
+    return line;
+  }
+  std::optional<HistoryRecord> record;
+  std::string text;  // an unreadable line's bytes, without its line end
+  bool operator==(const HistoryLine&) const = default;
+};
+
 // Counts above this would no longer fit in their print zone.
 constexpr long long kHistoryCountLimit = 999'999'999;
 
-// The records of a history file in file order. A damaged line is skipped: the
-// rest of a player's history is worth more than one bad line.
-std::vector<HistoryRecord> ReadHistory(std::string_view bytes);
+// Every line of a history file, in file order.
+std::vector<HistoryLine> ReadHistory(std::string_view bytes);
 
 // One record per date, standing where the date's last record stood, with the
-// date's totals; records with no game won or lost are dropped.
-std::vector<HistoryRecord> MergeHistory(const std::vector<HistoryRecord>& records);
+// date's totals; records with no game won or lost are dropped. Unreadable
+// lines stay where they were.
+std::vector<HistoryLine> MergeHistory(const std::vector<HistoryLine>& lines);
 
-// The file's bytes for the records, one line each. Throws std::length_error
-// for a date that does not fit in its print zone.
-std::string WriteHistory(const std::vector<HistoryRecord>& records);
+// The file's bytes for the lines, one each. Throws std::length_error for a
+// date that does not fit in its print zone.
+std::string WriteHistory(const std::vector<HistoryLine>& lines);
 
-// The text of the Game History message box.
-std::string HistoryListing(const std::string& playerName, const std::vector<HistoryRecord>& records);
+// The text of the Game History message box; it ends by saying how many lines
+// could not be read, when there are any.
+std::string HistoryListing(const std::string& playerName, const std::vector<HistoryLine>& lines);
+
+// Adds today's record, when there is one, to the history file at path, then
+// tidies the file, all under a lock of its folder so that two copies of the
+// game quitting at once both keep their games. A file that cannot be read is
+// never written over. afterReading runs between the reading and the writing
+// (tests use it to make two copies overlap). False, with the reason in
+// problem, when the file could not be recorded.
+bool RecordInHistory(const std::string& path, const std::optional<HistoryRecord>& today, std::string& problem,
+                     const std::function<void()>& afterReading = {});
 
 // Where the player's history lives.
 std::string HistoryFilePath(Game& g);

@@ -1,5 +1,6 @@
 #include "records/SavedGame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <vector>
@@ -23,6 +24,7 @@ using ChainTable = Grid<int, 28, 9>;
 
 constexpr int kChainColumnsInFile = 7;
 constexpr int kSingleValueLines = 4;
+constexpr int kDealtHand = 7;  // dominoes each side draws in the deal
 constexpr int kMaxPipTotal = kHandLimit * 12;  // a full hand of double sixes
 constexpr int kMaxClaim = 12;                  // the pip total of the domino drawn
 constexpr long long kShortLow = -32768, kShortHigh = 32767;
@@ -114,6 +116,13 @@ class LineReader {
   int line_;
   std::string what_;
 };
+
+bool HoldsADomino(const PipTable& hand, int rows) {
+  for (int r = 1; r <= rows; ++r) {
+    if (hand(r, 1) < kEmptied) return true;
+  }
+  return false;
+}
 
 // A played-domino caption is empty or a domino such as 6-4.
 bool IsDominoCaption(const std::string& caption) {
@@ -207,6 +216,121 @@ void CheckTheGameHangsTogether(const GameState& s) {
   }
 }
 
+std::string Domino(int a, int b) { return std::to_string(a) + "-" + std::to_string(b); }
+
+// Where each domino of the set is: a domino in two places, or in none, is a
+// game that was never played.
+class WhereaboutsOfTheSet {
+ public:
+  void Add(int a, int b, const std::string& where) {
+    if (a >= kEmptied) return;
+    int& seen = seen_[std::min(a, b)][std::max(a, b)];
+    if (seen > 0) Fail(where + " holds " + Domino(a, b) + ", which is already elsewhere in the game");
+    ++seen;
+  }
+  void RequireEveryDomino() const {
+    for (int a = 0; a <= 6; ++a) {
+      for (int b = a; b <= 6; ++b) {
+        if (seen_[a][b] == 0) Fail("the domino " + Domino(a, b) + " is nowhere in the game");
+      }
+    }
+  }
+
+ private:
+  int seen_[7][7] = {};
+};
+
+// The hand's dominoes go into the count; the pip total they make comes back.
+int CountHand(WhereaboutsOfTheSet& set, const PipTable& hand, int rows, const std::string& name,
+              bool mayHoldEmptiedRows) {
+  int total = 0;
+  for (int r = 1; r <= rows; ++r) {
+    const int a = hand(r, 1), b = hand(r, 2);
+    if (a == kEmptied) {
+      if (!mayHoldEmptiedRows) Fail(name + " row " + std::to_string(r) + " is empty in the middle of the deal");
+      continue;
+    }
+    set.Add(a, b, name + " row " + std::to_string(r));
+    total += a + b;
+  }
+  return total;
+}
+
+void CheckScore(int score, int handTotal, const std::string& name) {
+  if (score != handTotal) {
+    Fail(name + " is " + std::to_string(score) + ", but the hand's pips add up to " + std::to_string(handTotal));
+  }
+}
+
+// The deal: both hands drawn from a boneyard that held the whole set, the
+// side that starts first. Chains and hand rows past the counts are leftovers
+// of the last game, which the set domino and the draws write over.
+void CheckTheDeal(const GameState& s, WhereaboutsOfTheSet& set) {
+  if (s.plae == s.clae) Fail("plae and clae are equal, so neither side can start the deal");
+  if (s.ComputerDom != kDealtHand) {
+    Fail("ComputerDom is " + std::to_string(s.ComputerDom) + " during the deal, where it is always 7");
+  }
+  if (s.Playerdom > kDealtHand) Fail("the player holds more than 7 dominoes during the deal");
+  if (s.PlayerHasSeven != (s.Playerdom == kDealtHand)) {
+    Fail("PlayerHasSeven does not agree with the " + std::to_string(s.Playerdom) + " dominoes in the player's hand");
+  }
+  const bool computerStarts = s.clae > s.plae;
+  if (computerStarts && s.Playerdom > 0 && !s.ComputerHasSeven) {
+    Fail("the player has drawn before the computer, which starts");
+  }
+  if (!computerStarts && s.ComputerHasSeven && !s.PlayerHasSeven) {
+    Fail("the computer has drawn before the player, who starts");
+  }
+  if (s.GameStatus == kSetDominoAwaited) {
+    if (!s.PlayerHasSeven || !s.ComputerHasSeven) Fail("the set domino is awaited before both sides hold seven");
+    // The computer lays its set domino in the click that ends the deal.
+    if (computerStarts) Fail("the set domino is awaited from the player, but the computer starts");
+  }
+  CheckScore(s.PlayerScore, CountHand(set, s.PlayerArray, s.Playerdom, "PlayerArray", false), "PlayerScore");
+  const int computerTotal =
+      s.ComputerHasSeven ? CountHand(set, s.ComputerArray, s.ComputerDom, "ComputerArray", false) : 0;
+  CheckScore(s.ComputerScore, computerTotal, "ComputerScore");
+  set.RequireEveryDomino();
+}
+
+// A turn of play: every domino in exactly one place, each hand still holding
+// one (else the game would have ended), and the scores the hands' totals.
+void CheckTheTurn(const GameState& s, WhereaboutsOfTheSet& set) {
+  const int playerTotal = CountHand(set, s.PlayerArray, s.Playerdom, "PlayerArray", true);
+  const int computerTotal = CountHand(set, s.ComputerArray, s.ComputerDom, "ComputerArray", true);
+  for (int r = 1; r <= s.Dominoleft; ++r) {
+    set.Add(s.gameleftarray(r, 2), s.gameleftarray(r, 3), "gameleftarray row " + std::to_string(r));
+  }
+  // Row 1 of the right chain is the set domino, counted with the left chain.
+  for (int r = 2; r <= s.DominoRight; ++r) {
+    set.Add(s.GameRightArray(r, 2), s.GameRightArray(r, 3), "GameRightArray row " + std::to_string(r));
+  }
+  set.RequireEveryDomino();
+  if (!HoldsADomino(s.PlayerArray, s.Playerdom)) Fail("the player's hand is empty, so the game is over");
+  if (!HoldsADomino(s.ComputerArray, s.ComputerDom)) Fail("the computer's hand is empty, so the game is over");
+  CheckScore(s.PlayerScore, playerTotal, "PlayerScore");
+  CheckScore(s.ComputerScore, computerTotal, "ComputerScore");
+}
+
+// Only a position the game can reach and go on from: play from anything else
+// could lay a domino twice or grow a chain past its table.
+void CheckThePosition(const GameState& s) {
+  if (s.GameStatus == kComputersTurn || s.GameStatus == kShowingFirstDraw || s.GameStatus == kComputerDrawingSeven) {
+    Fail("GameStatus " + std::to_string(s.GameStatus) +
+         " is a moment in the middle of a sequence, where no game is ever saved");
+  }
+  WhereaboutsOfTheSet set;
+  for (int k = 1; k <= kSetSize; ++k) {
+    set.Add(s.BoneYardArray(k, 1), s.BoneYardArray(k, 2), "BoneYardArray row " + std::to_string(k));
+  }
+  if (s.GameStatus == kPlayersTurn) return CheckTheTurn(s, set);
+  // Before the set domino a chain holds at most the erased row the last game left.
+  if (s.Dominoleft > 1 || s.DominoRight > 1) {
+    Fail("the chains hold dominoes before the set domino has been laid");
+  }
+  if (s.GameStatus == kDealing || s.GameStatus == kSetDominoAwaited) CheckTheDeal(s, set);
+}
+
 void ReadInto(GameState& s, std::string_view bytes) {
   if (bytes.empty()) Fail("the file is empty");
   std::vector<std::string_view> lines = SplitLines(bytes);
@@ -272,6 +396,7 @@ void ReadInto(GameState& s, std::string_view bytes) {
   file.Chain(s.GameRightArray, s.DominoRight, "GameRightArray", false);
 
   CheckTheGameHangsTogether(s);
+  CheckThePosition(s);
 }
 
 // Row 1 of a chain lays the set domino; an erased row holds none, and drawing
@@ -369,6 +494,7 @@ SavedGameRead ReadSavedGame(std::string_view bytes, const GameState& base) {
 
 void RestoreSavedGame(Game& g, const GameState& loaded) {
   static_cast<GameState&>(g) = loaded;
+  ++g.SavedGamesOpened;
   // A hand selection made in the game being replaced selects nothing in this one.
   g.PlayerClicked = 0;
   g.Restoring = true;
@@ -452,8 +578,13 @@ void MenuSaveGame(Game& g) {
 }
 
 void MenuOpenGame(Game& g) {
-  // Opening would replace the game under the sequence waiting in its pause.
-  if (g.SequenceWaiting()) return;
+  // Opening now would replace the game under the sequence waiting in its
+  // pause; the open waits for the sequence to end instead.
+  if (g.SequenceWaiting()) {
+    g.OpenWaiting = true;
+    return;
+  }
+  g.OpenWaiting = false;
   const auto path = g.ui.dialogs.ChooseFile(false, DialogSettings(g, kOpenTitle));
   if (!path) return;
 
@@ -469,6 +600,11 @@ void MenuOpenGame(Game& g) {
   }
   g.ui.dialogs.MessageBox("The file " + *path + " cannot be opened as a saved game: " + problem + ".", kOpenTitle,
                           kMessageStop);
+}
+
+void OpenWaitingGame(Game& g) {
+  if (!g.OpenWaiting || g.SequenceWaiting()) return;
+  MenuOpenGame(g);
 }
 
 }  // namespace zarvane

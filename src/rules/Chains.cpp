@@ -1,5 +1,8 @@
 #include "rules/Chains.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace zarvane {
 
 void WriteSetDominoRows(GameState& s, int a, int b) {
@@ -16,6 +19,10 @@ void WriteSetDominoRows(GameState& s, int a, int b) {
 void AppendChainRow(GameState& s, Chain which, int touching, int open) {
   ChainTable& chain = ChainRows(s, which);
   int& count = ChainCount(s, which);
+  // The whole set fits in one chain; a longer one is a broken game.
+  if (count >= kSetSize) {
+    throw std::length_error(std::string(which == Chain::Left ? "the left" : "the right") + " chain is full");
+  }
   ++count;
   chain(count, 1) = count;
   chain(count, 2) = touching;

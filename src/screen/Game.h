@@ -39,6 +39,12 @@ struct Game : GameState {
   Ports& ui;
   ConditionBoxes boxes;
   int PauseDepth = 0;
+  // "&Open a Previous Game" chosen while a sequence waited: its dialog opens
+  // once that sequence has ended (OpenWaitingGame).
+  bool OpenWaiting = false;
+  // Saved games opened since start-up; the window moves the keyboard focus
+  // to the hand when one has been opened with the player to move.
+  int SavedGamesOpened = 0;
   std::string HelpFile;  // full path of the help document (SetUpHelp)
   // The file dialog keeps the flags it last had: 0 until the first save of the run, then 6.
   int FileDialogFlags = 0;

@@ -3,9 +3,9 @@
 
     zarvane_e2e.py TEST --program build/zarvane [--artifacts DIR] [--seed N]
 
-TEST is one of: opening, whole-game, save-and-open. Each test starts its own X server, runs a
-copy of the program (with its help document) in a temporary folder, so that saved games and
-history land there, reads the board off the screen and checks every step. It exits 0 when every
+TEST is one of: opening, whole-game, save-and-open, session-end. Each test starts its own X
+server, runs a copy of the program (with its help document) in a temporary folder, so that saved
+games and history land there, reads the board off the screen and checks every step. It exits 0 when every
 check holds, 1 with a message (and screenshots in the artifacts folder) when one fails.
 """
 
@@ -252,7 +252,11 @@ class Session:
         self.input.move(w.x + w.width + 20, w.y + w.height + 20)
 
     # ---------------------------------------------------------------- program lifetime
-    def start_program(self, name):
+    def start_program(self, name, by_keyboard=False):
+        """Starts the program and gives it a name: typed into the box that the mouse clicked, or,
+        by_keyboard, with the pointer kept off every window."""
+        if by_keyboard:
+            self.input.move(0, 0)
         program = Program(self, "program-%d" % (len(self.programs) + 1))
         self.programs.append(program)
         program.start()
@@ -266,10 +270,11 @@ class Session:
                     return w
             return None
         window = self.wait_for("the name prompt", prompt, timeout=20)
-        # The name box sits at (5040, 480) twips, 1710 by 600, in the prompt.
-        box_x = window.x + (5040 + 855) / TWIPS
-        box_y = window.y + (480 + 300) / TWIPS
-        self.input.click(box_x, box_y)
+        if not by_keyboard:
+            # The name box sits at (5040, 480) twips, 1710 by 600, in the prompt.
+            box_x = window.x + (5040 + 855) / TWIPS
+            box_y = window.y + (480 + 300) / TWIPS
+            self.input.click(box_x, box_y)
         time.sleep(0.2)
         self.input.type_text(name)
         self.input.key("Return")
@@ -307,6 +312,35 @@ class Session:
 
 
 # ------------------------------------------------------------------------------------------
+# The player's hand on the mouse. The keyboard's player (keyboard_e2e.py) does the same with keys.
+
+class MouseActions:
+    def __init__(self, s):
+        self.s = s
+
+    def slot(self, board, k):
+        self.s.click_slot(k)
+
+    def hand(self, board, i):
+        self.s.click_hand(i)
+
+    def end(self, board, side):
+        self.s.click_field(*(board.left if side == "left" else board.right)[-1].centre())
+
+    def cant_play(self, board):
+        self.s.click_cant_play()
+
+    def close_window(self, window):
+        """OK on a result window or a message box: Enter, with the pointer over it."""
+        self.s.input.move(window.x + window.width // 2, window.y + window.height // 2)
+        time.sleep(0.3)
+        self.s.input.key("Return")
+
+    def main_window_back(self):
+        pass
+
+
+# ------------------------------------------------------------------------------------------
 # The checks every reading of a board in play must pass.
 
 def check_conservation(board, where):
@@ -326,9 +360,10 @@ def check_conservation(board, where):
 # ------------------------------------------------------------------------------------------
 # The opening.
 
-def draw_for_who_starts(s, check_refusals=False):
-    """Clicks the boneyard until the draw is decided; returns "player" or "computer"."""
+def draw_for_who_starts(s, check_refusals=False, act=None):
+    """Takes from the boneyard until the draw is decided; returns "player" or "computer"."""
     g = s.geometry
+    act = act or MouseActions(s)
     if check_refusals:
         before = s.board()
         # In the gap between two slots, above the slot row and below it: none of these is a slot.
@@ -352,8 +387,8 @@ def draw_for_who_starts(s, check_refusals=False):
         before = s.board()
         full = [k for k in range(1, 29) if before.boneyard[k - 1]]
         k = s.rng.choice(full)
-        s.click_slot(k)
-        log("draw for who plays first: clicked boneyard slot %d" % k)
+        act.slot(before, k)
+        log("draw for who plays first: took boneyard slot %d" % k)
 
         def mine_shown(b):
             return not b.boneyard[k - 1] and \
@@ -402,8 +437,9 @@ def draw_for_who_starts(s, check_refusals=False):
         return starter
 
 
-def deal(s, starter, check_refusals=False):
+def deal(s, starter, check_refusals=False, act=None):
     """The deal and the set domino; returns the board when the player is to move."""
+    act = act or MouseActions(s)
     if starter == "computer":
         b = s.read_when("the computer's seven backs",
                         lambda b: b.backs == 7 and b.boneyard_count() == 21, timeout=15)
@@ -423,7 +459,7 @@ def deal(s, starter, check_refusals=False):
             log("a click on the emptied slot %d during the deal did nothing" % taken[0])
         full = [k for k in range(1, 29) if before.boneyard[k - 1]]
         k = s.rng.choice(full)
-        s.click_slot(k)
+        act.slot(before, k)
 
         def drawn(b):
             return not b.boneyard[k - 1] and b.hand[n - 1] is not None and b.hand_count() == n
@@ -442,7 +478,7 @@ def deal(s, starter, check_refusals=False):
             raise TestFailure("a domino is on the play field before the player chose the set domino")
         i = s.rng.randint(1, 7)
         chosen = b.hand[i - 1]
-        s.click_hand(i)
+        act.hand(b, i)
         log("chose hand slot %d (%d-%d) as the set domino" % ((i,) + chosen))
         b = s.read_when("the set domino on the play field",
                         lambda b: b.laid_count() >= 1 and b.hand[i - 1] is None, timeout=5)
@@ -494,15 +530,13 @@ def await_computer(s, laid_before):
     raise TestFailure("the computer's move never ended")
 
 
-def dismiss_limit_box(s):
+def dismiss_limit_box(s, act):
     boxes = s.windows(LIMIT_PATTERN)
     if not boxes:
         return False
     box = boxes[0]
     log("message box %r: pressing OK" % box.name)
-    s.input.move(box.x + box.width // 2, box.y + box.height // 2)
-    time.sleep(0.2)
-    s.input.key("Return")
+    act.close_window(box)
     s.wait_for("the message box to close", lambda: not s.windows(re.escape(box.name)), timeout=5)
     return True
 
@@ -510,8 +544,13 @@ def dismiss_limit_box(s):
 class Player:
     """Plays the player's side by what the screen shows."""
 
-    def __init__(self, s, check_refusals=False):
+    def __init__(self, s, check_refusals=False, act=None, choose=None):
         self.s = s
+        self.act = act or MouseActions(s)
+        # Which of the dominoes that fit to lay, and where: the first one by default.
+        self.choose = choose or (lambda board, playable: playable[0])
+        # What the player has done that took effect: "left", "right", "draw", "pass".
+        self.seen = set()
         self.refusals_left = {"draw while playable", "pass while the boneyard is full",
                               "wrong end"} if check_refusals else set()
         self.turns = 0
@@ -572,7 +611,7 @@ class Player:
         window = s.result_window()
         if window:
             return window
-        if dismiss_limit_box(s):
+        if dismiss_limit_box(s, self.act):
             s.quiet_shot(IDLE_QUIET, timeout=30)
             return None
         try:
@@ -605,12 +644,12 @@ class Player:
             b = s.board()
         if playable and b.boneyard_count() and "draw while playable" in self.refusals_left:
             k = next(k for k in range(1, 29) if b.boneyard[k - 1])
-            self.check_refusal("a click on boneyard slot %d while a domino fits" % k,
-                               lambda: s.click_slot(k), b)
+            self.check_refusal("taking boneyard slot %d while a domino fits" % k,
+                               lambda: self.act.slot(b, k), b)
             self.refusals_left.discard("draw while playable")
             return None
         if playable and b.boneyard_count() and "pass while the boneyard is full" in self.refusals_left:
-            self.check_refusal("pass while the boneyard is full", s.click_cant_play, b)
+            self.check_refusal("pass while the boneyard is full", lambda: self.act.cant_play(b), b)
             self.refusals_left.discard("pass while the boneyard is full")
             return None
         unplayable = [(i, d) for i, d in enumerate(b.hand, 1)
@@ -619,21 +658,22 @@ class Player:
             i, _ = unplayable[0]
 
             def wrong():
-                s.click_hand(i)
-                s.click_field(*b.right[-1].centre())
+                self.act.hand(b, i)
+                self.act.end(b, "right")
             self.check_refusal("a domino matching neither end, laid on an end", wrong, b)
             self.refusals_left.discard("wrong end")
             return None
 
         if playable:
-            i, (a, c) = playable[0]
-            side = "left" if left_open in (a, c) else "right"
-            end = (b.left if side == "left" else b.right)[-1]
+            i, (a, c), side = self.choose(b, [(i, d, side) for i, d in playable
+                                             for side, value in (("left", left_open),
+                                                                 ("right", right_open))
+                                             if value in d])
             chain_before = len(b.left if side == "left" else b.right)
 
             def lay():
-                s.click_hand(i)
-                s.click_field(*end.centre())
+                self.act.hand(b, i)
+                self.act.end(b, side)
                 log("laid %d-%d from hand slot %d on the %s end (%d)"
                     % (a, c, i, side, left_open if side == "left" else right_open))
 
@@ -648,6 +688,7 @@ class Player:
             new = (after.left if side == "left" else after.right)[chain_before]
             if sorted((new.first, new.second)) != sorted((a, c)):
                 raise TestFailure("the %s chain got %s, the player laid %d-%d" % (side, new, a, c))
+            self.seen.add(side)
             outcome, seen = await_computer(s, b.laid_count() + 1)
         elif b.boneyard_count():
             k = next(k for k in range(1, 29) if b.boneyard[k - 1])
@@ -655,19 +696,23 @@ class Player:
             into = b.hand.index(None) + 1
 
             def draw():
-                s.click_slot(k)
+                self.act.slot(b, k)
                 log("nothing fits: drew from boneyard slot %d into hand slot %d" % (k, into))
 
             def drawn(after):
                 return not after.boneyard[k - 1] and after.hand_count() == b.hand_count() + 1 \
                     and after.hand[into - 1] is not None
-            self.attempt("boneyard slot %d to move into hand slot %d" % (k, into), draw, drawn, b,
-                         timeout=5)
+            if self.attempt("boneyard slot %d to move into hand slot %d" % (k, into), draw, drawn, b,
+                            timeout=5) is not None:
+                self.seen.add("draw")
             return None
         else:
-            s.click_cant_play()
+            self.act.cant_play(b)
             log("nothing fits and the boneyard is empty: Can't Play")
             outcome, seen = await_computer(s, b.laid_count())
+            # A pass the game took: the computer answered, or the game ended blocked.
+            if outcome in ("moved", "over"):
+                self.seen.add("pass")
         if seen is not None and s.main_window() is not None:
             self.last_board = seen
         if outcome == "over":
@@ -683,9 +728,10 @@ def play_to_the_end(player, max_turns=150):
     raise TestFailure("no result after %d turns" % max_turns)
 
 
-def finish_game(s, name, last_board):
+def finish_game(s, name, last_board, act=None):
     """Checks the result window against the last board seen, presses OK and checks the board
     that the next game starts from."""
+    act = act or MouseActions(s)
     window = s.result_window()
     s.screenshot("result")
     log("result window: %r" % window.name)
@@ -711,11 +757,10 @@ def finish_game(s, name, last_board):
             if int(tie.group(1)) != total:
                 raise TestFailure("tie announced with %s, the player's hand holds %d pips"
                                   % (tie.group(1), total))
-    s.input.move(window.x + window.width // 2, window.y + window.height // 2)
-    time.sleep(0.3)
-    s.input.key("Return")
+    act.close_window(window)
     s.wait_for("the result window to close", lambda: not s.result_window(), timeout=5)
     s.wait_for("the main window to come back", s.main_window, timeout=5)
+    act.main_window_back()
     fresh = s.read_when("a fresh board: 28 in the boneyard, nothing else",
                         lambda b: b.boneyard_count() == 28 and b.hand_count() == 0 and
                         b.backs == 0 and b.laid_count() == 0, timeout=5)
@@ -911,12 +956,42 @@ def test_save_and_open(s):
             pass
 
 
-TESTS = {"opening": test_opening, "whole-game": test_whole_game, "save-and-open": test_save_and_open}
+def test_session_end(s):
+    """The desktop session ends under the game: its display goes away. The history is recorded as
+    Quit records it, and the program ends."""
+    program = s.start_program("Ann")
+    recording = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data", "recording.txt")
+    shutil.copy2(recording, os.path.join(s.program_dir, "recording.txt"))
+    name = read_saved_game(recording)["name"]
+    s.menu("o")
+    s.file_dialog(OPEN_TITLE, "recording.txt")
+    s.read_when("the opened game", lambda b: b.laid_count() > 1, timeout=10)
+    # A saved game that records the history; the player's file holds one date in two lines,
+    # which Quit always merges into one.
+    history = os.path.join(s.program_dir, name + ".tot")
+    with open(history, "wb") as f:
+        f.write(b"1/1/2020       1             0 \r\n1/1/2020       2             3 \r\n")
+    s.display.close()
+    s.display = None
+    s.server.stop()
+    log("the X server is gone")
+    s.wait_for("the program to end with its display", lambda: not program.running(), timeout=10)
+    with open(history, "rb") as f:
+        recorded = f.read()
+    if recorded != b"1/1/2020       3             3 \r\n":
+        raise TestFailure("the history after the session's end is %r, not what Quit writes" % recorded)
+    if program.process.returncode != 0:
+        raise TestFailure("the program ended with exit status %d" % program.process.returncode)
+    log("the history was recorded as Quit records it, and the program ended")
 
 
-def main():
+TESTS = {"opening": test_opening, "whole-game": test_whole_game, "save-and-open": test_save_and_open,
+         "session-end": test_session_end}
+
+
+def main(tests=TESTS):
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("test", choices=sorted(TESTS))
+    parser.add_argument("test", choices=sorted(tests))
     parser.add_argument("--program", required=True, help="the built zarvane program")
     parser.add_argument("--artifacts", default=None, help="folder for screenshots and logs")
     parser.add_argument("--seed", type=int, default=None, help="seed of the test's own choices")
@@ -942,7 +1017,7 @@ def main():
     try:
         require_tools("Xvfb", "xdotool", "xdpyinfo")
         session = Session(args)
-        TESTS[args.test](session)
+        tests[args.test](session)
         log("PASS %s" % args.test)
         return 0
     except (TestFailure, TimedOut) as failure:

@@ -1,6 +1,6 @@
 // Feeds any bytes to the history reader and tidies what it took, the way Quit
 // does. The tidied records must write to a file that reads back the same, with
-// one record per date.
+// one record per date, and every line it could not read must be kept.
 #include <cstdint>
 #include <cstdlib>
 #include <set>
@@ -12,16 +12,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace zarvane;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
-  const std::vector<HistoryRecord> records = ReadHistory(bytes);
-  const std::vector<HistoryRecord> tidied = MergeHistory(records);
-  if (ReadHistory(WriteHistory(tidied)) != tidied) std::abort();
+  const std::vector<HistoryLine> lines = ReadHistory(bytes);
+  const std::vector<HistoryLine> tidied = MergeHistory(lines);
   if (MergeHistory(tidied) != tidied) std::abort();
 
-  std::set<std::string> dates;
-  for (const HistoryRecord& record : tidied) {
-    if (!dates.insert(record.date).second) std::abort();
-    if (record.won <= 0 && record.lost <= 0) std::abort();
+  // Tidying keeps every line it cannot read, in its order.
+  std::vector<std::string> unreadableBefore, unreadableAfter;
+  for (const HistoryLine& line : lines) {
+    if (!line.record) unreadableBefore.push_back(line.text);
   }
-  (void)HistoryListing("Player", records);
+  std::set<std::string> dates;
+  for (const HistoryLine& line : tidied) {
+    if (!line.record) {
+      unreadableAfter.push_back(line.text);
+      continue;
+    }
+    if (!dates.insert(line.record->date).second) std::abort();
+    if (line.record->won <= 0 && line.record->lost <= 0) std::abort();
+  }
+  if (unreadableBefore != unreadableAfter) std::abort();
+
+  // The rewritten file reads back line for line.
+  if (ReadHistory(WriteHistory(tidied)) != tidied) std::abort();
+  (void)HistoryListing("Player", lines);
   return 0;
 }

@@ -1,10 +1,16 @@
 // Feeds any bytes to the saved-game reader. Whatever it takes must be written
-// back to a file it takes again unchanged, and must rebuild the window without
-// reaching outside a table.
+// back to a file it takes again unchanged, must rebuild the window without
+// reaching outside a table, and must be a game that both sides can play on to
+// its end: a player whose clicks are drawn from the file's own bytes lays,
+// draws and passes, sensibly or not, and the computer answers, until a result
+// is shown. Nothing may throw on the way.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
+#include <random>
+
+#include "Driving.h"
 #include "FakePorts.h"
 #include "play/StartUp.h"
 #include "records/SavedGame.h"
@@ -25,6 +31,49 @@ zarvane::testing::FakeWorld& World() {
   return *world;
 }
 
+// One click of a player who mostly plays well and sometimes clicks anywhere.
+void PlayerClicks(zarvane::Game& g, std::mt19937& dice) {
+  using namespace zarvane;
+  using namespace zarvane::testing;
+  const auto roll = [&dice](int n) { return static_cast<int>(dice() % static_cast<unsigned>(n)) + 1; };
+  const bool anywhere = roll(4) == 1;
+  switch (g.GameStatus) {
+    case kWaitingForFirstDraw:
+    case kDealing: {
+      const int slot = anywhere ? roll(kSetSize) : FirstFullSlot(g);
+      if (slot > 0) ClickBoneYardSlot(g, slot);
+      return;
+    }
+    case kSetDominoAwaited: ClickHandSlot(g, roll(kHandLimit)); return;
+    case kPlayersTurn: break;
+    default: return;
+  }
+  if (anywhere) {
+    switch (roll(4)) {
+      case 1: ClickHandSlot(g, roll(kHandLimit)); break;
+      case 2: roll(2) == 1 ? ClickLeftEnd(g) : ClickRightEnd(g); break;
+      case 3: ClickBoneYardSlot(g, roll(kSetSize)); break;
+      default: CantPlayClick(g); break;
+    }
+    return;
+  }
+  const int left = g.gameleftarray(g.Dominoleft, 3), right = g.GameRightArray(g.DominoRight, 3);
+  for (int row = 1; row <= g.Playerdom; ++row) {
+    const int a = g.PlayerArray(row, 1), b = g.PlayerArray(row, 2);
+    if (a == kEmptied) continue;
+    if (a == left || b == left) {
+      ClickHandSlot(g, row);
+      return ClickLeftEnd(g);
+    }
+    if (a == right || b == right) {
+      ClickHandSlot(g, row);
+      return ClickRightEnd(g);
+    }
+  }
+  if (const int slot = FirstFullSlot(g)) return ClickBoneYardSlot(g, slot);
+  CantPlayClick(g);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -42,5 +91,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!again.game || !(*again.game == *read.game)) std::abort();
 
   RestoreSavedGame(game, *read.game);
+
+  std::mt19937 dice(static_cast<unsigned>(std::hash<std::string_view>{}(bytes)));
+  World().random.values.clear();
+  World().random.Seed(static_cast<double>(dice() % 1000));
+  World().dialogs.results.clear();
+  World().dialogs.messageBoxes.clear();
+  // A whole game is well under a thousand clicks, even one played badly.
+  for (int click = 0; click < 2000 && World().dialogs.results.empty(); ++click) {
+    PlayerClicks(game, dice);
+  }
   return 0;
 }

@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
   int history = 0;
   for (const auto& records : histories) {
     std::ofstream(corpus + "/history/Player" + std::to_string(++history) + ".tot", std::ios::binary)
-        << WriteHistory(records);
+        << WriteHistory(std::vector<HistoryLine>(records.begin(), records.end()));
   }
   return 0;
 }

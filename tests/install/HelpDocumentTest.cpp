@@ -83,6 +83,16 @@ TEST_F(HelpDocument, TellsWhatEveryMenuEntryAndButtonDoes) {
   }
 }
 
+TEST_F(HelpDocument, TellsEveryKeyOfKeyboardPlay) {
+  const QString text = browser.toPlainText();
+  const char* const keys[] = {
+      "Tab", "Shift+Tab", "Left and Right arrows", "Home and End", "Enter or Space", "Alt+G", "focus mark",
+  };
+  for (const char* key : keys) {
+    EXPECT_TRUE(text.contains(QString::fromUtf8(key))) << key;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

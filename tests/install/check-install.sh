@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs a built tree into a scratch folder, as the Debian package does, and checks what the game
 # and the desktop need from the layout: the program reached through bin/, its help beside it, the
-# desktop entry and the icons.
+# desktop entry, the icons, the software-centre data and the manual page.
 # Usage: check-install.sh BUILD_FOLDER
 set -uo pipefail
 build=${1:?usage: check-install.sh BUILD_FOLDER}
@@ -53,7 +53,8 @@ for picture in $pictures; do
 done
 
 # The desktop entry and its icon.
-desktop=$usr/share/applications/zarvane.desktop
+app_id=io.github.zarvane.Zarvane
+desktop=$usr/share/applications/$app_id.desktop
 check "desktop entry installed" test -f "$desktop"
 check "desktop entry validates" desktop-file-validate "$desktop"
 check "desktop entry starts the program on the PATH" grep -qx 'Exec=zarvane' "$desktop"
@@ -64,6 +65,22 @@ for size in 16 32 48 64 128 256; do
   check "${size}x${size} icon is a PNG of that size" \
     test "$(identify -format '%m %wx%h' "$icon" 2>/dev/null)" = "PNG ${size}x${size}"
 done
+
+# The software centres' data about the game, beside the desktop entry it names.
+metainfo=$usr/share/metainfo/$app_id.metainfo.xml
+check "metainfo installed in share/metainfo" test -f "$metainfo"
+check "metainfo names the installed desktop entry" grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo"
+check "appstreamcli validates the installed tree" appstreamcli validate-tree --no-net "$stage" >"$stage/validate-tree.log" 2>&1
+grep -E '^[EW]:' "$stage/validate-tree.log"
+
+# The manual page, compressed, in section 6.
+manual=$usr/share/man/man6/zarvane.6.gz
+check "manual page installed as man6/zarvane.6.gz" test -f "$manual"
+check "the manual page is gzip data that renders" bash -c "gzip -dc '$manual' | groff -man -Tutf8 -ww -z"
+
+# The installed program answers --version without a display.
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb timeout 20 "$usr/bin/zarvane" --version 2>/dev/null)
+check "bin/zarvane --version answers without a display" test "${version%% *}" = zarvane
 
 # Started through bin/zarvane, the program runs from lib/zarvane, the folder that holds its help.
 QT_QPA_PLATFORM=offscreen "$usr/bin/zarvane" >"$stage/program.log" 2>&1 &

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -13,29 +14,17 @@
 #include <QTimer>
 #include <functional>
 
+#include "WhenModalShown.h"
 #include "qt/Dialogs.h"
 #include "qt/FrmAuthor.h"
 #include "qt/FrmDominos.h"
+#include "qt/FrmGameConditions.h"
 #include "qt/FrmTitle.h"
 #include "qt/HelpWindow.h"
 #include "qt/ResultWindows.h"
 
 namespace zarvane::qt {
 namespace {
-
-// Runs the step once a modal window is up, from inside its own event loop.
-void WhenModalShown(std::function<void(QWidget*)> step) {
-  auto* poll = new QTimer;
-  poll->setInterval(10);
-  QObject::connect(poll, &QTimer::timeout, [poll, step] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || !modal->isVisible()) return;
-    poll->stop();
-    poll->deleteLater();
-    step(modal);
-  });
-  poll->start();
-}
 
 void ClickOk(QWidget* window) {
   auto* ok = window->findChild<QPushButton*>(QStringLiteral("Command1"));
@@ -149,6 +138,63 @@ TEST_F(DialogsTest, ScoreTextsFitInsideTheirRoundedFrame) {
       EXPECT_TRUE(frame.contains(text)) << name;
     }
   }
+}
+
+TEST_F(DialogsTest, EveryWindowOfTheGameGoesWithEnter) {
+  const struct {
+    const char* what;
+    std::function<void()> show;
+  } windows[] = {
+      {"frmWinner", [&] { dialogs.ShowResult(ResultWindow::Winner, {"W I N N E R", "", ""}); }},
+      {"frmLoser", [&] { dialogs.ShowResult(ResultWindow::Loser, {"You Lost", "", ""}); }},
+      {"frmPlayerScoreWins",
+       [&] { dialogs.ShowResult(ResultWindow::PlayerScoreWins, {"Ann ...WINS...", "You Win", "With A Score of 3"}); }},
+      {"FrmComputerScoreWins",
+       [&] {
+         dialogs.ShowResult(ResultWindow::ComputerScoreWins, {"Sorry, Ann", "The Computer Wins", "With a Score of 2"});
+       }},
+      {"FrmPlayerScoreTies",
+       [&] {
+         dialogs.ShowResult(ResultWindow::PlayerScoreTies,
+                            {"Ann, You and the Computer Tied with a Score of 9", "Sorry, Ties Don't Count", ""});
+       }},
+      {"frmAuthor", [&] { dialogs.ShowAbout(); }},
+      {"frmGameConditions", [&] { dialogs.ShowConditions(); }},
+      {"a message box", [&] { dialogs.MessageBox("Ann", "You are only allowed 18 Dominos", kMessageStop); }},
+  };
+  for (const auto& window : windows) {
+    bool shown = false, stuck = false;
+    WhenModalShown([&](QWidget* modal) {
+      shown = true;
+      QTimer::singleShot(2000, modal, [modal, &stuck] {
+        stuck = true;
+        qobject_cast<QDialog*>(modal)->reject();
+      });
+      QWidget* focus = modal->focusWidget() != nullptr ? modal->focusWidget() : modal;
+      QTest::keyClick(focus, Qt::Key_Return);
+    });
+    window.show();
+    EXPECT_TRUE(shown) << window.what;
+    EXPECT_FALSE(stuck) << window.what << " stayed up after Enter";
+  }
+}
+
+TEST_F(DialogsTest, ThePlayingConditionsBoxesTakeTabAndSpace) {
+  FrmGameConditions& conditions = dialogs.Conditions();
+  const bool expertBefore = conditions.IsChecked(ConditionBox::ExpertPlayer);
+  bool reached = false;
+  WhenModalShown([&](QWidget* modal) {
+    // Tab goes from box to box until it reaches the expert box.
+    for (int tabs = 0; tabs < 12 && !reached; ++tabs) {
+      reached = modal->focusWidget() == static_cast<QWidget*>(conditions.Box(ConditionBox::ExpertPlayer));
+      if (!reached) QTest::keyClick(modal->focusWidget(), Qt::Key_Tab);
+    }
+    if (reached) QTest::keyClick(modal->focusWidget(), Qt::Key_Space);
+    QTest::keyClick(modal->focusWidget(), Qt::Key_Return);
+  });
+  dialogs.ShowConditions();
+  ASSERT_TRUE(reached);
+  EXPECT_NE(conditions.IsChecked(ConditionBox::ExpertPlayer), expertBefore);
 }
 
 TEST_F(DialogsTest, FileFilterNamesThePatternTheGameFiltersWith) {

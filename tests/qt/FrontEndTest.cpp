@@ -15,7 +15,10 @@
 #include <QTime>
 #include <QTimer>
 #include <map>
+#include <utility>
+#include <vector>
 
+#include "Starting.h"
 #include "qt/FrmGameConditions.h"
 #include "qt/FrontEnd.h"
 #include "qt/Twips.h"
@@ -55,7 +58,16 @@ std::map<QString, bool> MenuEntries(QMainWindow& window) {
   return entries;
 }
 
-TEST(FrontEnd, PromptComesFirstWithTheMainWindowLoadedBehindIt) {
+// The boneyard as the deal left it.
+std::vector<std::pair<int, int>> BoneYard(const Game& game) {
+  std::vector<std::pair<int, int>> dominoes;
+  for (int slot = 1; slot <= 28; ++slot) {
+    dominoes.emplace_back(game.BoneYardArray(slot, 1), game.BoneYardArray(slot, 2));
+  }
+  return dominoes;
+}
+
+TEST(FrontEnd, PromptPaintsFirstThenLoadsTheMainWindowBehindIt) {
   FrontEnd program;
   program.Start();
   FrmTitle* prompt = program.NamePrompt();
@@ -64,6 +76,13 @@ TEST(FrontEnd, PromptComesFirstWithTheMainWindowLoadedBehindIt) {
   EXPECT_EQ(prompt->windowTitle(), "Zarvane");
   EXPECT_EQ(prompt->size(), QSize(470, 112));
   EXPECT_EQ(prompt->NameBox()->maxLength(), 8);
+  // Nothing behind the prompt is built before it has painted.
+  EXPECT_EQ(program.MainIfBuilt(), nullptr);
+  EXPECT_EQ(program.Windows().About(), nullptr);
+  EXPECT_EQ(program.Windows().ResultWindowOnce(ResultWindow::Winner), nullptr);
+
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(prompt));
+  QTRY_VERIFY(program.MainIfBuilt() != nullptr);
   EXPECT_FALSE(program.Main().isVisible());
   // Loading the main window dealt: the boneyard is full before anyone sees it.
   EXPECT_EQ(program.Main()
@@ -73,6 +92,38 @@ TEST(FrontEnd, PromptComesFirstWithTheMainWindowLoadedBehindIt) {
   EXPECT_NE(program.Windows().About(), nullptr);
   EXPECT_NE(program.Windows().ResultWindowOnce(ResultWindow::Winner), nullptr);
   EXPECT_NE(program.Windows().ResultWindowOnce(ResultWindow::Loser), nullptr);
+  EXPECT_TRUE(program.Windows().Conditions().IsChecked(ConditionBox::NovicePlayer));
+
+  // Later paints and keys load nothing again: the deal stays the one made.
+  const auto dealt = BoneYard(program.TheGame());
+  prompt->repaint();
+  QCoreApplication::processEvents();
+  TypeName(program, "x");
+  EXPECT_EQ(BoneYard(program.TheGame()), dealt);
+}
+
+TEST(FrontEnd, ANameEnteredBeforeThePromptPaintedStillFindsTheMainWindowLoadedAndDealt) {
+  FrontEnd program;
+  program.Start();
+  ASSERT_EQ(program.MainIfBuilt(), nullptr);
+  // Keys reach the box before the event loop has run at all.
+  TypeName(program, "eve");
+  QTest::keyClick(program.NamePrompt()->NameBox(), Qt::Key_Return);
+
+  ASSERT_NE(program.MainIfBuilt(), nullptr);
+  FrmDominos& main = program.Main();
+  EXPECT_TRUE(main.isVisible());
+  EXPECT_EQ(program.TheGame().Playername, "Eve");
+  EXPECT_EQ(main.MessageLine()->text(), "Eve, Click on any Domino in the BoneYard to see who Plays First..");
+  EXPECT_EQ(program.TheGame().GameStatus, 0);
+  EXPECT_EQ(main.Area(PictureId::BoneYard).ColourAt(BoneYardSlotLeft(28) + 125, program.TheGame().BoneYardRowY + 125),
+            kBlack);
+  EXPECT_NE(program.Windows().About(), nullptr);
+  // The prompt's paint, had it been waiting, deals no second time.
+  const auto dealt = BoneYard(program.TheGame());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(BoneYard(program.TheGame()), dealt);
 }
 
 TEST(FrontEnd, ANameAndEnterOpenTheBoardReadyForTheDraw) {
@@ -253,6 +304,58 @@ TEST(FrontEnd, ThePlayingConditionsBoxesMirrorTheGameAndReportClicks) {
   program.Main().Menu(MenuId::GameConditions)->trigger();
   EXPECT_TRUE(clicked);
   EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST(FrontEnd, TheThreeAreaLabelsAreWrittenInBlue) {
+  FrontEnd program;
+  FrmDominos& main = program.Main();
+  const QColor blue(0, 0, 255);
+  const struct {
+    LabelId label;
+    bool opaque;
+  } cases[] = {{LabelId::Player, false}, {LabelId::Computer, false}, {LabelId::BoneYard, true}};
+  for (const auto& c : cases) {
+    QLabel* label = main.Label(c.label);
+    const QImage shown = label->grab().toImage();
+    int bluePixels = 0, blackPixels = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x) {
+        const QColor pixel = shown.pixelColor(x, y);
+        bluePixels += pixel == blue ? 1 : 0;
+        blackPixels += pixel == Qt::black ? 1 : 0;
+      }
+    }
+    const std::string name = label->objectName().toStdString();
+    EXPECT_GT(bluePixels, 20) << name;
+    EXPECT_EQ(blackPixels, 0) << name << ": no text in black";
+    EXPECT_EQ(label->autoFillBackground(), c.opaque) << name;
+  }
+  // Only the boneyard's label has a background of its own: the default one.
+  const QImage boneYard = main.Label(LabelId::BoneYard)->grab().toImage();
+  EXPECT_EQ(boneYard.pixelColor(0, 0), QApplication::palette().color(QPalette::Button));
+}
+
+TEST(FrontEnd, OpenChosenWhileTheComputerDrawsOpensItsDialogOnceTheSequenceHasEnded) {
+  FrontEnd program;
+  StartWithName(program, "ann");
+  Game& game = program.TheGame();
+  bool choseInPause = false;
+  bool dialogInSequence = true;
+  int dialogs = 0;
+  QTimer::singleShot(300, [&] {
+    choseInPause = game.SequenceWaiting();
+    program.Main().Menu(MenuId::OpenGame)->trigger();
+  });
+  WhenModalShown([&](QWidget* modal) {
+    ++dialogs;
+    dialogInSequence = game.SequenceWaiting();
+    qobject_cast<QDialog*>(modal)->reject();
+  });
+  // The draw for who plays first, from the keyboard: its pauses are a sequence.
+  Press(Qt::Key_Return);
+  EXPECT_TRUE(choseInPause);
+  EXPECT_EQ(dialogs, 1) << "the dialog opened when the draw was over";
+  EXPECT_FALSE(dialogInSequence);
 }
 
 }  // namespace

@@ -62,16 +62,25 @@ TEST_F(HistoryTest, QuitAddsTodayAndLeavesOneRecordPerDateAtItsLastPlace) {
        "12/11/2026     1             1 \r\n"},
       {"nothing won or lost and no file: none is made", std::nullopt, 0, 0, std::nullopt},
       {"only losses count too", std::nullopt, 0, 2, "12/13/2026     0             2 \r\n"},
-      {"damaged lines are skipped",
+      {"lines that cannot be read are kept in their place",
        "12/11/2026     1             0 \r\n"
        "\x01\x02garbage\r\n"
        "12/11/2026     x             0 \r\n"
        "12/11/2026     1 \r\n"
        "12/10/2026    -4             0 \r\n"
        "12/10/2026ABCD 1             0 \r\n"
+       "12/09/2026     1000000000    0 \r\n"
+       "\r\n"
        "12/13/2026     1             1 \r\n",
        1, 0,
        "12/11/2026     1             0 \r\n"
+       "\x01\x02garbage\r\n"
+       "12/11/2026     x             0 \r\n"
+       "12/11/2026     1 \r\n"
+       "12/10/2026    -4             0 \r\n"
+       "12/10/2026ABCD 1             0 \r\n"
+       "12/09/2026     1000000000    0 \r\n"
+       "\r\n"
        "12/13/2026     2             1 \r\n"},
   };
   for (const QuitCase& c : cases) {
@@ -112,15 +121,19 @@ TEST_F(HistoryTest, QuitWithoutRecordingTouchesNothing) {
 TEST_F(HistoryTest, AFailedRewriteKeepsTheHistoryAndStillEnds) {
   const std::string earlier = "12/11/2026     1             0 \r\n";
   WriteBytes(file(), earlier);
-  std::filesystem::create_directory(file() + ".zarvane-new");
   w.game.GamesWon = 1;
-
-  MenuQuit(w.game);
-
-  EXPECT_EQ(w.system.ended, 1);
+  // The disk is full: the new file cannot be written.
+  EXPECT_EXIT(
+      {
+        testing::LimitFileSizes(10);
+        MenuQuit(w.game);
+        const bool told = w.dialogs.messageBoxes.size() == 1 &&
+                          w.dialogs.messageBoxes[0].text.find(file()) != std::string::npos;
+        std::exit(w.system.ended == 1 && told ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
   EXPECT_EQ(ReadBytes(file()), earlier);
-  ASSERT_EQ(w.dialogs.messageBoxes.size(), 1u);
-  EXPECT_NE(w.dialogs.messageBoxes[0].text.find(file()), std::string::npos);
+  EXPECT_EQ(testing::NamesIn(folder.path()), std::vector<std::string>{"Mary.tot"}) << "no new file is left behind";
 }
 
 TEST_F(HistoryTest, AHistoryThatCannotBeReadIsNeverWrittenOver) {
@@ -156,7 +169,9 @@ TEST_F(HistoryTest, TheListingShowsEveryRecordInItsFixedColumns) {
             "\r"
             "Date of Play       Games Won        Games Lost\r"
             "  12/11/2026                       1                        0\r"
-            "  12/12/2026                       10                        2\r");
+            "  12/12/2026                       10                        2\r"
+            "\r"
+            "1 line of the file could not be read.\r");
   EXPECT_EQ(ReadBytes(file()), history) << "the listing does not change the file";
 }
 
@@ -175,18 +190,17 @@ TEST_F(HistoryTest, EachPlayerHasAFileOfHisOwn) {
 }
 
 TEST(HistoryRecords, CountsThatWouldLeaveTheirZoneAreKeptWithin) {
-  const std::vector<HistoryRecord> records = {{"12/11/2026", kHistoryCountLimit, 1},
-                                              {"12/11/2026", 5, kHistoryCountLimit}};
-  const std::vector<HistoryRecord> merged = MergeHistory(records);
+  const std::vector<HistoryLine> lines = {HistoryRecord{"12/11/2026", kHistoryCountLimit, 1},
+                                          HistoryRecord{"12/11/2026", 5, kHistoryCountLimit}};
+  const std::vector<HistoryLine> merged = MergeHistory(lines);
   ASSERT_EQ(merged.size(), 1u);
-  EXPECT_EQ(merged[0].won, kHistoryCountLimit);
-  EXPECT_EQ(merged[0].lost, kHistoryCountLimit);
+  ASSERT_TRUE(merged[0].record);
+  EXPECT_EQ(merged[0].record->won, kHistoryCountLimit);
+  EXPECT_EQ(merged[0].record->lost, kHistoryCountLimit);
   EXPECT_EQ(ReadHistory(WriteHistory(merged)), merged);
-  EXPECT_TRUE(ReadHistory("12/11/2026    "
-                          " 1000000000   "
-                          " 0 \r\n")
-                  .empty())
-      << "more than a count may hold";
+  const std::vector<HistoryLine> tooLarge = ReadHistory("12/11/2026     1000000000    0 \r\n");
+  ASSERT_EQ(tooLarge.size(), 1u);
+  EXPECT_FALSE(tooLarge[0].record) << "more than a count may hold";
 }
 
 }  // namespace

@@ -2,14 +2,20 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 
 #include "ChainGrowing.h"
 #include "Driving.h"
+#include "MidGame.h"
 #include "TempFolder.h"
 #include "play/GameConditions.h"
+#include "play/DrawingAndPassing.h"
+#include "screen/Faces.h"
 #include "play/PlayersMove.h"
+#include "records/PrintZones.h"
 #include "records/SavedGame.h"
 #include "rules/Chains.h"
 #include "rules/Texts.h"
@@ -29,6 +35,12 @@ using testing::WriteBytes;
 
 // ---------------------------------------------------------------------------
 // A known game and its file, byte for byte.
+
+// The boneyard's slots 3 to 24: the dominoes that are not in a hand, a chain
+// or slots 1 and 2.
+constexpr int kKnownBoneYard[22][2] = {{0, 0}, {0, 1}, {0, 2}, {0, 4}, {0, 5}, {0, 6}, {1, 1}, {1, 3},
+                                       {1, 4}, {1, 5}, {2, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6}, {3, 3},
+                                       {3, 4}, {3, 5}, {3, 6}, {4, 4}, {4, 5}, {5, 6}};
 
 GameState KnownGame() {
   GameState s;
@@ -63,6 +75,10 @@ GameState KnownGame() {
   s.BoneYardArray.Fill(7);
   s.BoneYardArray(1, 1) = 0, s.BoneYardArray(1, 2) = 3;
   s.BoneYardArray(2, 1) = 5, s.BoneYardArray(2, 2) = 5;
+  for (int k = 0; k < 22; ++k) {
+    s.BoneYardArray(k + 3, 1) = kKnownBoneYard[k][0];
+    s.BoneYardArray(k + 3, 2) = kKnownBoneYard[k][1];
+  }
   const int left[2][7] = {{1, 4, 6, 4500, 3650, 5100, 3950}, {2, 6, 6, 4200, 3500, 4500, 4100}};
   for (int r = 0; r < 2; ++r) {
     for (int c = 0; c < 7; ++c) s.gameleftarray(r + 1, c + 1) = left[r][c];
@@ -84,7 +100,10 @@ std::string KnownGameBytes() {
       " 1             2 \r\n"
       " 0             3 \r\n"
       " 5             5 \r\n";
-  for (int row = 3; row <= 28; ++row) file += " 7             7 \r\n";
+  for (const auto& [first, second] : kKnownBoneYard) {
+    file += PrintZoneLine().Integer(first).Integer(second).Finish();
+  }
+  for (int row = 25; row <= 28; ++row) file += " 7             7 \r\n";
   file +=
       " 1             4             6             4500          3650          5100          3950 \r\n"
       " 2             6             6             4200          3500          4500          4100 \r\n"
@@ -183,7 +202,7 @@ void TakeBoneYardBut(Game& g, std::initializer_list<std::tuple<int, int, int>> l
 void LongChainsBoard(FakeWorld& w) {
   testing::StartWithName(w, "mary");
   Game& g = w.game;
-  TakeBoneYardBut(g, {{5, 1, 4}, {17, 2, 5}});
+  TakeBoneYardBut(g, {{5, 1, 4}, {9, 5, 6}, {17, 2, 5}});
   DealToPlayer(g, {{0, 2}, {1, 6}, {1, 3}, {4, 5}});
   DealToComputer(g, {{3, 6}, {4, 4}, {4, 6}, {0, 5}});
   testing::LaySetDomino(g, 3, 5);
@@ -210,6 +229,8 @@ void LongChainsBoard(FakeWorld& w) {
 void SetDominoOnlyBoard(FakeWorld& w) {
   testing::StartWithName(w, "ann");
   Game& g = w.game;
+  TakeBoneYardBut(g, {{1, 0, 2}, {2, 0, 3}, {3, 0, 5}, {4, 1, 3}, {5, 1, 4}, {6, 1, 6}, {7, 2, 3},
+                      {9, 2, 5}, {10, 3, 4}, {11, 3, 6}, {12, 4, 5}, {13, 4, 6}, {14, 5, 5}, {16, 6, 6}});
   DealToPlayer(g, {{0, 1}, {2, 6}, {3, 3}, {1, 5}, {0, 4}, {2, 2}, {5, 6}});
   DealToComputer(g, {{4, 4}, {0, 0}, {1, 1}, {3, 5}, {2, 4}, {0, 6}, {1, 2}});
   testing::LaySetDomino(g, 4, 4);
@@ -405,7 +426,7 @@ TEST(SavedGameRoundTrip, TheScreenShowsWhatTheTablesHold) {
 
   for (int k = 1; k <= kSetSize; ++k) {
     const Colour shown = ColourAt(b, PictureId::BoneYard, BoneYardSlotLeft(k) + 125, g.BoneYardRowY + 125);
-    EXPECT_EQ(shown == b.main.Area(PictureId::BoneYard).ForeColour(), k == 5 || k == 17) << "boneyard slot " << k;
+    EXPECT_EQ(shown == b.main.Area(PictureId::BoneYard).ForeColour(), k == 5 || k == 9 || k == 17) << "boneyard slot " << k;
   }
 
   // Each domino's brown border stands at the corners its chain row gives.
@@ -695,6 +716,153 @@ TEST(SavedGameDamage, HarmlessVariationsStillOpen) {
 }
 
 // ---------------------------------------------------------------------------
+// Positions that no play reaches, written in a good hand: each is refused.
+
+// The deal under way: the player starts and has drawn slots 1 to 3 of a fresh
+// boneyard; the computer has not drawn yet.
+GameState DealUnderWay() {
+  GameState s;
+  s.GameStatus = kDealing;
+  s.Playername = "Mary";
+  int slot = 0;
+  for (int a = 0; a <= 6; ++a) {
+    for (int b = a; b <= 6; ++b) {
+      ++slot;
+      s.BoneYardArray(slot, 1) = a;
+      s.BoneYardArray(slot, 2) = b;
+    }
+  }
+  for (int row = 1; row <= 3; ++row) {
+    s.PlayerArray(row, 1) = s.BoneYardArray(row, 1);
+    s.PlayerArray(row, 2) = s.BoneYardArray(row, 2);
+    s.PlayerScore += s.PlayerArray(row, 1) + s.PlayerArray(row, 2);
+    s.BoneYardArray(row, 1) = s.BoneYardArray(row, 2) = kEmptied;
+  }
+  s.Playerdom = 3;
+  s.ComputerDom = 7;
+  s.Dominoleft = s.DominoRight = 1;  // the erased rows an ended game leaves
+  s.plae = 8;
+  s.clae = 3;
+  return s;
+}
+
+struct Unreachable {
+  const char* name;
+  std::function<GameState()> build;
+  const char* named;  // in the refusal's message
+};
+
+const Unreachable kUnreachable[] = {
+    {"a left chain of 28 rows, all 6-6 after the set domino",
+     [] {
+       GameState s = KnownGame();
+       for (int row = 2; row <= kSetSize; ++row) {
+         const int cells[] = {row, 6, 6, 4200, 3500, 4500, 4100};
+         for (int c = 0; c < 7; ++c) s.gameleftarray(row, c + 1) = cells[c];
+       }
+       s.Dominoleft = kSetSize;
+       return s;
+     },
+     "6-6, which is already elsewhere"},
+    {"seven 6-6 in one hand",
+     [] {
+       GameState s = KnownGame();
+       for (int row = 1; row <= 7; ++row) s.PlayerArray(row, 1) = s.PlayerArray(row, 2) = 6;
+       s.Playerdom = 7;
+       s.PlayerScore = 84;
+       return s;
+     },
+     "already elsewhere"},
+    {"a domino gone from the game",
+     [] {
+       GameState s = KnownGame();
+       s.BoneYardArray(1, 1) = s.BoneYardArray(1, 2) = kEmptied;
+       return s;
+     },
+     "0-3 is nowhere"},
+    {"a score that is not the hand's pips",
+     [] {
+       GameState s = KnownGame();
+       s.PlayerScore = 9;
+       return s;
+     },
+     "PlayerScore"},
+    {"a turn of play with the computer's hand empty",
+     [] {
+       GameState s = KnownGame();
+       s.BoneYardArray(25, 1) = s.ComputerArray(1, 1);
+       s.BoneYardArray(25, 2) = s.ComputerArray(1, 2);
+       s.ComputerArray(1, 1) = s.ComputerArray(1, 2) = kEmptied;
+       s.ComputerScore = 0;
+       return s;
+     },
+     "game is over"},
+    {"the computer's turn", [] { GameState s = KnownGame(); s.GameStatus = kComputersTurn; return s; }, "middle"},
+    {"the draw for who plays first on show",
+     [] { GameState s = DealUnderWay(); s.GameStatus = kShowingFirstDraw; return s; }, "middle"},
+    {"the computer drawing its seven",
+     [] { GameState s = DealUnderWay(); s.GameStatus = kComputerDrawingSeven; return s; }, "middle"},
+    {"a deal in which neither side starts", [] { GameState s = DealUnderWay(); s.clae = 8; return s; }, "plae"},
+    {"a computer about to draw eighteen",
+     [] { GameState s = DealUnderWay(); s.ComputerDom = 18; return s; }, "ComputerDom"},
+    {"the player drawing before the computer, which starts",
+     [] { GameState s = DealUnderWay(); std::swap(s.plae, s.clae); return s; }, "before the computer"},
+    {"chains of a game not yet begun",
+     [] {
+       GameState s = DealUnderWay();
+       WriteSetDominoRows(s, 2, 5);
+       AppendChainRow(s, Chain::Left, 2, 4);
+       return s;
+     },
+     "before the set domino"},
+    {"a set domino awaited from the player while the computer starts",
+     [] {
+       GameState s = DealUnderWay();
+       for (int row = 4; row <= 7; ++row) {
+         s.PlayerArray(row, 1) = s.BoneYardArray(row, 1);
+         s.PlayerArray(row, 2) = s.BoneYardArray(row, 2);
+         s.PlayerScore += s.PlayerArray(row, 1) + s.PlayerArray(row, 2);
+         s.BoneYardArray(row, 1) = s.BoneYardArray(row, 2) = kEmptied;
+       }
+       for (int row = 1; row <= 7; ++row) {
+         s.ComputerArray(row, 1) = s.BoneYardArray(row + 7, 1);
+         s.ComputerArray(row, 2) = s.BoneYardArray(row + 7, 2);
+         s.ComputerScore += s.ComputerArray(row, 1) + s.ComputerArray(row, 2);
+         s.BoneYardArray(row + 7, 1) = s.BoneYardArray(row + 7, 2) = kEmptied;
+       }
+       s.Playerdom = 7;
+       s.PlayerHasSeven = s.ComputerHasSeven = true;
+       s.GameStatus = kSetDominoAwaited;
+       std::swap(s.plae, s.clae);
+       return s;
+     },
+     "the computer starts"},
+};
+
+TEST(SavedGamePosition, OnlyPositionsThatPlayCanReachOpen) {
+  ASSERT_TRUE(ReadSavedGame(WriteSavedGame(KnownGame()), GameState{}).game);
+  const SavedGameRead deal = ReadSavedGame(WriteSavedGame(DealUnderWay()), GameState{});
+  ASSERT_TRUE(deal.game) << deal.problem;
+  for (const Unreachable& c : kUnreachable) {
+    SCOPED_TRACE(c.name);
+    const SavedGameRead read = ReadSavedGame(WriteSavedGame(c.build()), GameState{});
+    EXPECT_FALSE(read.game);
+    EXPECT_NE(read.problem.find(c.named), std::string::npos) << read.problem;
+  }
+}
+
+// The file that once crashed the game: every table kept in its bounds, the
+// computer's move could not help laying a 29th row. Now a chain that would
+// grow past the set stops the move with an error the front end catches.
+TEST(SavedGamePosition, AChainNeverGrowsPastItsTable) {
+  GameState s;
+  WriteSetDominoRows(s, 6, 6);
+  for (int row = 2; row <= kSetSize; ++row) AppendChainRow(s, Chain::Left, 6, 6);
+  EXPECT_THROW(AppendChainRow(s, Chain::Left, 6, 6), std::length_error);
+  EXPECT_EQ(s.Dominoleft, kSetSize);
+}
+
+// ---------------------------------------------------------------------------
 // The name in the file.
 
 TEST(SavedGameName, KeepsOnlyWhatTheNameEntryWouldTake) {
@@ -780,17 +948,21 @@ TEST(SavedGameSave, AFailedSaveLeavesTheFileThatWasThereIntact) {
   const std::string path = folder.File("game.txt");
   const std::string earlier = KnownGameBytes();
   WriteBytes(path, earlier);
-  // The file written beside the target cannot be made: the save fails half-way.
-  std::filesystem::create_directory(path + ".zarvane-new");
-  FakeWorld w;
-  LongChainsBoard(w);
-  w.dialogs.fileAnswers.push_back(path);
-
-  MenuSaveGame(w.game);
-
+  // The disk fills up half-way through the new file.
+  EXPECT_EXIT(
+      {
+        testing::LimitFileSizes(100);
+        FakeWorld w;
+        LongChainsBoard(w);
+        w.dialogs.fileAnswers.push_back(path);
+        MenuSaveGame(w.game);
+        const bool told = w.dialogs.messageBoxes.size() == 1 &&
+                          w.dialogs.messageBoxes[0].text.find(path) != std::string::npos;
+        std::exit(told ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
   EXPECT_EQ(ReadBytes(path), earlier);
-  ASSERT_EQ(w.dialogs.messageBoxes.size(), 1u);
-  EXPECT_NE(w.dialogs.messageBoxes[0].text.find(path), std::string::npos);
+  EXPECT_EQ(testing::NamesIn(folder.path()), std::vector<std::string>{"game.txt"}) << "no new file is left behind";
 }
 
 TEST(SavedGameSave, AReadOnlyFolderOrFileIsLeftAsItWas) {
@@ -884,34 +1056,89 @@ TEST(SavedGameDialog, OpenKeepsTheFlagsTheLastSaveLeft) {
   EXPECT_EQ(w.dialogs.fileRequests[2].settings.flags, 6);
 }
 
-TEST(SavedGamePause, CommandsArrivingDuringAPauseAreRefused) {
+// The three kinds of sequence that wait in pauses: the opening's draw, the
+// computer's answer to a move, and the end of a game with its result window.
+struct Sequence {
+  const char* what;
+  std::function<void(FakeWorld&)> setUp;
+  std::function<void(Game&)> run;
+};
+
+testing::Table EndsFourAndSix(std::vector<testing::Dom> hand) {
+  testing::Table t;
+  t.set = testing::Dom{3, 5};
+  t.left = {{3, 4}};
+  t.right = {{5, 6}};
+  t.player = std::move(hand);
+  t.computer = {{2, 2}, {0, 3}, {2, 5}};
+  return t;
+}
+
+void LayTheFourOneOnTheLeft(Game& g) {
+  testing::ClickHandSlot(g, 1);
+  testing::ClickLeftEnd(g);
+}
+
+const Sequence kSequences[] = {
+    {"the draw for who plays first", [](FakeWorld& w) { testing::StartWithName(w, "ann"); },
+     [](Game& g) { testing::ClickBoneYardSlot(g, 5); }},
+    {"the computer's answer to a move",
+     [](FakeWorld& w) { testing::LayOut(w, EndsFourAndSix({{4, 1}, {0, 0}})); }, LayTheFourOneOnTheLeft},
+    {"the end of a game", [](FakeWorld& w) { testing::LayOut(w, EndsFourAndSix({{4, 1}})); },
+     LayTheFourOneOnTheLeft},
+};
+
+TEST(SavedGamePause, AnOpenChosenDuringASequenceWaitsForItsEndAndASaveIsRefused) {
   TempFolder folder;
   const std::string saved = folder.File("saved.txt");
   WriteBytes(saved, KnownGameBytes());
+  for (const Sequence& sequence : kSequences) {
+    SCOPED_TRACE(sequence.what);
+    FakeWorld w;
+    Game& g = w.game;
+    sequence.setUp(w);
+    w.dialogs.fileAnswers.push_back(saved);
+    bool chosenInPause = false;
+    std::optional<std::size_t> dialogsLaterInTheSequence;
+    w.clock.After(0.2, [&] {
+      chosenInPause = g.SequenceWaiting();
+      MenuOpenGame(g);
+      MenuSaveGame(g);
+      MenuOpenGame(g);
+      w.clock.After(0.3, [&] {
+        if (g.SequenceWaiting()) dialogsLaterInTheSequence = w.dialogs.fileRequests.size();
+      });
+    });
+
+    sequence.run(g);
+
+    ASSERT_TRUE(chosenInPause);
+    ASSERT_TRUE(dialogsLaterInTheSequence.has_value()) << "the sequence went on pausing";
+    EXPECT_EQ(*dialogsLaterInTheSequence, 0u) << "no dialog while the sequence runs";
+    EXPECT_EQ(g.SavedGamesOpened, 0);
+    EXPECT_TRUE(g.OpenWaiting);
+
+    // The sequence is over: the window hands the kept open back to the game.
+    OpenWaitingGame(g);
+    ASSERT_EQ(w.dialogs.fileRequests.size(), 1u) << "one dialog for the open; the save was refused";
+    EXPECT_FALSE(w.dialogs.fileRequests[0].saving);
+    EXPECT_EQ(g.SavedGamesOpened, 1);
+    EXPECT_EQ(g.PlayerScore, 7);
+    EXPECT_EQ(g.Dominoleft, 2);
+    EXPECT_EQ(g.GameStatus, kPlayersTurn);
+    EXPECT_FALSE(g.OpenWaiting);
+    OpenWaitingGame(g);
+    EXPECT_EQ(w.dialogs.fileRequests.size(), 1u) << "an open is kept once";
+  }
+}
+
+TEST(SavedGamePause, NothingIsKeptWhenNoSequenceRuns) {
   FakeWorld w;
-  LongChainsBoard(w);
-  const OpenAttempt was = Snapshot(w);
-  w.dialogs.fileAnswers.push_back(saved);
-  w.dialogs.fileAnswers.push_back(folder.File("during pause.txt"));
-  bool ranInPause = false;
-  w.clock.After(0.2, [&] {
-    ranInPause = w.game.SequenceWaiting();
-    MenuOpenGame(w.game);
-    MenuSaveGame(w.game);
-  });
-
-  Pause(w.game, 1.0);
-
-  ASSERT_TRUE(ranInPause);
-  EXPECT_TRUE(w.dialogs.fileRequests.empty()) << "no dialog is shown while a sequence waits";
-  ExpectUntouched(w, was);
-  EXPECT_FALSE(std::filesystem::exists(folder.File("during pause.txt")));
-
-  // Once the sequence is over the same open goes through.
-  MenuOpenGame(w.game);
+  testing::StartWithName(w, "ann");
+  MenuOpenGame(w.game);  // cancelled
+  EXPECT_EQ(w.dialogs.fileRequests.size(), 1u) << "the dialog opens at once";
+  OpenWaitingGame(w.game);
   EXPECT_EQ(w.dialogs.fileRequests.size(), 1u);
-  EXPECT_EQ(w.game.Playername, "Mary");
-  EXPECT_EQ(w.game.Dominoleft, 2);
 }
 
 }  // namespace

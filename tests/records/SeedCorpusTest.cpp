@@ -33,9 +33,10 @@ TEST(SeedCorpus, HistoriesAreWhatTheWriterWrites) {
   for (const auto& entry : std::filesystem::directory_iterator(kCorpus / "history")) {
     SCOPED_TRACE(entry.path().string());
     const std::string bytes = testing::ReadBytes(entry.path().string());
-    const std::vector<HistoryRecord> records = ReadHistory(bytes);
-    EXPECT_FALSE(records.empty());
-    EXPECT_EQ(WriteHistory(records), bytes);
+    const std::vector<HistoryLine> lines = ReadHistory(bytes);
+    EXPECT_FALSE(lines.empty());
+    for (const HistoryLine& line : lines) EXPECT_TRUE(line.record) << line.text;
+    EXPECT_EQ(WriteHistory(lines), bytes);
     ++files;
   }
   EXPECT_GT(files, 0);

@@ -1,0 +1,217 @@
+#include "qt/BoardAccessible.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <QWindow>
+#include <map>
+
+#include "qt/FocusMark.h"
+#include "qt/FrmDominos.h"
+#include "qt/KeyboardPlay.h"
+#include "qt/PictureArea.h"
+
+namespace zarvane::qt {
+
+namespace {
+
+std::optional<PictureId> AreaId(const PictureArea* area) {
+  const QString name = area->objectName();
+  if (name == QLatin1String("BoneYardPic")) return PictureId::BoneYard;
+  if (name == QLatin1String("PlayersPic")) return PictureId::Players;
+  if (name == QLatin1String("ViewPic")) return PictureId::View;
+  if (name == QLatin1String("ComputersPic")) return PictureId::Computers;
+  return std::nullopt;
+}
+
+// The game behind an area: there is none before the window is joined to it.
+KeyboardPlay* KeyboardOf(const PictureArea* area) {
+  if (area == nullptr) return nullptr;
+  auto* window = qobject_cast<FrmDominos*>(area->window());
+  return window == nullptr ? nullptr : window->Keyboard();
+}
+
+// One item of an area. It has no object of its own: it reads the game each
+// time it is asked, so it always tells what the board shows.
+class ItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+ public:
+  ItemAccessible(PictureArea* area, PictureId id, int key) : area_(area), id_(id), key_(key) {}
+
+  bool isValid() const override { return Item().has_value(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return area_ ? area_->window()->windowHandle() : nullptr; }
+  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(area_.data()); }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* focusChild() const override { return nullptr; }
+
+  QString text(QAccessible::Text t) const override {
+    const std::optional<BoardItem> item = Item();
+    if (!item || t != QAccessible::Name) return {};
+    return QString::fromStdString(item->name);
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+
+  QRect rect() const override {
+    const std::optional<BoardItem> item = Item();
+    if (!item) return {};
+    const Box& b = item->place;
+    const QRectF inArea(area_->ToWidget(b.left, b.top), area_->ToWidget(b.right(), b.bottom()));
+    return QRect(area_->mapToGlobal(inArea.topLeft().toPoint()), inArea.size().toSize());
+  }
+
+  QAccessible::Role role() const override { return QAccessible::ListItem; }
+
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    const std::optional<BoardItem> item = Item();
+    if (!item) {
+      s.invalid = true;
+      return s;
+    }
+    s.invisible = !area_->isVisible();
+    s.focusable = item->reachable;
+    if (KeyboardPlay* keyboard = KeyboardOf(area_)) {
+      const std::optional<BoardItem> focused = keyboard->FocusedItem(id_);
+      s.focused = area_->hasFocus() && focused && focused->key == key_;
+    }
+    return s;
+  }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+  }
+
+  QStringList actionNames() const override {
+    const std::optional<BoardItem> item = Item();
+    if (!item || !item->reachable) return {};
+    return {pressAction(), setFocusAction()};
+  }
+  void doAction(const QString& action) override {
+    KeyboardPlay* keyboard = KeyboardOf(area_);
+    const std::optional<BoardItem> item = Item();
+    if (keyboard == nullptr || !item || !item->reachable) return;
+    if (action == setFocusAction()) keyboard->FocusItem(id_, key_);
+    if (action == pressAction()) keyboard->Activate(id_, key_);
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  std::optional<BoardItem> Item() const {
+    KeyboardPlay* keyboard = KeyboardOf(area_);
+    if (keyboard == nullptr) return std::nullopt;
+    for (BoardItem& item : BoardItems(keyboard->TheGame(), id_)) {
+      if (item.key == key_) return std::move(item);
+    }
+    return std::nullopt;
+  }
+
+  QPointer<PictureArea> area_;
+  PictureId id_;
+  int key_;
+};
+
+// A picture area: named after its label and what it holds, with its items
+// before the controls that sit inside it.
+class AreaAccessible : public QAccessibleWidget {
+ public:
+  AreaAccessible(PictureArea* area, PictureId id)
+      : QAccessibleWidget(area, id == PictureId::Computers ? QAccessible::Pane : QAccessible::List), id_(id) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) {
+      if (KeyboardPlay* keyboard = KeyboardOf(Area())) return QString::fromStdString(keyboard->AreaName(id_));
+    }
+    return QAccessibleWidget::text(t);
+  }
+
+  int childCount() const override { return static_cast<int>(Items().size() + Controls().size()); }
+
+  QAccessibleInterface* child(int index) const override {
+    if (index < 0) return nullptr;
+    const std::vector<BoardItem> items = Items();
+    const auto at = static_cast<std::size_t>(index);
+    if (at < items.size()) return ItemInterface(items[at].key);
+    const QWidgetList controls = Controls();
+    const auto control = static_cast<qsizetype>(at - items.size());
+    return control < controls.size() ? QAccessible::queryAccessibleInterface(controls[control]) : nullptr;
+  }
+
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (child == nullptr) return -1;
+    const std::vector<BoardItem> items = Items();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      const auto known = interfaces_.find(items[i].key);
+      if (known != interfaces_.end() && QAccessible::accessibleInterface(known->second) == child) {
+        return static_cast<int>(i);
+      }
+    }
+    const auto control = Controls().indexOf(qobject_cast<QWidget*>(child->object()));
+    return control < 0 ? -1 : static_cast<int>(items.size()) + static_cast<int>(control);
+  }
+
+  QAccessibleInterface* focusChild() const override {
+    KeyboardPlay* keyboard = KeyboardOf(Area());
+    if (keyboard == nullptr || !Area()->hasFocus()) return nullptr;
+    const std::optional<BoardItem> focused = keyboard->FocusedItem(id_);
+    return focused ? ItemInterface(focused->key) : nullptr;
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    if (id_ != PictureId::Computers) s.focusable = true;
+    return s;
+  }
+
+ private:
+  PictureArea* Area() const { return static_cast<PictureArea*>(widget()); }
+
+  std::vector<BoardItem> Items() const {
+    KeyboardPlay* keyboard = KeyboardOf(Area());
+    return keyboard == nullptr ? std::vector<BoardItem>{} : BoardItems(keyboard->TheGame(), id_);
+  }
+
+  // The labels, the button and the panels inside the area that are shown;
+  // the focus mark is no control of its own.
+  QWidgetList Controls() const {
+    QWidgetList controls;
+    for (QObject* object : Area()->children()) {
+      auto* w = qobject_cast<QWidget*>(object);
+      if (w != nullptr && !w->isWindow() && w->isVisible() && qobject_cast<FocusMark*>(w) == nullptr) {
+        controls.append(w);
+      }
+    }
+    return controls;
+  }
+
+  // Made once per item and kept by Qt's cache, so a screen reader always
+  // meets the same object for the same slot or end.
+  QAccessibleInterface* ItemInterface(int key) const {
+    const auto known = interfaces_.find(key);
+    if (known != interfaces_.end()) {
+      if (QAccessibleInterface* iface = QAccessible::accessibleInterface(known->second)) return iface;
+    }
+    auto* iface = new ItemAccessible(Area(), id_, key);
+    interfaces_[key] = QAccessible::registerAccessibleInterface(iface);
+    return iface;
+  }
+
+  PictureId id_;
+  mutable std::map<int, QAccessible::Id> interfaces_;
+};
+
+QAccessibleInterface* BoardAccessibleFactory(const QString&, QObject* object) {
+  auto* area = qobject_cast<PictureArea*>(object);
+  if (area == nullptr) return nullptr;
+  const std::optional<PictureId> id = AreaId(area);
+  if (!id) return nullptr;
+  return new AreaAccessible(area, *id);
+}
+
+}  // namespace
+
+void InstallBoardAccessibility() { QAccessible::installFactory(BoardAccessibleFactory); }
+
+}  // namespace zarvane::qt

@@ -1,0 +1,296 @@
+#include "qt/KeyboardPlay.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+
+#include "screen/Game.h"
+#include "qt/FocusMark.h"
+#include "qt/FrmDominos.h"
+#include "qt/PictureArea.h"
+
+namespace zarvane::qt {
+
+namespace {
+
+bool Activates(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space; }
+
+bool Moves(int key) { return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home || key == Qt::Key_End; }
+
+bool Plain(const QKeyEvent& key) { return (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier; }
+
+}  // namespace
+
+KeyboardPlay::KeyboardPlay(FrmDominos& window, Game& game)
+    : QObject(&window), window_(window), game_(game), cantPlay_(window.CantPlayButton()) {
+  for (PictureId id : kAreas) {
+    PictureArea& area = window_.Area(id);
+    // Tab reaches the areas; a click does not move the focus, so mouse play
+    // looks as it always has.
+    area.setFocusPolicy(Qt::TabFocus);
+    area.installEventFilter(this);
+    marks_[id] = new FocusMark(&area);
+  }
+  cantPlay_->setFocusPolicy(Qt::TabFocus);
+  cantPlay_->installEventFilter(this);
+  QWidget::setTabOrder(&window_.Area(PictureId::BoneYard), &window_.Area(PictureId::Players));
+  QWidget::setTabOrder(&window_.Area(PictureId::Players), &window_.Area(PictureId::View));
+  QWidget::setTabOrder(&window_.Area(PictureId::View), cantPlay_);
+  for (PictureId id : {PictureId::BoneYard, PictureId::Players, PictureId::View, PictureId::Computers}) {
+    connect(&window_.Area(id), &PictureArea::Painted, this, &KeyboardPlay::ScheduleRefresh);
+  }
+  // A mouse move anywhere over the window takes the mark away.
+  qApp->installEventFilter(this);
+}
+
+KeyboardPlay::~KeyboardPlay() { qApp->removeEventFilter(this); }
+
+std::optional<PictureId> KeyboardPlay::AreaOf(const QObject* object) const {
+  for (PictureId id : kAreas) {
+    if (object == &window_.Area(id)) return id;
+  }
+  return std::nullopt;
+}
+
+std::vector<BoardItem> KeyboardPlay::Reachable(PictureId area) const {
+  std::vector<BoardItem> items = BoardItems(game_, area);
+  std::erase_if(items, [](const BoardItem& item) { return !item.reachable; });
+  return items;
+}
+
+std::optional<BoardItem> KeyboardPlay::FocusedItem(PictureId area) const {
+  const std::vector<BoardItem> items = Reachable(area);
+  if (items.empty()) return std::nullopt;
+  const auto stored = focusKey_.find(area);
+  const int key = stored == focusKey_.end() ? 0 : stored->second;
+  if (key == 0) return items.front();
+  // An item that went leaves the focus on the next one, or on the last.
+  for (const BoardItem& item : items) {
+    if (item.key >= key) return item;
+  }
+  return items.back();
+}
+
+std::optional<PictureId> KeyboardPlay::FocusedArea() const {
+  for (PictureId id : kAreas) {
+    if (window_.Area(id).hasFocus()) return id;
+  }
+  return std::nullopt;
+}
+
+bool KeyboardPlay::MarkShown() const {
+  return std::any_of(marks_.begin(), marks_.end(), [](const auto& mark) { return mark.second->isVisible(); });
+}
+
+const FocusMark& KeyboardPlay::Mark(PictureId area) const { return *marks_.at(area); }
+
+void KeyboardPlay::FocusArea(PictureId area) {
+  focusKey_[area] = 0;
+  window_.Area(area).setFocus(Qt::OtherFocusReason);
+  ShowMarks();
+  AnnounceFocus(area);
+}
+
+void KeyboardPlay::FocusItem(PictureId area, int key) {
+  focusKey_[area] = key;
+  window_.Area(area).setFocus(Qt::OtherFocusReason);
+  ShowMarks();
+  AnnounceFocus(area);
+}
+
+void KeyboardPlay::MoveTo(PictureId area, int key) {
+  focusKey_[area] = key;
+  ShowMarks();
+  AnnounceFocus(area);
+}
+
+bool KeyboardPlay::KeyInArea(PictureId area, int key) {
+  const std::vector<BoardItem> items = Reachable(area);
+  const std::optional<BoardItem> focused = FocusedItem(area);
+  if (items.empty() || !focused) return true;
+  const auto at = std::find_if(items.begin(), items.end(), [&](const BoardItem& i) { return i.key == focused->key; });
+  const auto index = static_cast<std::size_t>(at - items.begin());
+  std::size_t to = index;
+  switch (key) {
+    case Qt::Key_Left: to = index == 0 ? 0 : index - 1; break;
+    case Qt::Key_Right: to = std::min(items.size() - 1, index + 1); break;
+    case Qt::Key_Home: to = 0; break;
+    case Qt::Key_End: to = items.size() - 1; break;
+    default: return false;
+  }
+  MoveTo(area, items[to].key);
+  return true;
+}
+
+void KeyboardPlay::Activate(PictureId area, int key) {
+  for (const BoardItem& item : Reachable(area)) {
+    if (item.key != key) continue;
+    focusKey_[area] = key;
+    // The click goes where the pointer would be over the item's centre.
+    window_.Area(area).ActivateAt(item.place.left + item.place.width / 2, item.place.top + item.place.height / 2);
+    ScheduleRefresh();
+    return;
+  }
+}
+
+bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseMove: {
+      const auto* widget = qobject_cast<const QWidget*>(watched);
+      if (widget == nullptr || widget->window() != &window_) break;
+      // Only a pointer that really moved counts; Qt also sends moves of its own.
+      const QPointF where = static_cast<const QMouseEvent*>(event)->globalPosition();
+      if (lastPointer_ != where) {
+        lastPointer_ = where;
+        MouseInUse();
+      }
+      break;
+    }
+    case QEvent::KeyPress: {
+      const auto& key = *static_cast<const QKeyEvent*>(event);
+      if (watched == cantPlay_) {
+        if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab || key.key() == Qt::Key_Space) KeyboardInUse();
+        // Enter presses the focused button, as Space does.
+        if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && Plain(key)) {
+          KeyboardInUse();
+          if (!key.isAutoRepeat()) cantPlay_->click();
+          return true;
+        }
+        break;
+      }
+      const std::optional<PictureId> area = AreaOf(watched);
+      if (!area) break;
+      if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) {
+        KeyboardInUse();
+        break;
+      }
+      if (!Plain(key)) break;
+      if (Moves(key.key())) {
+        KeyboardInUse();
+        return KeyInArea(*area, key.key());
+      }
+      if (Activates(key.key())) {
+        KeyboardInUse();
+        const std::optional<BoardItem> item = FocusedItem(*area);
+        if (item && !key.isAutoRepeat()) Activate(*area, item->key);
+        return true;
+      }
+      break;
+    }
+    case QEvent::FocusIn: {
+      const std::optional<PictureId> area = AreaOf(watched);
+      if (!area) break;
+      const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+      if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+        // Focus that enters an area lands on its first item. Qt announces the
+        // area itself once this event is through; the item is told after it.
+        focusKey_[*area] = 0;
+        KeyboardInUse();
+        QMetaObject::invokeMethod(
+            this, [this, id = *area] { AnnounceFocus(id); }, Qt::QueuedConnection);
+      }
+      ShowMarks();
+      break;
+    }
+    case QEvent::FocusOut:
+      if (AreaOf(watched)) ShowMarks();
+      break;
+    default: break;
+  }
+  return false;
+}
+
+void KeyboardPlay::KeyboardInUse() {
+  if (!keyboardInUse_) {
+    keyboardInUse_ = true;
+    // The button's own focus frame shows on the same terms as the mark.
+    window_.setAttribute(Qt::WA_KeyboardFocusChange, true);
+    cantPlay_->update();
+  }
+  ShowMarks();
+}
+
+void KeyboardPlay::MouseInUse() {
+  if (!keyboardInUse_) return;
+  keyboardInUse_ = false;
+  window_.setAttribute(Qt::WA_KeyboardFocusChange, false);
+  cantPlay_->update();
+  ShowMarks();
+}
+
+void KeyboardPlay::ShowMarks() {
+  for (PictureId id : kAreas) {
+    std::optional<QRectF> box;
+    if (keyboardInUse_ && window_.Area(id).hasFocus()) {
+      if (const std::optional<BoardItem> item = FocusedItem(id)) {
+        box = QRectF(item->place.left, item->place.top, item->place.width, item->place.height);
+      }
+    }
+    marks_.at(id)->Around(box);
+  }
+}
+
+void KeyboardPlay::ScheduleRefresh() {
+  if (refreshPending_) return;
+  refreshPending_ = true;
+  QTimer::singleShot(0, this, &KeyboardPlay::Refresh);
+}
+
+void KeyboardPlay::Refresh() {
+  refreshPending_ = false;
+  for (PictureId id : kAreas) {
+    const std::optional<BoardItem> item = FocusedItem(id);
+    if (!item) continue;
+    int& key = focusKey_[id];
+    const bool moved = key != 0 && key != item->key;
+    key = item->key;
+    if (moved) AnnounceFocus(id);
+  }
+  ShowMarks();
+  AnnounceSummaries();
+}
+
+std::string KeyboardPlay::AreaName(PictureId area) const {
+  switch (area) {
+    case PictureId::BoneYard: return BoardSummary(game_, area, window_.Label(LabelId::BoneYard)->text().toStdString());
+    case PictureId::Players: return BoardSummary(game_, area, window_.Label(LabelId::Player)->text().toStdString());
+    case PictureId::Computers: return BoardSummary(game_, area, window_.Label(LabelId::Computer)->text().toStdString());
+    case PictureId::View: return BoardSummary(game_, area, "Play Field");
+  }
+  return {};
+}
+
+int KeyboardPlay::ReaderIndex(PictureId area, int key) const {
+  const std::vector<BoardItem> items = BoardItems(game_, area);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items[i].key == key) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void KeyboardPlay::AnnounceFocus(PictureId area) {
+  if (!QAccessible::isActive() || !window_.Area(area).hasFocus()) return;
+  const std::optional<BoardItem> item = FocusedItem(area);
+  if (!item) return;
+  QAccessibleEvent focus(&window_.Area(area), QAccessible::Focus);
+  focus.setChild(ReaderIndex(area, item->key));
+  QAccessible::updateAccessibility(&focus);
+}
+
+void KeyboardPlay::AnnounceSummaries() {
+  for (PictureId id : {PictureId::BoneYard, PictureId::Players, PictureId::View, PictureId::Computers}) {
+    std::string name = AreaName(id);
+    if (summaries_[id] == name) continue;
+    summaries_[id] = std::move(name);
+    if (!QAccessible::isActive()) continue;
+    QAccessibleEvent changed(&window_.Area(id), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+  }
+}
+
+}  // namespace zarvane::qt

@@ -1,0 +1,331 @@
+#!/usr/bin/env python3
+"""End-to-end tests of the game from the keyboard and through a screen reader's eyes.
+
+    keyboard_e2e.py TEST --program build/zarvane [--artifacts DIR] [--seed N]
+
+TEST is one of:
+  keyboard-game  the game with the keyboard alone, the pointer kept off every window: the name, the
+                 draw for who plays first, the deal, the set domino (Restart The Game until the
+                 player starts), moves on both ends and the result window's OK in a whole game;
+                 then a saved game's end in which nothing fits, for drawing and Can't Play. Every
+                 step is checked on the screen.
+  screen-reader  the accessibility tree over AT-SPI (run it under dbus-run-session): a saved game is
+                 opened from the keyboard and the tree must show its hand, both open ends and the
+                 boneyard; a focus move must be announced.
+"""
+
+import os
+import re
+import shutil
+import sys
+import time
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from board import LIGHT_GREY  # noqa: E402
+from xsession import TestFailure  # noqa: E402
+from zarvane_e2e import (OPEN_TITLE, Player, deal, draw_for_who_starts, finish_game, log,  # noqa: E402
+                         main, play_to_the_end, read_saved_game)
+
+DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data")
+MIDGAME = os.path.join(DATA, "midgame.txt")
+CANT_PLAY = os.path.join(DATA, "cant-play.txt")
+
+
+class KeyboardActions:
+    """The player's hand on the keyboard. The test keeps track of where the focus is: Tab goes
+    round the boneyard, the hand, the play field and Can't Play; inside an area Home goes to the
+    first item and Right to the next one."""
+
+    ORDER = ("boneyard", "hand", "field", "cant play")
+
+    def __init__(self, s):
+        self.s = s
+        self.area = "boneyard"  # where the focus is after the name prompt
+
+    def press(self, *keys):
+        self.s.input.key(*keys)
+        time.sleep(0.05)
+
+    def go(self, area):
+        steps = (self.ORDER.index(area) - self.ORDER.index(self.area)) % len(self.ORDER)
+        if steps:
+            self.press(*(["Tab"] * steps if steps <= 2 else ["shift+Tab"] * (len(self.ORDER) - steps)))
+        self.area = area
+
+    def item(self, area, index):
+        self.go(area)
+        self.press(*(["Home"] + ["Right"] * index))
+
+    def slot(self, board, k):
+        full = [n for n in range(1, 29) if board.boneyard[n - 1]]
+        self.item("boneyard", full.index(k))
+        self.press("Return")
+
+    def hand(self, board, i):
+        held = [n for n in range(1, 19) if board.hand[n - 1]]
+        self.item("hand", held.index(i))
+        self.press("Return")
+
+    def end(self, board, side):
+        self.go("field")
+        self.press("Home" if side == "left" else "End", "Return")
+
+    def cant_play(self, board):
+        self.go("cant play")
+        self.press("space")
+
+    def menu(self, key):
+        """The "&Game Conditions" menu's entry with this access key."""
+        self.press("alt+g")
+        time.sleep(0.4)
+        self.press(key)
+
+    def close_window(self, window):
+        # The window has the focus: Enter is its OK.
+        self.press("Return")
+
+    def main_window_back(self):
+        # Every game opens at the boneyard.
+        self.area = "boneyard"
+
+
+def self_blocking():
+    """Chooses, among the moves that fit, the one that leaves the fewest of the player's own
+    dominoes fitting: the player then has to draw, the boneyard runs dry and Can't Play comes.
+    Between equals it takes the end it has not used yet."""
+    used = set()
+
+    def choose(board, options):
+        left, right = board.open_ends()
+
+        def score(option):
+            i, (a, b), side = option
+            touching = left if side == "left" else right
+            opened = b if a == touching else a
+            ends = (opened, right) if side == "left" else (left, opened)
+            fits = sum(1 for n, d in enumerate(board.hand, 1) if d and n != i and (ends[0] in d or ends[1] in d))
+            return (fits, side in used)
+        best = min(options, key=score)
+        used.add(best[2])
+        return best
+    return choose
+
+
+def mark_shown_around_slot(s, k):
+    """The focus mark is a frame just outside the slot, in the 75-twip gap before it."""
+    g = s.geometry
+    x, y = g.slot_centre(k)
+    left_edge = g.bone_left + (75 + (k - 1) * 325) / 15.0
+    shot = s.display.grab()
+    return any(shot.pixel(left_edge - dx, y) not in (LIGHT_GREY, (0, 0, 0)) for dx in (2, 3))
+
+
+def open_saved_game(s, keys, path):
+    """Opens a saved game from the keyboard: Alt+G, O, the file's name and Enter."""
+    shutil.copy2(path, os.path.join(s.program_dir, os.path.basename(path)))
+    keys.menu("o")
+    s.wait_for("the file dialog", lambda: s.windows("^%s$" % re.escape(OPEN_TITLE)), timeout=10)
+    time.sleep(0.3)
+    s.input.type_text(os.path.basename(path))
+    s.input.key("Return")
+    s.wait_for("the file dialog to close", lambda: not s.windows("^%s$" % re.escape(OPEN_TITLE)), timeout=10)
+    saved = read_saved_game(path)
+    board = s.read_when("the opened game on the screen",
+                        lambda b: b.boneyard_count() == sum(1 for r in saved["boneyard"] if r[0] < 7) and
+                        b.hand == [d if d[0] < 7 else None for d in saved["hand"]] +
+                        [None] * (18 - len(saved["hand"])), timeout=10)
+    # A game opened with the player to move goes on from the hand.
+    keys.area = "hand"
+    return saved, board
+
+
+def test_keyboard_game(s):
+    s.start_program("kEYS", by_keyboard=True)
+    keys = KeyboardActions(s)
+    done = set()
+
+    # The mark shows once the keyboard is used, around the focused slot.
+    first = s.board()
+    keys.item("boneyard", 1)
+    second_full = [k for k in range(1, 29) if first.boneyard[k - 1]][1]
+    s.wait_for("the focus mark around boneyard slot %d" % second_full,
+               lambda: mark_shown_around_slot(s, second_full), timeout=3)
+    s.screenshot("focus-mark")
+
+    # A whole game in which the player lays the set domino: while the computer wins the draw for
+    # who plays first, the deal is played out and the game restarted from the menu.
+    for attempt in range(1, 13):
+        starter = draw_for_who_starts(s, act=keys)
+        done.add("the draw for who plays first")
+        deal(s, starter, act=keys)
+        done.add("the deal")
+        if starter == "player":
+            done.add("the set domino")
+            break
+        log("the computer starts; Restart The Game from the keyboard (attempt %d)" % attempt)
+        keys.menu("r")
+        s.read_when("a fresh board after Restart The Game",
+                    lambda b: b.boneyard_count() == 28 and b.hand_count() == 0 and b.backs == 0 and
+                    b.laid_count() == 0, timeout=10)
+    else:
+        raise TestFailure("the computer won the draw for who plays first twelve times running")
+    player = Player(s, check_refusals=True, act=keys, choose=self_blocking())
+    finish_game(s, "Keys", play_to_the_end(player), act=keys)
+    done |= player.seen
+    done.add("OK")
+    log("a whole game by keyboard to its result; done: %s" % sorted(done))
+
+    # The end of a game in which nothing fits: the last domino of the boneyard fits neither end
+    # (1 and 4) and the hand holds 3-5, 0-0, 3-3, 2-5 and 5-6, so the player draws and then passes
+    # with Can't Play; the computer can answer both ends. Played on to its result.
+    saved, board = open_saved_game(s, keys, CANT_PLAY)
+    log("opened %s: %s" % (os.path.basename(CANT_PLAY), board.describe()))
+    player = Player(s, act=keys, choose=self_blocking())
+    finish_game(s, saved["name"], play_to_the_end(player), act=keys)
+    if not {"draw", "pass"} <= player.seen:
+        raise TestFailure("where nothing fits, the keyboard's player did %s, not a draw and a pass"
+                          % sorted(player.seen))
+    done |= player.seen
+
+    # Moves on both ends come in nearly every game; should one have been missing, more games.
+    games = 0
+    while not {"left", "right"} <= done:
+        games += 1
+        if games > 3:
+            raise TestFailure("no move by keyboard on the %s end in four games"
+                              % ("left" if "left" not in done else "right"))
+        starter = draw_for_who_starts(s, act=keys)
+        deal(s, starter, act=keys)
+        player = Player(s, act=keys, choose=self_blocking())
+        finish_game(s, "Keys", play_to_the_end(player), act=keys)
+        done |= player.seen
+    log("done by keyboard: %s" % sorted(done))
+
+    # The mark goes at the next mouse move.
+    keys.item("boneyard", 1)
+    b = s.board()
+    k = [n for n in range(1, 29) if b.boneyard[n - 1]][1]
+    s.wait_for("the focus mark", lambda: mark_shown_around_slot(s, k), timeout=3)
+    w = s.geometry.window
+    s.input.move(w.x + w.width // 2, w.y + 10)
+    s.wait_for("the focus mark to go at a mouse move", lambda: not mark_shown_around_slot(s, k), timeout=3)
+
+
+# ------------------------------------------------------------------------------------------
+# The screen reader's view.
+
+def accessible_tree(app_name="Zarvane", timeout=20):
+    import pyatspi  # noqa: F401  (python3-pyatspi, installed by scripts/install-deps.sh)
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is not None and app.name.lower() == app_name.lower():
+                return app
+        time.sleep(0.3)
+    raise TestFailure("no application %r on the accessibility bus" % app_name)
+
+
+def find(root, predicate, what):
+    import pyatspi
+    # What the accessibility library kept of the tree may be older than the game on the screen.
+    root.clear_cache()
+    found = pyatspi.findDescendant(root, predicate, True)
+    if found is None:
+        raise TestFailure("the accessibility tree has no %s" % what)
+    return found
+
+
+def item_names(area):
+    import pyatspi
+    return [child.name for child in area if child.getRole() == pyatspi.ROLE_LIST_ITEM]
+
+
+def test_screen_reader(s):
+    try:
+        import pyatspi
+        from gi.repository import GLib
+    except ImportError as error:
+        raise TestFailure("the screen reader's test needs python3-pyatspi (scripts/install-deps.sh): %s"
+                          % error)
+    if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
+        raise TestFailure("no D-Bus session: run this test under dbus-run-session")
+    s.program_env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+    s.start_program("Reader", by_keyboard=True)
+    app = accessible_tree()
+
+    # The saved game, opened from the keyboard.
+    keys = KeyboardActions(s)
+    saved, board = open_saved_game(s, keys, MIDGAME)
+    s.screenshot("opened")
+    log("opened: %s" % board.describe())
+
+    frame = find(app, lambda a: a.getRole() == pyatspi.ROLE_FRAME and a.name == "Zarvane", "main window")
+    full = [r[0] < 7 for r in saved["boneyard"]]
+    boneyard = find(frame, lambda a: a.name.startswith("BoneYard Dominos"), "boneyard")
+    expect = "BoneYard Dominos, %d dominoes left" % sum(full)
+    if boneyard.name != expect:
+        raise TestFailure("the boneyard reads %r, not %r" % (boneyard.name, expect))
+    slots = item_names(boneyard)
+    wanted = ["slot %d, %s" % (k, "full" if f else "taken") for k, f in enumerate(full, 1)]
+    if slots != wanted:
+        raise TestFailure("the boneyard's slots read %s, the saved game has %s" % (slots, wanted))
+    log("the boneyard reads %r and its 28 slots agree with the file" % boneyard.name)
+
+    # The hand's label keeps the name typed at the prompt.
+    hand = find(frame, lambda a: a.name.startswith("Reader's Dominos"), "player's hand")
+    dominoes = ["%d-%d" % d for d in saved["hand"] if d[0] < 7]
+    if item_names(hand) != dominoes:
+        raise TestFailure("the hand reads %s, the saved game holds %s" % (item_names(hand), dominoes))
+    log("the hand reads %s" % item_names(hand))
+
+    field = find(frame, lambda a: a.name.startswith("Play Field"), "play field")
+    left, right = saved["left"][-1], saved["right"][-1]
+    ends = ["left end %d, on %d-%d" % (left[2], left[1], left[2]),
+            "right end %d, on %d-%d" % (right[2], right[1], right[2])]
+    if item_names(field) != ends:
+        raise TestFailure("the play field reads %s, the saved game's ends are %s" % (item_names(field), ends))
+    log("the play field reads %s" % item_names(field))
+
+    computer = find(frame, lambda a: a.name.startswith("Computer's Dominos"), "computer's hand")
+    backs = sum(1 for r in saved["computer"] if r[0] < 7)
+    if computer.name != "Computer's Dominos, %d dominoes" % backs:
+        raise TestFailure("the computer's hand reads %r; it holds %d" % (computer.name, backs))
+    message = find(frame, lambda a: a.getRole() == pyatspi.ROLE_LABEL and "Click the Left Mouse" in a.name,
+                   "message line")
+    log("the message line reads %r" % message.name)
+    with open(MIDGAME, "rb") as f:
+        score = int(f.read().split(b"\r\n")[1][14 * 7:14 * 8])
+    panel = find(frame, lambda a: a.getRole() == pyatspi.ROLE_LABEL and
+                 a.name == "%s's Score=%d" % (saved["name"], score), "status panel with the player's score")
+    log("the status bar reads %r" % panel.name)
+
+    # The focus is on the hand's first domino; Right moves it to the second, and a screen reader
+    # hears of it.
+    heard = []
+
+    def on_focus(event):
+        if event.detail1 == 1:
+            heard.append(event.source.name)
+            if event.source.name == dominoes[1]:
+                pyatspi.Registry.stop()
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+
+    def press():
+        s.input.key("Right")
+        return False
+    GLib.timeout_add(700, press)
+    GLib.timeout_add(8000, lambda: pyatspi.Registry.stop() and False)
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
+    if dominoes[1] not in heard:
+        raise TestFailure("no focus announcement for %r after Right; heard %s" % (dominoes[1], heard))
+    log("the focus move to %r was announced" % dominoes[1])
+
+
+TESTS = {"keyboard-game": test_keyboard_game, "screen-reader": test_screen_reader}
+
+if __name__ == "__main__":
+    sys.exit(main(TESTS))

@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# The game as the console, the software centres and man see it.
+#
+#   check-desktop-data.sh command-line PROGRAM VERSION
+#       --help, -h and --version answer on standard output and exit 0 with no display at all.
+#   check-desktop-data.sh metainfo METAINFO DESKTOP_FILE VERSION
+#       The AppStream file validates, names the desktop entry it comes with, and carries the
+#       release, the content rating and a caption for every screenshot.
+#   check-desktop-data.sh manual PAGE VERSION
+#       The manual page renders without a warning and documents both options.
+set -uo pipefail
+
+passed=0
+failed=0
+check() {
+  local what=$1
+  shift
+  if "$@"; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    echo "FAILED: $what"
+  fi
+}
+finish() {
+  echo "$1: $passed passed, $failed failed"
+  [ "$failed" -eq 0 ]
+  exit
+}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+case "${1:-}" in
+  command-line)
+    program=${2:?program}
+    version=${3:?version}
+    # No display of any kind, and the X11 platform asked for: a window made before the
+    # answer would end the program with an error instead.
+    run() {
+      env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb timeout 20 "$program" "$@" \
+        >"$work/out" 2>"$work/err"
+    }
+    run --version
+    check "--version exits 0 without a display" test $? -eq 0
+    check "--version prints 'zarvane $version'" test "$(cat "$work/out")" = "zarvane $version"
+    check "--version is quiet on standard error" test ! -s "$work/err"
+    for option in --help -h; do
+      run "$option"
+      check "$option exits 0 without a display" test $? -eq 0
+      check "$option begins with the usage line" test "$(head -n1 "$work/out")" = "Usage: zarvane [--help | --version]"
+      check "$option names --version" grep -q -- '--version' "$work/out"
+      check "$option is quiet on standard error" test ! -s "$work/err"
+    done
+    # An answer that cannot be written is not a success.
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb timeout 20 "$program" --version >/dev/full 2>/dev/null
+    check "--version into a full device fails" test $? -ne 0
+    finish "command line"
+    ;;
+
+  metainfo)
+    metainfo=${2:?metainfo}
+    desktop=${3:?desktop file}
+    version=${4:?version}
+    appstreamcli validate --no-net "$metainfo" >"$work/validate" 2>&1
+    status=$?
+    check "appstreamcli validate --no-net passes" test $status -eq 0
+    [ $status -eq 0 ] || cat "$work/validate"
+    python3 - "$metainfo" "$(basename "$desktop")" "$version" >"$work/fields" 2>&1 <<'PY'
+import sys
+import xml.etree.ElementTree as ET
+
+metainfo, desktop, version = sys.argv[1:]
+root = ET.parse(metainfo).getroot()
+problems = []
+if root.tag != "component" or root.get("type") != "desktop-application":
+    problems.append("not a desktop-application component")
+cid = root.findtext("id", "")
+if cid + ".desktop" != desktop:
+    problems.append("id %r does not match the desktop entry %r" % (cid, desktop))
+launchables = [l.text for l in root.findall("launchable") if l.get("type") == "desktop-id"]
+if launchables != [desktop]:
+    problems.append("launchable %r is not the desktop entry %r" % (launchables, desktop))
+if not root.findtext("summary", "").strip():
+    problems.append("no summary")
+if root.find("description") is None or not list(root.find("description")):
+    problems.append("no description")
+if version not in [r.get("version") for r in root.findall("releases/release")]:
+    problems.append("no release %s" % version)
+rating = root.find("content_rating")
+if rating is None or not (rating.get("type") or "").startswith("oars-"):
+    problems.append("no OARS content rating")
+shots = root.findall("screenshots/screenshot")
+if not shots:
+    problems.append("no screenshots")
+for shot in shots:
+    if not shot.findtext("caption", "").strip():
+        problems.append("a screenshot without a caption")
+print("\n".join(problems))
+sys.exit(1 if problems else 0)
+PY
+    status=$?
+    check "the metainfo carries what a software centre shows" test $status -eq 0
+    [ $status -eq 0 ] || cat "$work/fields"
+    finish "metainfo"
+    ;;
+
+  manual)
+    page=${2:?manual page}
+    version=${3:?version}
+    # -ww: every warning groff has; a page that renders cleanly prints none.
+    groff -man -Tutf8 -ww "$page" >"$work/page" 2>"$work/warnings"
+    check "groff renders the page" test $? -eq 0
+    check "no warnings while rendering" test ! -s "$work/warnings"
+    [ -s "$work/warnings" ] && cat "$work/warnings"
+    check "the page is in section 6" grep -q '^\.TH ZARVANE 6 ' "$page"
+    check "the page names version $version" grep -q "Zarvane $version" "$page"
+    # The rendered text, with groff's bold and underline taken out.
+    sed 's/\x1b\[[0-9;]*m//g; s/.\x08//g' "$work/page" >"$work/text"
+    for option in --help --version; do
+      check "the page documents $option" grep -q -- "$option" "$work/text"
+    done
+    finish "manual page"
+    ;;
+
+  *)
+    echo "usage: $0 command-line PROGRAM VERSION | metainfo METAINFO DESKTOP VERSION | manual PAGE VERSION" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,624 @@
+#!/usr/bin/env python3
+"""Tests of run.sh on a machine without a desktop: its VNC server lets only the player in, and
+the run leaves nothing behind.
+
+    launcher_test.py TEST --run-sh PATH --program PATH --artifacts DIR
+
+TEST is one of:
+  rfb-auth     the VNC port offers VncAuth only, and refuses a client without the password
+  viewer       a real VNC viewer, given the printed password, shows the game's name prompt
+  x-authority  the game's X display refuses clients without the run's cookie
+  stopping     INT, TERM and HUP, to run.sh or to its whole process group as a terminal sends
+               them, end the game and the server within 2 seconds; a run.sh killed outright
+               leaves no server once the game ends, and the next run sweeps its folder
+
+Every run of run.sh here uses --program, so nothing is built, and gets a private folder of its
+own as TMPDIR and HOME. The X display and the VNC port are picked by run.sh itself, so tests
+run side by side. Loopback only. Exits 0 when every check holds, 1 with a message otherwise.
+"""
+
+import argparse
+import ctypes
+import ipaddress
+import os
+import re
+import secrets
+import shutil
+import signal
+import socket
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.dont_write_bytecode = True
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
+
+from vncauth import vnc_response  # noqa: E402
+from xsession import (TestFailure, XDisplay, XServer, require_tools,  # noqa: E402
+                      start_process, stop_process)
+
+PR_SET_PDEATHSIG = 1
+_libc = ctypes.CDLL(None, use_errno=True)
+
+
+def _as_from_a_terminal():
+    """run.sh as a player starts it: INT not ignored, even when this test was started in the
+    background (a shell ignores INT there, and a shell cannot trap what it starts ignoring).
+    It gets TERM should this test die."""
+    signal.signal(signal.SIGINT, signal.SIG_DFL)
+    _libc.prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
+START = time.monotonic()
+STOP_LIMIT = 2.0  # seconds from a signal to run.sh until nothing of the run is left
+PROMPT_BACKGROUND = (255, 128, 128)
+PROMPT_NAME_BOX = (255, 128, 0)
+
+
+def log(message):
+    print("[%6.1fs] %s" % (time.monotonic() - START, message), flush=True)
+
+
+def wait_for(what, probe, timeout, interval=0.1):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value not in (None, False):
+            return value
+        if time.monotonic() > deadline:
+            raise TestFailure("timed out after %.0fs waiting for %s" % (timeout, what))
+        time.sleep(interval)
+
+
+# --------------------------------------------------------------------------------------------
+# Processes and sockets, read from /proc.
+
+def process_state(pid):
+    """The kernel's one-letter state of pid, or None once it is gone."""
+    try:
+        with open("/proc/%d/stat" % pid) as f:
+            return f.read().rsplit(")", 1)[1].split()[0]
+    except (FileNotFoundError, ProcessLookupError, IndexError):
+        return None
+
+
+def start_time(pid):
+    try:
+        with open("/proc/%d/stat" % pid) as f:
+            return int(f.read().rsplit(")", 1)[1].split()[19])
+    except (OSError, IndexError, ValueError):
+        return None
+
+
+def running(pid):
+    # A zombie has ended; it only waits for its parent (or init) to collect it.
+    return process_state(pid) not in (None, "Z")
+
+
+def children_of(parent):
+    found = {}
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open("/proc/%s/stat" % entry) as f:
+                ppid = int(f.read().rsplit(")", 1)[1].split()[1])
+            with open("/proc/%s/cmdline" % entry, "rb") as f:
+                argv = [a.decode(errors="replace") for a in f.read().split(b"\0") if a]
+        except (OSError, IndexError, ValueError):
+            continue
+        if ppid == parent and argv:
+            found[int(entry)] = argv
+    return found
+
+
+def _address(hex_address):
+    raw = bytes.fromhex(hex_address)
+    # The kernel prints each 32-bit word of the address in host (little-endian) order.
+    return ipaddress.ip_address(b"".join(raw[i:i + 4][::-1] for i in range(0, len(raw), 4)))
+
+
+def listeners(port):
+    """The addresses with a TCP socket listening on port, IPv4 and IPv6, any user's."""
+    found = []
+    for table in ("/proc/net/tcp", "/proc/net/tcp6"):
+        try:
+            with open(table) as f:
+                rows = f.read().splitlines()[1:]
+        except FileNotFoundError:
+            continue
+        for row in rows:
+            fields = row.split()
+            address, _, hex_port = fields[1].partition(":")
+            if fields[3] == "0A" and int(hex_port, 16) == port:
+                found.append(_address(address))
+    return found
+
+
+# --------------------------------------------------------------------------------------------
+# One run of run.sh without a desktop.
+
+class Launch:
+    """./run.sh --program PROGRAM with no DISPLAY, its own TMPDIR and HOME, output to files."""
+
+    def __init__(self, args, folder, name, tmp=None):
+        self.args = args
+        self.name = name
+        self.folder = os.path.join(folder, name)
+        home = os.path.join(self.folder, "home")
+        if tmp is None:
+            tmp = os.path.join(self.folder, "tmp")
+            os.makedirs(tmp, mode=0o700)
+        self.tmp = tmp
+        os.makedirs(home, mode=0o700)
+        env = {k: v for k, v in os.environ.items()
+               if not k.startswith(("QT_", "XDG_", "WAYLAND_"))
+               and k not in ("DISPLAY", "XAUTHORITY", "SESSION_MANAGER")}
+        env.update(HOME=home, TMPDIR=self.tmp)
+        self.out_path = os.path.join(args.artifacts, name + ".out")
+        self.err_path = os.path.join(args.artifacts, name + ".err")
+        with open(self.out_path, "wb") as out, open(self.err_path, "wb") as err:
+            self.process = subprocess.Popen(["bash", args.run_sh, "--program", args.program],
+                                            cwd=self.folder, env=env, stdout=out, stderr=err,
+                                            preexec_fn=_as_from_a_terminal,
+                                            start_new_session=True)
+        self.pid = self.process.pid
+        self.port = self.password = self.display = None
+        self.game = self.server = self.server_started = None
+        self.run_dir = self.xauthority = None
+
+    def output(self):
+        with open(self.out_path, errors="replace") as f:
+            return f.read()
+
+    def errors(self):
+        with open(self.err_path, errors="replace") as f:
+            return f.read()
+
+    def wait_until_up(self, timeout=60):
+        """Reads the port and password run.sh prints, then finds its server and its game."""
+        def printed():
+            if self.process.poll() is not None:
+                raise TestFailure("run.sh ended (%s) before saying where to connect:\n%s%s"
+                                  % (self.process.returncode, self.output(), self.errors()))
+            text = self.output()
+            port = re.search(r"listening on 127\.0\.0\.1:(\d+) only", text)
+            password = re.search(r"Password for this run: (\S+)", text)
+            return (int(port.group(1)), password.group(1)) if port and password else None
+        self.port, self.password = wait_for("run.sh's connection instructions", printed, timeout)
+        self.display = ":%d" % (self.port - 5900)
+
+        def both():
+            kids = children_of(self.pid)
+            server = [p for p, argv in kids.items() if os.path.basename(argv[0]) == "Xvnc"]
+            game = [p for p, argv in kids.items() if os.path.realpath(argv[0]) ==
+                    os.path.realpath(self.args.program)]
+            return (server[0], game[0]) if server and game else None
+        self.server, self.game = wait_for("the server and the game", both, 20)
+        self.server_started = start_time(self.server)
+        # The cookie is where the game was told to find it, in the run's own folder.
+        with open("/proc/%d/environ" % self.game, "rb") as f:
+            environment = dict(v.decode(errors="replace").partition("=")[::2]
+                               for v in f.read().split(b"\0") if v)
+        if not environment.get("XAUTHORITY"):
+            raise TestFailure("the game was not given an XAUTHORITY")
+        self.xauthority = environment["XAUTHORITY"]
+        self.run_dir = os.path.dirname(self.xauthority)
+        log("%s: run.sh %d, Xvnc %d on %s port %d, game %d, folder %s"
+            % (self.name, self.pid, self.server, self.display, self.port, self.game, self.run_dir))
+
+    def open_display(self):
+        """A connection to the run's X display with the run's cookie, as the player's game has."""
+        os.environ["XAUTHORITY"] = self.xauthority
+        try:
+            return XDisplay(self.display)
+        finally:
+            del os.environ["XAUTHORITY"]
+
+    def wait_for_prompt(self, timeout=30):
+        """The name prompt's window on the run's display. The connection is closed again: with
+        -terminate the server ends with its last client, so none of ours may outlive the game."""
+        display = self.open_display()
+        try:
+            def prompt():
+                if not running(self.game):
+                    raise TestFailure("the game ended before showing its name prompt")
+                for w in display.windows():
+                    if w.name == "Zarvane" and w.width < 600 and w.height < 200:
+                        return w
+                return None
+            window = wait_for("the name prompt", prompt, timeout)
+            time.sleep(0.5)  # painted, not just mapped
+            return window, display.grab()
+        finally:
+            display.close()
+
+    def check_quiet(self):
+        """Nothing on the console but the instructions: no warnings from the game or the server."""
+        errors = self.errors()
+        if errors.strip():
+            raise TestFailure("run.sh wrote to its error output:\n" + errors)
+        lines = [l for l in self.output().splitlines() if l.strip()]
+        if len(lines) != 6 or not lines[-1].startswith("The server stops"):
+            raise TestFailure("run.sh printed more than its instructions:\n" + self.output())
+
+    def stop(self):
+        """Backstop: whatever of the run is still there goes."""
+        stop_process(self.process)
+        try:
+            os.killpg(self.pid, signal.SIGKILL)
+        except (ProcessLookupError, PermissionError):
+            pass
+        # The server runs in a session of its own, out of run.sh's group. Same pid and same
+        # start time: the same process.
+        if self.server is not None and running(self.server) and \
+                start_time(self.server) == self.server_started:
+            try:
+                os.kill(self.server, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+
+
+# --------------------------------------------------------------------------------------------
+# RFB, the VNC protocol, by hand.
+
+def recv_exactly(sock, count):
+    data = b""
+    while len(data) < count:
+        piece = sock.recv(count - len(data))
+        if not piece:
+            break
+        data += piece
+    return data
+
+
+def rfb_attempt(port, version, choose=None, password=None):
+    """One connection: the security the server offers, and what came of the attempt.
+
+    Returns (offered types, outcome), outcome being "accepted" (the server went on to its
+    ServerInit), "refused: REASON" or "closed"."""
+    with socket.create_connection(("127.0.0.1", port), timeout=10) as sock:
+        greeting = recv_exactly(sock, 12)
+        if not greeting.startswith(b"RFB "):
+            raise TestFailure("not an RFB server on port %d: %r" % (port, greeting))
+        sock.sendall(version)
+        if version == b"RFB 003.003\n":
+            # The server picks the security type itself.
+            (chosen,) = struct.unpack(">I", recv_exactly(sock, 4))
+            offered = [chosen]
+            if chosen == 0:
+                return offered, "refused"
+            if chosen != 2:
+                return offered, "server chose type %d" % chosen
+        else:
+            count = recv_exactly(sock, 1)
+            offered = list(recv_exactly(sock, count[0])) if count else []
+            if not offered:
+                return offered, "closed"
+            sock.sendall(bytes([choose]))
+        if choose == 2 or version == b"RFB 003.003\n":
+            challenge = recv_exactly(sock, 16)
+            if len(challenge) != 16:
+                return offered, "closed"
+            sock.sendall(vnc_response(password, challenge))
+        result = recv_exactly(sock, 4)
+        if len(result) != 4:
+            return offered, "closed"
+        if struct.unpack(">I", result)[0] != 0:
+            reason = b""
+            if version != b"RFB 003.003\n":
+                length = recv_exactly(sock, 4)
+                if len(length) == 4:
+                    reason = recv_exactly(sock, struct.unpack(">I", length)[0])
+            return offered, "refused: " + reason.decode(errors="replace")
+        sock.sendall(b"\x01")  # ClientInit, shared
+        server_init = recv_exactly(sock, 24)
+        if len(server_init) != 24:
+            return offered, "closed after security"
+        width, height = struct.unpack(">HH", server_init[:4])
+        (name_length,) = struct.unpack(">I", server_init[20:24])
+        name = recv_exactly(sock, name_length).decode(errors="replace")
+        return offered, "accepted %dx%d %s" % (width, height, name)
+
+
+def test_rfb_auth(args, folder):
+    run = Launch(args, folder, "rfb-auth")
+    try:
+        run.wait_until_up()
+        addresses = listeners(run.port)
+        log("listening on port %d at %s" % (run.port, ", ".join(map(str, addresses))))
+        if not addresses:
+            raise TestFailure("nothing listens on port %d" % run.port)
+        if not all(a.is_loopback for a in addresses):
+            raise TestFailure("port %d is open beyond loopback: %s" % (run.port, addresses))
+        if listeners(6000 + run.port - 5900):
+            raise TestFailure("the X display listens on TCP")
+
+        wrong = run.password[::-1] if run.password[::-1] != run.password else run.password + "x"
+        v38, v33 = b"RFB 003.008\n", b"RFB 003.003\n"
+        cases = [
+            # (what, version, security type chosen, password, expected outcome)
+            ("choosing None", v38, 1, None, "closed|refused"),
+            ("VncAuth with a wrong password", v38, 2, wrong, "refused"),
+            ("VncAuth with an empty password", v38, 2, "", "refused"),
+            ("protocol 3.3, wrong password", v33, None, wrong, "refused|closed"),
+            ("VncAuth with the printed password", v38, 2, run.password, "accepted 1024x768 Zarvane"),
+        ]
+        failures = []
+        for what, version, choose, password, expected in cases:
+            offered, outcome = rfb_attempt(run.port, version, choose, password)
+            log("%-36s offered %s: %s" % (what, offered, outcome))
+            if offered != [2]:
+                failures.append("%s: offered security types %s, not VncAuth (2) alone"
+                                % (what, offered))
+            if not re.match(expected, outcome):
+                failures.append("%s: %s, expected %s" % (what, outcome, expected))
+        if failures:
+            raise TestFailure("\n".join(failures))
+    finally:
+        run.stop()
+
+
+# --------------------------------------------------------------------------------------------
+
+def test_viewer(args, folder):
+    require_tools("xtigervncviewer", "vncpasswd", "Xvfb")
+    run = Launch(args, folder, "viewer")
+    xvfb = viewer = screen = None
+    try:
+        run.wait_until_up()
+        prompt, reference = run.wait_for_prompt()
+        reference.save_png(os.path.join(args.artifacts, "vnc-display.png"))
+        log("name prompt on the VNC display: %r" % prompt)
+
+        # The viewer reads the password from a file, as vncpasswd writes it from what we read.
+        password_file = os.path.join(folder, "viewer-password")
+        with open(password_file, "wb") as f:
+            subprocess.run(["vncpasswd", "-f"], input=(run.password + "\n").encode(), stdout=f,
+                           check=True)
+        xvfb = XServer(folder)
+        screen = XDisplay(xvfb.display)
+        viewer_home = os.path.join(folder, "viewer-home")  # where it keeps its settings
+        os.makedirs(viewer_home, mode=0o700)
+        with open(os.path.join(args.artifacts, "viewer.log"), "wb") as viewer_log:
+            viewer = start_process(
+                ["xtigervncviewer", "-passwd", password_file, "-NoJPEG", "-AlertOnFatalError=0",
+                 "127.0.0.1::%d" % run.port],
+                env=dict(os.environ, DISPLAY=xvfb.display, HOME=viewer_home),
+                stdout=viewer_log, stderr=viewer_log)
+
+        def viewer_window():
+            if viewer.poll() is not None:
+                raise TestFailure("the viewer ended (%s); see viewer.log" % viewer.returncode)
+            for w in screen.windows():
+                if "TigerVNC" in w.name and w.width >= 1024 and w.height >= 768:
+                    return w
+            return None
+        window = wait_for("the viewer's window", viewer_window, 30)
+        log("viewer window: %r" % window)
+
+        # The viewer's copy of the prompt against the server's own picture of it. A text cursor
+        # blinks in the name box, so a few pixels may differ.
+        def shows_prompt():
+            shot = screen.grab()
+            same = total = background = box = 0
+            for y in range(prompt.y, prompt.y + prompt.height):
+                for x in range(prompt.x, prompt.x + prompt.width, 2):
+                    seen = shot.pixel(window.x + x, window.y + y)
+                    total += 1
+                    same += seen == reference.pixel(x, y)
+                    background += seen == PROMPT_BACKGROUND
+                    box += seen == PROMPT_NAME_BOX
+            return (shot, same / total, background / total, box / total) if same > 0.98 * total \
+                else None
+        try:
+            shot, same, background, box = wait_for("the prompt in the viewer", shows_prompt, 15)
+        finally:
+            screen.grab().save_png(os.path.join(args.artifacts, "viewer-screen.png"))
+        log("viewer shows the prompt: %.1f%% of its pixels as on the server, %.0f%% its light "
+            "red, %.0f%% the name box's orange" % (100 * same, 100 * background, 100 * box))
+        if background < 0.5 or box < 0.05:
+            raise TestFailure("the prompt's colours are missing from the viewer's picture")
+
+        # Quiet console: checked while the game runs, and again after the run ends.
+        run.check_quiet()
+        os.kill(run.pid, signal.SIGTERM)
+        run.process.wait(10)
+        run.check_quiet()
+    finally:
+        stop_process(viewer)
+        if screen is not None:
+            screen.close()
+        if xvfb is not None:
+            xvfb.stop()
+        run.stop()
+
+
+# --------------------------------------------------------------------------------------------
+
+def test_x_authority(args, folder):
+    require_tools("xdpyinfo", "xauth")
+    run = Launch(args, folder, "x-authority")
+    try:
+        run.wait_until_up()
+        run.wait_for_prompt()
+
+        wrong_cookie = os.path.join(folder, "wrong-cookie")
+        open(wrong_cookie, "w").close()
+        subprocess.run(["xauth", "-q", "-f", wrong_cookie, "source", "-"], check=True,
+                       input=("add %s . %s\n" % (run.display, secrets.token_hex(16))).encode())
+        xdpyinfo = ["xdpyinfo", "-display", run.display]
+        cases = [
+            # (who, command, environment, whether the display opens)
+            ("this user, no cookie", xdpyinfo, {"XAUTHORITY": "/dev/null"}, False),
+            ("this user, a wrong cookie", xdpyinfo, {"XAUTHORITY": wrong_cookie}, False),
+            ("this user, the run's cookie", xdpyinfo, {"XAUTHORITY": run.xauthority}, True),
+        ]
+        if os.geteuid() == 0:
+            # Another local user, as root can try it: with no cookie of their own.
+            cases.insert(2, ("user nobody", ["runuser", "-u", "nobody", "--", "env",
+                                             "HOME=/nonexistent", "XAUTHORITY=/nonexistent"]
+                             + xdpyinfo, {}, False))
+        else:
+            log("not root: the try as user nobody is left out")
+        failures = []
+        for who, command, extra, opens in cases:
+            env = {k: v for k, v in os.environ.items() if k not in ("XAUTHORITY", "DISPLAY")}
+            env.update(extra)
+            result = subprocess.run(command, env=env, cwd="/", stdout=subprocess.PIPE,
+                                    stderr=subprocess.PIPE, timeout=20)
+            message = result.stderr.decode(errors="replace").strip().splitlines()
+            log("%-28s exit %d %s" % (who, result.returncode, message[0] if message else ""))
+            if (result.returncode == 0) != opens:
+                failures.append("%s: the display %s" % (who, "did not open" if opens else "opened"))
+        if failures:
+            raise TestFailure("\n".join(failures))
+        # A refused client must not end the run either.
+        if not (running(run.server) and running(run.game)):
+            raise TestFailure("the server or the game ended after the refused clients")
+        run.check_quiet()
+    finally:
+        run.stop()
+
+
+# --------------------------------------------------------------------------------------------
+
+def leftovers(run):
+    """What of the run is still there."""
+    left = []
+    if run.process.poll() is None:
+        left.append("run.sh")
+    if running(run.game):
+        left.append("the game (%d)" % run.game)
+    if running(run.server):
+        left.append("Xvnc (%d)" % run.server)
+    if listeners(run.port):
+        left.append("a listener on port %d" % run.port)
+    number = run.display[1:]
+    # A server that ends cleanly removes its socket (and its lock, when it takes one); after a
+    # KILL they stay behind.
+    for path in ("/tmp/.X%s-lock" % number, "/tmp/.X11-unix/X%s" % number):
+        if os.path.lexists(path):
+            left.append(path)
+    return left
+
+
+def wait_until_gone(run, since):
+    while True:
+        left = leftovers(run)
+        elapsed = time.monotonic() - since
+        if not left or elapsed > STOP_LIMIT:
+            return left, elapsed
+        time.sleep(0.02)
+
+
+def test_stopping(args, folder):
+    failures = []
+    cases = [
+        # (signal, sent to: run.sh alone, or its whole process group as a terminal does)
+        ("INT", "run.sh"), ("TERM", "run.sh"), ("HUP", "run.sh"),
+        ("INT", "group"),  # Ctrl-C in run.sh's terminal
+        ("HUP", "group"),  # the terminal closed
+    ]
+    for name, target in cases:
+        what = "SIG%s to %s" % (name, target)
+        run = Launch(args, folder, "signal-%s-%s" % (name, target))
+        try:
+            run.wait_until_up()
+            run.wait_for_prompt()
+            number = getattr(signal, "SIG" + name)
+            if target == "group":
+                os.killpg(run.pid, number)
+            else:
+                os.kill(run.pid, number)
+            left, elapsed = wait_until_gone(run, time.monotonic())
+            if os.path.lexists(run.run_dir):
+                left.append("the run's folder")
+            log("%s: %s after %.2fs" % (what, ", ".join(left) or "nothing left", elapsed))
+            if left:
+                failures.append("%s: %.1fs later still there: %s"
+                                % (what, elapsed, ", ".join(left)))
+            elif run.errors().strip():
+                failures.append("%s: run.sh wrote to its error output:\n%s"
+                                % (what, run.errors()))
+        finally:
+            run.stop()
+
+    # Killed outright, run.sh can do nothing: the game plays on, and when it ends (here by
+    # TERM, which closes its X connection as quitting does) the server ends with it. The run's
+    # folder stays behind until the next run, which sweeps it away.
+    run = Launch(args, folder, "signal-KILL")
+    nxt = None
+    try:
+        run.wait_until_up()
+        run.wait_for_prompt()
+        os.kill(run.pid, signal.SIGKILL)
+        run.process.wait(5)
+        time.sleep(0.5)
+        if not (running(run.game) and running(run.server)):
+            failures.append("SIGKILL: the game or the server ended with run.sh")
+        os.kill(run.game, signal.SIGTERM)
+        left, elapsed = wait_until_gone(run, time.monotonic())
+        log("SIGKILL, then the game ends: %s after %.2fs"
+            % (", ".join(left) or "nothing left", elapsed))
+        if left:
+            failures.append("SIGKILL: %.1fs after the game ended still there: %s"
+                            % (elapsed, ", ".join(left)))
+        if not os.path.isdir(run.run_dir):
+            failures.append("SIGKILL: the run's folder went, yet no one was left to remove it")
+
+        # The next run in the same TMPDIR, with the abandoned folder there.
+        nxt = Launch(args, folder, "after-KILL", tmp=run.tmp)
+        nxt.wait_until_up()
+        log("the next run: %s" % ("swept the abandoned folder" if not os.path.exists(run.run_dir)
+                                  else "left the abandoned folder"))
+        if os.path.exists(run.run_dir):
+            failures.append("the next run left the abandoned folder %s" % run.run_dir)
+    finally:
+        for launch in (run, nxt):
+            if launch is not None:
+                launch.stop()
+    if failures:
+        raise TestFailure("\n".join(failures))
+
+
+TESTS = {
+    "rfb-auth": test_rfb_auth,
+    "viewer": test_viewer,
+    "x-authority": test_x_authority,
+    "stopping": test_stopping,
+}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("test", choices=sorted(TESTS))
+    parser.add_argument("--run-sh", required=True)
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--artifacts", required=True)
+    args = parser.parse_args()
+    args.run_sh = os.path.abspath(args.run_sh)
+    args.program = os.path.abspath(args.program)
+    args.artifacts = os.path.abspath(args.artifacts)
+    shutil.rmtree(args.artifacts, ignore_errors=True)
+    os.makedirs(args.artifacts)
+    folder = tempfile.mkdtemp(prefix="zarvane-launcher-")
+    try:
+        require_tools("bash", "Xvnc", "vncpasswd", "xauth")
+        TESTS[args.test](args, folder)
+    except TestFailure as failure:
+        log("FAILED: %s" % failure)
+        log("run.sh output and screenshots: %s" % args.artifacts)
+        return 1
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+    log("passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

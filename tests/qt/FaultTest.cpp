@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "WhenModalShown.h"
+#include "qt/FrontEnd.h"
+#include "qt/GameApplication.h"
+
+namespace zarvane::qt {
+namespace {
+
+// A fault deep inside a click, such as a table read past its end, reaches the
+// event boundary: the player is told, and the program goes on with a fresh deal.
+TEST(Fault, AFaultInAClickIsReportedAndTheGameDealtAfresh) {
+  auto* app = dynamic_cast<GameApplication*>(QCoreApplication::instance());
+  ASSERT_NE(app, nullptr);
+  FrontEnd program;
+  program.Start();
+  for (char key : std::string("mary")) QTest::keyClick(program.NamePrompt()->NameBox(), key);
+  QTest::keyClick(program.NamePrompt()->NameBox(), Qt::Key_Return);
+  QCoreApplication::processEvents();
+  app->OnFault([&program](const std::string& what) { program.RecoverFromFault(what); });
+
+  // A broken record: the left chain's count runs past its table.
+  Game& g = program.TheGame();
+  g.GameStatus = kPlayersTurn;
+  g.Playerdom = 1;
+  g.PlayerClicked = 1;
+  g.Dominoleft = 29;
+  g.DominoRight = 1;
+  QString told;
+  WhenModalShown([&told](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    told = box->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+  QTest::mouseClick(&program.Main().Area(PictureId::View), Qt::LeftButton, {}, QPoint(60, 60));
+  QCoreApplication::processEvents();
+  app->OnFault({});
+
+  EXPECT_TRUE(told.contains("table index")) << told.toStdString();
+  EXPECT_EQ(g.GameStatus, kWaitingForFirstDraw);
+  EXPECT_EQ(g.Dominoleft, 1);
+  EXPECT_TRUE(program.Main().isVisible());
+}
+
+}  // namespace
+}  // namespace zarvane::qt

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <vector>
+
+#include "Starting.h"
+#include "rules/Rounding.h"
+#include "screen/WindowLayout.h"
+#include "screen/SlotRows.h"
+#include "play/NameEntry.h"
+#include "play/StartUp.h"
+#include "screen/BusyPointers.h"
+#include "screen/Menus.h"
+#include "screen/MouseMoves.h"
+#include "screen/Pause.h"
+#include "qt/FocusMark.h"
+#include "qt/KeyboardPlay.h"
+#include "qt/Twips.h"
+
+namespace zarvane::qt {
+namespace {
+
+// A saved game with the player to move: hand rows 1, 3, 4, 5 and 7 hold
+// 0-2, 0-0, 1-4, 1-3 and 3-4; the open ends are 1 on the left and 2 on the
+// right; 14 dominoes are left in the boneyard.
+const QString kMidGame = QStringLiteral(ZARVANE_MIDGAME);
+
+KeyboardPlay& Keyboard(FrontEnd& program) { return *program.Main().Keyboard(); }
+
+QWidget* AreaWidget(FrontEnd& program, PictureId id) { return &program.Main().Area(id); }
+
+int FocusedKey(FrontEnd& program, PictureId id) {
+  const std::optional<BoardItem> item = Keyboard(program).FocusedItem(id);
+  return item ? item->key : 0;
+}
+
+TEST(KeyboardPlay, TabGoesRoundTheBoneYardTheHandThePlayFieldAndCantPlay) {
+  FrontEnd program;
+  StartWithName(program, "ann");
+  FrmDominos& main = program.Main();
+  EXPECT_EQ(QApplication::focusWidget(), AreaWidget(program, PictureId::BoneYard)) << "after the name prompt";
+
+  const std::vector<QWidget*> round = {AreaWidget(program, PictureId::Players), AreaWidget(program, PictureId::View),
+                                       main.CantPlayButton(), AreaWidget(program, PictureId::BoneYard)};
+  for (QWidget* next : round) {
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+  }
+  Press(Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), main.CantPlayButton()) << "Shift+Tab goes back";
+}
+
+TEST(KeyboardPlay, ArrowsHomeAndEndGoOnlyWhereTheAreaHoldsSomething) {
+  FrontEnd program;
+  StartWithName(program, "ann");
+  OpenThroughTheMenu(program, kMidGame);
+  ASSERT_EQ(Keyboard(program).FocusedArea(), PictureId::Players) << "an opened game with the player to move";
+  Game& g = program.TheGame();
+  std::vector<int> fullSlots;
+  for (int slot = 1; slot <= 28; ++slot) {
+    if (BoneYardSlotFull(g, slot)) fullSlots.push_back(slot);
+  }
+  ASSERT_EQ(fullSlots.size(), 14u);
+
+  const struct {
+    const char* what;
+    std::vector<int> keys;
+    PictureId area;
+    int focused;
+  } cases[] = {
+      {"the hand's first domino", {}, PictureId::Players, 1},
+      {"over the emptied row 2", {Qt::Key_Right}, PictureId::Players, 3},
+      {"and on", {Qt::Key_Right}, PictureId::Players, 4},
+      {"back", {Qt::Key_Left}, PictureId::Players, 3},
+      {"the last, over row 6", {Qt::Key_End}, PictureId::Players, 7},
+      {"no further", {Qt::Key_Right}, PictureId::Players, 7},
+      {"the first", {Qt::Key_Home}, PictureId::Players, 1},
+      {"no further back", {Qt::Key_Left}, PictureId::Players, 1},
+      {"the left end on entering", {Qt::Key_Tab}, PictureId::View, kLeftEnd},
+      {"the right end", {Qt::Key_Right}, PictureId::View, kRightEnd},
+      {"the left end again", {Qt::Key_Home}, PictureId::View, kLeftEnd},
+      {"the first full slot", {Qt::Key_Tab, Qt::Key_Tab}, PictureId::BoneYard, fullSlots.front()},
+      {"the next full slot", {Qt::Key_Right}, PictureId::BoneYard, fullSlots[1]},
+      {"the last full slot", {Qt::Key_End}, PictureId::BoneYard, fullSlots.back()},
+      {"back in the hand, its first domino", {Qt::Key_Tab}, PictureId::Players, 1},
+  };
+  for (const auto& c : cases) {
+    for (int key : c.keys) Press(key);
+    EXPECT_EQ(Keyboard(program).FocusedArea(), c.area) << c.what;
+    EXPECT_EQ(FocusedKey(program, c.area), c.focused) << c.what;
+  }
+}
+
+// The keyboard and the mouse play the same game side by side.
+TEST(KeyboardPlay, EnterOnAnItemDoesWhatAClickOnItsCentreDoes) {
+  FrontEnd keys, mouse;
+  StartWithName(keys, "ann");
+  OpenThroughTheMenu(keys, kMidGame);
+  StartWithName(mouse, "bob");
+  OpenThroughTheMenu(mouse, kMidGame);
+  Game& k = keys.TheGame();
+  Game& m = mouse.TheGame();
+
+  auto clickCentre = [&](PictureId id, const Box& place) {
+    PictureArea& area = mouse.Main().Area(id);
+    const QPoint at = area.ToWidget(place.left + place.width / 2, place.top + place.height / 2).toPoint();
+    QTest::mouseMove(&area, at);
+    QTest::mouseClick(&area, Qt::LeftButton, Qt::NoModifier, at);
+  };
+
+  // The windows stand apart, so that the mouse of the one never passes over the other.
+  keys.Main().move(0, 0);
+  mouse.Main().move(keys.Main().frameGeometry().right() + 50, 0);
+
+  // The 1-4 in hand row 4 is chosen...
+  keys.Main().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&keys.Main()));
+  Press(Qt::Key_Right);
+  Press(Qt::Key_Right);
+  const BoardItem chosen = *Keyboard(keys).FocusedItem(PictureId::Players);
+  ASSERT_EQ(chosen.key, 4);
+  Press(Qt::Key_Return);
+  // ...through the hand's mouse-move handler, with the pointer at its centre.
+  EXPECT_EQ(k.PlayersMouseX, RoundHalfEven(HandSlotLeft(4) + 150));
+  EXPECT_EQ(k.PlayersMouseY, RoundHalfEven(k.HandRowY + 300.0));
+  clickCentre(PictureId::Players, chosen.place);
+  EXPECT_EQ(k.PlayerClicked, 4);
+  EXPECT_EQ(k.PlayerClicked, m.PlayerClicked);
+  EXPECT_EQ(keys.Main().MessageLine()->text(), "Mary, Click on the corresponding Domino in the Play Field..");
+  EXPECT_EQ(keys.Main().MessageLine()->text(), mouse.Main().MessageLine()->text());
+
+  // ...and laid on the left end; the computer answers in both games.
+  Press(Qt::Key_Tab);
+  const BoardItem leftEnd = *Keyboard(keys).FocusedItem(PictureId::View);
+  ASSERT_EQ(leftEnd.key, kLeftEnd);
+  Press(Qt::Key_Return);
+  mouse.Main().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&mouse.Main()));
+  clickCentre(PictureId::View, leftEnd.place);
+  for (Game* g : {&k, &m}) {
+    EXPECT_EQ(g->PlayerArray(4, 1), kEmptied);
+    EXPECT_EQ(g->gameleftarray(3, 2), 1);
+    EXPECT_EQ(g->gameleftarray(3, 3), 4);
+    EXPECT_EQ(g->LBLPlayerPlayed, "1-4");
+    EXPECT_EQ(g->GameStatus, kPlayersTurn) << "the computer has answered";
+  }
+  EXPECT_EQ(k.PlayerScore, m.PlayerScore);
+}
+
+TEST(KeyboardPlay, CantPlayTakesEnterAndSpaceAsAnyButtonDoes) {
+  for (int key : {Qt::Key_Return, Qt::Key_Space}) {
+    FrontEnd program;
+    StartWithName(program, "ann");
+    int clicks = 0;
+    QObject::connect(program.Main().CantPlayButton(), &QPushButton::clicked, [&] { ++clicks; });
+    program.Main().CantPlayButton()->setFocus(Qt::TabFocusReason);
+    Press(key);
+    EXPECT_EQ(clicks, 1) << key;
+  }
+}
+
+// The mark's top bar, in the area's widget pixels.
+QPoint OnTheMark(const FocusMark& mark) { return {mark.Frame().center().x(), mark.Frame().top()}; }
+
+QColor ShownAt(QWidget* area, QPoint at) {
+  const QImage shown = area->grab().toImage();
+  const qreal ratio = shown.devicePixelRatio();
+  return shown.pixelColor(static_cast<int>(at.x() * ratio), static_cast<int>(at.y() * ratio));
+}
+
+TEST(FocusMark, IsDrawnOverThePictureAndNeverIntoWhatTheGameReadsBack) {
+  FrontEnd program;
+  StartWithName(program, "ann");
+  OpenThroughTheMenu(program, kMidGame);
+  KeyboardPlay& keyboard = Keyboard(program);
+  FrmDominos& main = program.Main();
+  EXPECT_FALSE(keyboard.MarkShown()) << "no mark until the keyboard is used";
+  const QColor highlight = main.palette().color(QPalette::Active, QPalette::Highlight);
+
+  for (PictureId id : KeyboardPlay::kAreas) {
+    PictureArea& area = main.Area(id);
+    keyboard.FocusArea(id);
+    const QImage before = area.Image().copy();
+    Press(Qt::Key_End);
+    const FocusMark& mark = keyboard.Mark(id);
+    ASSERT_TRUE(mark.isVisible()) << area.objectName().toStdString();
+    const QPoint at = OnTheMark(mark);
+    EXPECT_EQ(ShownAt(&area, at), highlight) << "the player sees the mark";
+    EXPECT_TRUE(area.Image() == before) << "the drawing the game reads is untouched";
+    const QPointF units = area.FromWidget(at);
+    EXPECT_NE(area.ColourAt(units.x(), units.y()), FromQColor(highlight)) << "the game reads what lies under it";
+
+    // The mark goes at the next mouse move and the picture is as it was.
+    QTest::mouseMove(&area, QPoint(3, 3));
+    QTest::mouseMove(&area, QPoint(4, 4));
+    EXPECT_FALSE(mark.isVisible());
+    EXPECT_NE(ShownAt(&area, at), highlight);
+    EXPECT_TRUE(area.Image() == before);
+  }
+}
+
+}  // namespace
+}  // namespace zarvane::qt

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <string>
+
+#include "WhenModalShown.h"
+#include "qt/FrontEnd.h"
+
+namespace zarvane::qt {
+
+// The program past its name prompt, its main window active.
+inline void StartWithName(FrontEnd& program, const char* name) {
+  program.Start();
+  QLineEdit* box = program.NamePrompt()->NameBox();
+  for (const char* c = name; *c; ++c) QTest::keyClick(box, *c);
+  QTest::keyClick(box, Qt::Key_Return);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&program.Main()));
+}
+
+// "&Open a Previous Game" with the file chosen in its dialog.
+inline void OpenThroughTheMenu(FrontEnd& program, const QString& path) {
+  bool chosen = false;
+  WhenModalShown([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    dialog->selectFile(path);
+    static_cast<QDialog*>(dialog)->accept();
+    chosen = true;
+  });
+  program.Main().Menu(MenuId::OpenGame)->trigger();
+  ASSERT_TRUE(chosen);
+  // The main window has the keyboard again once the dialog has gone.
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&program.Main()));
+}
+
+// A key as the player presses it, to whatever has the keyboard focus.
+inline void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  QTest::keyClick(focus, static_cast<Qt::Key>(key), modifiers);
+}
+
+}  // namespace zarvane::qt

@@ -45,7 +45,7 @@ cd "$(dirname "$0")"
 
 if [ -z "$program" ]; then
   jobs=$(nproc 2>/dev/null || echo 2)
-  cmake --preset release >/dev/null
+  cmake --preset game >/dev/null
   # The game, which brings the help document beside it; ./test.sh builds the tests.
   cmake --build --preset game -j "$jobs"
   program=./build/zarvane

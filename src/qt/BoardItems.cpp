@@ -1,8 +1,14 @@
 #include "qt/BoardItems.h"
 
+#include "screen/SlotRows.h"
 #include "rules/Texts.h"
 #include "screen/Game.h"
-#include "screen/SlotRows.h"
+#include "play/NameEntry.h"
+#include "play/StartUp.h"
+#include "screen/BusyPointers.h"
+#include "screen/Menus.h"
+#include "screen/MouseMoves.h"
+#include "screen/Pause.h"
 
 namespace zarvane::qt {
 

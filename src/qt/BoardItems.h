@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ports/Geometry.h"
+#include "screen/WindowLayout.h"
 #include "ports/Ports.h"
 
 namespace zarvane {

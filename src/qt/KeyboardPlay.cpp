@@ -9,10 +9,10 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "screen/Game.h"
 #include "qt/FocusMark.h"
 #include "qt/FrmDominos.h"
 #include "qt/PictureArea.h"
-#include "screen/Game.h"
 
 namespace zarvane::qt {
 

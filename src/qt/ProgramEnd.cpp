@@ -9,8 +9,9 @@
 #include <cstdlib>
 
 #include "play/Help.h"
-#include "records/Quit.h"
 #include "screen/Game.h"
+#include "records/History.h"
+#include "records/Quit.h"
 
 namespace zarvane::qt {
 

@@ -15,8 +15,6 @@ namespace zarvane {
 namespace {
 
 constexpr int kHistoryItems = 3;
-// A history grows by one short line a day; this is centuries of play.
-constexpr std::size_t kHistoryMaxBytes = 64 * 1024 * 1024;
 // Another copy of the game holds the lock for a few milliseconds at its Quit.
 constexpr std::chrono::seconds kLockPatience{10};
 

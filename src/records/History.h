@@ -22,6 +22,9 @@ struct HistoryRecord {
   bool operator==(const HistoryRecord&) const = default;
 };
 
+// A history grows by one short line a day; this is centuries of play.
+constexpr std::size_t kHistoryMaxBytes = 64 * 1024 * 1024;
+
 // One line of a history file: a record, or a line the game cannot read. Such a
 // line is kept as it stands, in its place, whenever the file is rewritten: it
 // is still the player's, and losing it would lose a day of play.

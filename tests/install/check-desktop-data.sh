@@ -10,18 +10,8 @@
 #       The manual page renders without a warning and documents both options.
 set -uo pipefail
 
-passed=0
-failed=0
-check() {
-  local what=$1
-  shift
-  if "$@"; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    echo "FAILED: $what"
-  fi
-}
+# shellcheck source=../lib/checks.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../lib/checks.sh"
 finish() {
   echo "$1: $passed passed, $failed failed"
   [ "$failed" -eq 0 ]

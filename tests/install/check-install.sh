@@ -21,18 +21,8 @@ if ! DESTDIR="$stage" cmake --install "$build" --prefix /usr >"$stage/install.lo
 fi
 usr=$stage/usr
 
-passed=0
-failed=0
-check() {
-  local what=$1
-  shift
-  if "$@"; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    echo "FAILED: $what"
-  fi
-}
+# shellcheck source=../lib/checks.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../lib/checks.sh"
 relative_link() { [ -L "$1" ] && [[ "$(readlink "$1")" != /* ]]; }
 same_file() { [ "$(readlink -f "$1")" = "$(readlink -f "$2")" ]; }
 is_elf_program() { [ -f "$1" ] && [ ! -L "$1" ] && [ -x "$1" ] && [ "$(head -c 4 "$1" | od -An -c | tr -d ' ')" = '177ELF' ]; }

@@ -9,12 +9,18 @@
 #include <vector>
 
 #include "Starting.h"
-#include "ports/Geometry.h"
+#include "rules/Rounding.h"
+#include "screen/WindowLayout.h"
+#include "screen/SlotRows.h"
+#include "play/NameEntry.h"
+#include "play/StartUp.h"
+#include "screen/BusyPointers.h"
+#include "screen/Menus.h"
+#include "screen/MouseMoves.h"
+#include "screen/Pause.h"
 #include "qt/FocusMark.h"
 #include "qt/KeyboardPlay.h"
 #include "qt/Twips.h"
-#include "rules/Rounding.h"
-#include "screen/SlotRows.h"
 
 namespace zarvane::qt {
 namespace {

@@ -8,7 +8,12 @@
 #include <initializer_list>
 #include <iterator>
 
+#include "play/NameEntry.h"
 #include "play/StartUp.h"
+#include "screen/BusyPointers.h"
+#include "screen/Menus.h"
+#include "screen/MouseMoves.h"
+#include "screen/Pause.h"
 #include "ports/StdRandom.h"
 #include "qt/Clock.h"
 #include "qt/Dialogs.h"

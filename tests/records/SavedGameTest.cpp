@@ -12,6 +12,8 @@
 #include "MidGame.h"
 #include "TempFolder.h"
 #include "play/GameConditions.h"
+#include "play/DrawingAndPassing.h"
+#include "screen/Faces.h"
 #include "play/PlayersMove.h"
 #include "records/PrintZones.h"
 #include "records/SavedGame.h"

@@ -39,18 +39,8 @@ echo 0
 STUB
 chmod +x "$work/bin/"*
 
-passed=0
-failed=0
-check() {
-  local what=$1
-  shift
-  if "$@"; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    echo "FAILED: $what"
-  fi
-}
+# shellcheck source=../lib/checks.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../lib/checks.sh"
 
 # Runs the script with the given environment; leaves the sorted packages it installed in $work/asked.
 run() {

@@ -32,8 +32,8 @@ void FrontEnd::Start() {
 }
 
 void FrontEnd::RecoverFromFault(const std::string& what) {
-  dialogs_.MessageBox("Zarvane met a fault it cannot play on from: " + what + ".\rThe game is dealt afresh.",
-                      "Zarvane", kMessageStop);
+  dialogs_.MessageBox("Zarvane met a fault it cannot play on from: " + what + ".\rThe game is dealt afresh.", "Zarvane",
+                      kMessageStop);
   // Before the name is entered there is no game on the board yet.
   if (prompt_) return;
   DealAfreshAfterFault(game_);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <functional>
-#include <utility>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "screen/Game.h"

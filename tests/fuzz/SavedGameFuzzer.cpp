@@ -13,7 +13,9 @@
 #include "Driving.h"
 #include "FakePorts.h"
 #include "play/StartUp.h"
+#include "records/RestoreSavedGame.h"
 #include "records/SavedGame.h"
+#include "records/SavedGameFile.h"
 
 namespace {
 

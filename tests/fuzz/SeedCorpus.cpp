@@ -9,7 +9,9 @@
 #include "Driving.h"
 #include "play/GameConditions.h"
 #include "records/History.h"
+#include "records/RestoreSavedGame.h"
 #include "records/SavedGame.h"
+#include "records/SavedGameFile.h"
 
 using namespace zarvane;
 

@@ -212,8 +212,9 @@ TEST(HostileFiles, ASaveIsOnTheDiskBeforeItReplacesTheOldFile) {
   WriteBytes(target, "an older game");
   const std::string log = folder.File("strace.log");
   // LeakSanitizer cannot work under a tracer; the sanitizer build runs this too.
-  const std::string command = "ASAN_OPTIONS=detect_leaks=0 ZARVANE_REPLACE_TARGET='" + target + "' strace -f -qq -e trace=openat,fsync,rename -o '" +
-                              log + "' /proc/" + std::to_string(getpid()) +
+  const std::string command = "ASAN_OPTIONS=detect_leaks=0 ZARVANE_REPLACE_TARGET='" + target +
+                              "' strace -f -qq -e trace=openat,fsync,rename -o '" + log + "' /proc/" +
+                              std::to_string(getpid()) +
                               "/exe --gtest_also_run_disabled_tests"
                               " --gtest_filter=HostileFiles.DISABLED_ReplaceTheTarget >/dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << "strace must be able to run the helper: " << command;

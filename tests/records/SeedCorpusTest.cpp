@@ -4,7 +4,9 @@
 
 #include "TempFolder.h"
 #include "records/History.h"
+#include "records/RestoreSavedGame.h"
 #include "records/SavedGame.h"
+#include "records/SavedGameFile.h"
 
 // The fuzzers start from good files; these checks keep the seed corpus what
 // the writers write, so a change of format cannot leave the fuzzers mutating

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "rules/GameState.h"
+
+namespace zarvane {
+
+// The saved-game file: its bytes for a record, and a record from its bytes
+// with every check a file must pass before it may replace the game.
+
+// The saved-game file's bytes for a record; the captions of the two played
+// panels come from LBLPlayerPlayed and LBLComputerPlayed. Throws
+// std::length_error when a value does not fit in its print zone.
+std::string WriteSavedGame(const GameState& s);
+
+struct SavedGameRead {
+  std::optional<GameState> game;  // set only when the whole file is good
+  std::string problem;            // otherwise what is wrong with it, with its line
+};
+
+// Reads a saved game into a copy of base: the fields the file does not hold
+// (games won and lost, layout values, ...) keep base's values. Every value is
+// checked; one bad value and nothing is returned.
+SavedGameRead ReadSavedGame(std::string_view bytes, const GameState& base);
+
+// A name from a file keeps only what the name entry would take: codes 65 to
+// 122 without the backslash, at most 8 of them; nothing left gives "Player".
+std::string CleanPlayerName(std::string_view name);
+
+// A saved game is a few kilobytes; anything much larger is not one.
+constexpr std::size_t kSavedGameMaxBytes = 64 * 1024;
+
+// A chain row the deal has erased: what an ended game leaves in row 1 of both
+// chains until the next set domino is laid.
+bool ChainRowErased(const Grid<int, 28, 9>& chain, int row);
+
+}  // namespace zarvane

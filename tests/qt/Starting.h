@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
 #include <string>
@@ -30,7 +31,11 @@ inline void OpenThroughTheMenu(FrontEnd& program, const QString& path) {
   WhenModalShown([&](QWidget* modal) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
     ASSERT_NE(dialog, nullptr);
-    dialog->selectFile(path);
+    // Typed in full, as a player may: the dialog then need not have listed
+    // the folder yet, which it does in the background.
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->setText(QFileInfo(path).absoluteFilePath());
     static_cast<QDialog*>(dialog)->accept();
     chosen = true;
   });

@@ -157,7 +157,8 @@ wait_child() {
   sleep "$seconds" &
   timer=$!
   wait -n "$pid" "$timer" 2>/dev/null || true
-  kill "$timer" 2>/dev/null || true
+  # KILL: started from a trap, the timer ignores TERM as the trap does.
+  kill -KILL "$timer" 2>/dev/null || true
   wait "$timer" 2>/dev/null || true
 }
 

@@ -735,12 +735,93 @@ def leftovers(run):
 
 
 def wait_until_gone(run, since, limit=STOP_LIMIT):
+    """What is left once everything has gone or the limit has passed, and when that was; gone
+    only after the limit counts as left."""
     while True:
         left = leftovers(run)
         elapsed = time.monotonic() - since
-        if not left or elapsed > limit:
+        if elapsed > limit:
+            return left or ["the run, gone only after %.2fs" % elapsed], elapsed
+        if not left:
             return left, elapsed
         time.sleep(0.02)
+
+
+def recording_run(args, folder):
+    """A run whose game records the day when run.sh gets TERM, while the game is kept busy for
+    a few seconds. Returns the failures seen."""
+    require_tools("xdotool")
+    failures = []
+    # The game writes its history beside itself: a copy of its own, with the saved game.
+    program_dir = os.path.join(folder, "recording-program")
+    os.makedirs(program_dir)
+    program = os.path.join(program_dir, "zarvane")
+    shutil.copy2(args.program, program)
+    saved = os.path.join(HERE, "..", "e2e", "data", "recording.txt")
+    shutil.copy2(saved, program_dir)
+    with open(saved, "rb") as f:
+        name = f.read().split(b"\r\n")[0][14:28].decode().strip()
+    history = os.path.join(program_dir, name + ".tot")
+    # One date in two lines, which recording always merges into one.
+    two_lines = b"1/1/2020       1             0 \r\n1/1/2020       2             3 \r\n"
+    merged = b"1/1/2020       3             3 \r\n"
+
+    run = Launch(args, folder, "recording", program=program)
+    try:
+        run.wait_until_up()
+        run.wait_for_prompt()
+        env = dict(os.environ, DISPLAY=run.display, XAUTHORITY=run.xauthority)
+
+        def keys(*what):
+            subprocess.run(["xdotool"] + list(what), env=env, check=True, timeout=20)
+
+        def window(pattern):
+            display = run.open_display()
+            try:
+                return [w for w in display.windows() if re.search(pattern, w.name)]
+            finally:
+                display.close()
+        keys("type", "--delay", "40", "Rec")
+        keys("key", "Return")
+        wait_for("the main window", lambda: [w for w in window("^Zarvane$") if w.width > 600], 20)
+        time.sleep(0.5)
+        keys("key", "alt+g")
+        time.sleep(0.5)
+        keys("key", "o")
+        wait_for("the open dialog", lambda: window("^Open the Previous Game$"), 20)
+        time.sleep(0.5)
+        keys("type", "--delay", "40", "recording.txt")
+        keys("key", "Return")
+        wait_for("the open dialog to close", lambda: not window("^Open the Previous Game$"), 20)
+        time.sleep(1.0)
+        with open(history, "wb") as f:
+            f.write(two_lines)
+        log("opened %s, which records the history of %s" % (os.path.basename(saved), name))
+
+        os.kill(run.game, signal.SIGSTOP)
+        os.kill(run.pid, signal.SIGTERM)
+        busy = 5.0
+        time.sleep(busy)
+        if not (process_state(run.game) == "T" and run.process.poll() is None):
+            failures.append("a game still busy %.0fs after TERM was not waited for: %s"
+                            % (busy, "killed" if not running(run.game) else "run.sh ended"))
+        else:
+            log("a game still busy %.0fs after TERM is still waited for" % busy)
+        os.kill(run.game, signal.SIGCONT)
+        left, elapsed = wait_until_gone(run, time.monotonic())
+        log("once it goes on: %s after %.2fs" % (", ".join(left) or "nothing left", elapsed))
+        if left:
+            failures.append("%.1fs after the busy game went on still there: %s"
+                            % (elapsed, ", ".join(left)))
+        with open(history, "rb") as f:
+            recorded = f.read()
+        log("the history after the stop: %r" % recorded)
+        if recorded != merged:
+            failures.append("the day was not recorded: the history holds %r, not %r"
+                            % (recorded, merged))
+    finally:
+        run.stop()
+    return failures
 
 
 def test_stopping(args, folder):
@@ -777,29 +858,14 @@ def test_stopping(args, folder):
         finally:
             run.stop()
 
-    # A game slow to end, as one still recording its day is: stopped while TERM comes, it is
-    # waited for, not killed, and ends by itself once it goes on.
-    run = Launch(args, folder, "slow-game")
+    # The day recorded through run.sh, by a game slow to end: the game, holding a saved game
+    # that records the history, is stopped while TERM comes to run.sh, as a game still busy
+    # recording is (waiting for the history's lock, or on a loaded machine). It must be waited
+    # for, not killed, and once it goes on it records the day and ends.
     try:
-        run.wait_until_up()
-        run.wait_for_prompt()
-        os.kill(run.game, signal.SIGSTOP)
-        os.kill(run.pid, signal.SIGTERM)
-        busy = 5.0
-        time.sleep(busy)
-        if not (process_state(run.game) == "T" and run.process.poll() is None):
-            failures.append("a game still busy %.0fs after TERM was not waited for: %s"
-                            % (busy, "killed" if not running(run.game) else "run.sh ended"))
-        else:
-            log("a game still busy %.0fs after TERM is still waited for" % busy)
-        os.kill(run.game, signal.SIGCONT)
-        left, elapsed = wait_until_gone(run, time.monotonic())
-        log("once it goes on: %s after %.2fs" % (", ".join(left) or "nothing left", elapsed))
-        if left:
-            failures.append("the busy game: %.1fs after it went on still there: %s"
-                            % (elapsed, ", ".join(left)))
-    finally:
-        run.stop()
+        failures += recording_run(args, folder)
+    except TestFailure as failure:
+        failures.append("the game recording its day: %s" % failure)
 
     # Killed outright, run.sh can do nothing: the game plays on, and when it ends (here by
     # TERM, which closes its X connection as quitting does) its bus and the server end with

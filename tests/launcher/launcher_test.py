@@ -66,9 +66,10 @@ def _as_from_a_terminal():
 
 
 START = time.monotonic()
-# Seconds from a signal to run.sh until nothing of the run is left. The launcher stops within two
-# seconds at normal load; the bound leaves room for a machine busy with builds beside the test.
-STOP_LIMIT = 3.0
+# Seconds from a signal to run.sh until nothing of the run is left, when the game has nothing to
+# record: what the README promises. Nothing in the stop waits on a fixed delay, so it holds on a
+# 2-core machine busy with builds too (about 0.7 s seen at a load of 12).
+STOP_LIMIT = 2.0
 SKIPPED = 77
 MARK = "ZARVANE_LAUNCHER_TEST_RUN"
 OTHER_USER = "zarvane-other"
@@ -807,7 +808,10 @@ def recording_run(args, folder):
                             % (busy, "killed" if not running(run.game) else "run.sh ended"))
         else:
             log("a game still busy %.0fs after TERM is still waited for" % busy)
-        os.kill(run.game, signal.SIGCONT)
+        try:
+            os.kill(run.game, signal.SIGCONT)
+        except ProcessLookupError:
+            pass
         left, elapsed = wait_until_gone(run, time.monotonic())
         log("once it goes on: %s after %.2fs" % (", ".join(left) or "nothing left", elapsed))
         if left:

@@ -57,9 +57,9 @@ fi
 # the game's libraries would start a bus themselves (dbus-launch), which stays
 # connected to the display long after the game has ended; so the game gets a
 # bus of its own from dbus-run-session, which ends it when the game ends, even
-# if we are killed outright.
+# if we are killed outright. (scripts/install-deps.sh installs it then.)
 private_bus=
-if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/null; then
   private_bus=yes
 fi
 

@@ -15,9 +15,11 @@ TEST is one of:
   x-authority  the game's X display refuses clients without the run's cookie
   stopping     INT, TERM and HUP, to run.sh or to its whole process group as a terminal sends
                them, end the game, its D-Bus session and the server within the time limit, and
-               nothing of the run is left; a game that takes long to end is waited for, not
-               killed; a run.sh killed outright leaves nothing once the game ends, and the next
-               run sweeps its folder
+               nothing of the run is left; on a display with no session bus (as over SSH) the
+               game gets a bus of its own and TERM ends both; a game that records its day while
+               kept busy is waited for, not killed, and the day is in its history; a run.sh
+               killed outright leaves nothing once the game ends, and the next run sweeps its
+               folder
 
 Every run of run.sh here uses --program, so nothing is built, and gets a private folder of its
 own as TMPDIR and HOME, with no desktop and no D-Bus session, as on a machine without a desktop.
@@ -211,7 +213,7 @@ class Launch:
     """./run.sh --program PROGRAM with no DISPLAY and no D-Bus session, its own TMPDIR and HOME,
     output to files."""
 
-    def __init__(self, args, folder, name, tmp=None, program=None):
+    def __init__(self, args, folder, name, tmp=None, program=None, display=None):
         self.args = args
         self.name = name
         self.program = program or args.program
@@ -227,6 +229,8 @@ class Launch:
                if not k.startswith(("QT_", "XDG_", "WAYLAND_", "DBUS_"))
                and k not in ("DISPLAY", "XAUTHORITY", "SESSION_MANAGER")}
         env.update(HOME=home, TMPDIR=self.tmp)
+        if display:
+            env["DISPLAY"] = display  # a desktop's display, as over SSH: with no session bus
         env[MARK] = self.mark
         self.out_path = os.path.join(args.artifacts, name + ".out")
         self.err_path = os.path.join(args.artifacts, name + ".err")
@@ -726,10 +730,13 @@ def leftovers(run):
             left.append("%s (%d)" % (os.path.basename(argv[0]), pid))
     if run.port and listeners(run.port):
         left.append("a listener on port %d" % run.port)
-    number = run.display[1:]
     # A server that ends cleanly removes its sockets (and its lock, when it takes one); after a
-    # KILL they stay behind.
-    for path in ("/tmp/.X%s-lock" % number, "/tmp/.X11-unix/X%s" % number, run.socket):
+    # KILL they stay behind. (A run on a display of the test's own has no server.)
+    paths = [run.socket]
+    if run.server is not None:
+        number = run.display[1:]
+        paths += ["/tmp/.X%s-lock" % number, "/tmp/.X11-unix/X%s" % number]
+    for path in paths:
         if path and os.path.lexists(path):
             left.append(path)
     return left
@@ -746,6 +753,45 @@ def wait_until_gone(run, since, limit=STOP_LIMIT):
         if not left:
             return left, elapsed
         time.sleep(0.02)
+
+
+def display_without_bus_run(args, folder):
+    """run.sh on an X display of the test's own with no D-Bus session: returns the failures."""
+    failures = []
+    place = os.path.join(folder, "ssh-display")
+    os.makedirs(place)
+    xvfb = XServer(place)
+    run = Launch(args, folder, "display-without-bus", display=xvfb.display)
+    try:
+        def game():
+            if run.process.poll() is not None:
+                raise TestFailure("run.sh ended (%s): %s" % (run.process.returncode, run.errors()))
+            found = [p for p in run.processes() if exe_of(p) == os.path.realpath(args.program)]
+            return found[0] if found else None
+        run.game = wait_for("the game", game, 20)
+        screen = XDisplay(xvfb.display)
+        try:
+            wait_for("the name prompt", lambda: [w for w in screen.windows()
+                                                 if w.name == "Zarvane" and w.width < 600], 30)
+        finally:
+            screen.close()
+        with open("/proc/%d/environ" % run.game, "rb") as f:
+            bus = [v for v in f.read().split(b"\0") if v.startswith(b"DBUS_SESSION_BUS_ADDRESS=")]
+        names = sorted(os.path.basename(argv[0]) for argv in run.processes().values())
+        log("on %s with no session bus: the run's processes %s; the game's bus %s"
+            % (xvfb.display, " ".join(names), bus[0].decode() if bus else "none"))
+        if not bus:
+            failures.append("the game was given no session bus")
+        os.kill(run.pid, signal.SIGTERM)
+        left, elapsed = wait_until_gone(run, time.monotonic())
+        log("SIGTERM to run.sh: %s after %.2fs" % (", ".join(left) or "nothing left", elapsed))
+        if left:
+            failures.append("SIGTERM to run.sh: %.1fs later still there: %s"
+                            % (elapsed, ", ".join(left)))
+    finally:
+        run.stop()
+        xvfb.stop()
+    return failures
 
 
 def recording_run(args, folder):
@@ -861,6 +907,13 @@ def test_stopping(args, folder):
                                 % (what, run.errors()))
         finally:
             run.stop()
+
+    # A display with no session bus, as `ssh -X` gives: the game gets a bus of its own there too,
+    # and a signal to run.sh ends it with its bus.
+    try:
+        failures += display_without_bus_run(args, folder)
+    except TestFailure as failure:
+        failures.append("on a display without a session bus: %s" % failure)
 
     # The day recorded through run.sh, by a game slow to end: the game, holding a saved game
     # that records the history, is stopped while TERM comes to run.sh, as a game still busy

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Zarvane (Release, into build/) and starts it.
-# On a machine without a desktop it starts a VNC server on the loopback address,
-# protected by a password made for this run, and shows the game there; the
-# server stops when the game ends.
+# On a machine without a desktop it starts a VNC server that only this user can
+# reach, through a socket in a private folder, protected as well by a password
+# made for this run, and shows the game there; the server stops when the game
+# ends.
 set -euo pipefail
 
 usage() {
@@ -16,8 +17,9 @@ Installs the Debian packages that are missing, builds Zarvane into build/ and st
   -h, --help       show this text
 
 Without a desktop (neither DISPLAY nor WAYLAND_DISPLAY set) the game runs on a
-VNC server of its own that listens on 127.0.0.1 only. The password for this run
-is printed with the instructions to connect; the server stops with the game.
+VNC server of its own, reached through a socket that only you can open. The
+socket's path and the password for this run are printed with the instructions
+to connect; the server stops with the game.
 EOF
 }
 
@@ -51,24 +53,52 @@ if [ -z "$program" ]; then
   program=./build/zarvane
 fi
 
+# The game's session bus. A desktop has one, which the game keeps. Without one,
+# the game's libraries would start a bus themselves (dbus-launch), which stays
+# connected to the display long after the game has ended; so the game gets a
+# bus of its own from dbus-run-session, which ends it when the game ends, even
+# if we are killed outright. (scripts/install-deps.sh installs it then.)
+private_bus=
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/null; then
+  private_bus=yes
+fi
+
+desktop=
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-  exec "$program"
+  desktop=yes
+  if [ -z "$private_bus" ]; then
+    exec "$program"
+  fi
 fi
 
 # ---------------------------------------------------------------------------
-# No desktop: a VNC server of our own, for this user only.
+# From here on we stay, to end what we start. The game runs in a session of
+# its own: a terminal's Ctrl-C or hang-up reaches us alone, and we pass it on
+# to the game as TERM, upon which it records the day as Quit does and ends.
 #
-# Everything the run needs (the server's log, the VNC password file, the X
+# Without a desktop, a VNC server of our own, for this user only. Everything
+# the run needs (the server's socket and log, the VNC password file, the X
 # authority file) lives in a private folder that goes when the run ends. The
-# VNC port asks for a password made for this run; the X display asks for a
-# cookie that only the game is given. The game and the server are children we
-# wait on, and INT, TERM or HUP end both before we go. If we are killed
-# outright, the server still ends by itself when the game does (-terminate).
+# server listens on a socket in that folder, which nobody else can open, and
+# asks for a password made for this run as well; the X display asks for a
+# cookie that only the game is given. If we are killed outright, the server
+# still ends by itself when the game does (-terminate): nothing else of the run
+# is connected to it by then.
 
 tmp_root=${TMPDIR:-/tmp}
+# The socket's path must fit in the 107 bytes a Unix socket's name may have.
+if [ ${#tmp_root} -gt 80 ]; then
+  tmp_root=/tmp
+fi
 run_dir=
 vnc_pid=
 game_pid=
+program_path=$(readlink -f -- "$program")
+
+# Seconds the game may take to end after TERM: it records the day's games
+# first, waiting up to 10 s for the history's lock if another copy holds it,
+# then reads, merges and rewrites the file.
+record_limit=15
 
 # Folders of runs that were killed outright: removed once neither their
 # run.sh nor their server is alive. Only our own, never through a link.
@@ -119,28 +149,131 @@ alive() {
   [[ $'\n'"$running"$'\n' == *$'\n'"$pid"$'\n'* ]] && pid_running "$pid"
 }
 
-# TERM, then KILL if it has not gone after `tenths` tenths of a second.
+# Waits until a child of ours ends or `seconds` have passed, whichever comes
+# first: a timer of our own and `wait -n` on both, so no polling delays us.
+wait_child() {
+  local pid=$1 seconds=$2 timer
+  alive "$pid" || return 0
+  sleep "$seconds" &
+  timer=$!
+  wait -n "$pid" "$timer" 2>/dev/null || true
+  # KILL: started from a trap, the timer ignores TERM as the trap does.
+  kill -KILL "$timer" 2>/dev/null || true
+  wait "$timer" 2>/dev/null || true
+}
+
+# TERM, then KILL if it has not gone after `seconds`.
 stop_child() {
-  local pid=$1 tenths=$2
+  local pid=$1 seconds=$2
   [ -n "$pid" ] || return 0
   if alive "$pid"; then
     kill -TERM "$pid" 2>/dev/null || true
+    wait_child "$pid" "$seconds"
   fi
-  while [ "$tenths" -gt 0 ] && alive "$pid"; do
-    sleep 0.1
-    tenths=$((tenths - 1))
-  done
   if alive "$pid"; then
     kill -KILL "$pid" 2>/dev/null || true
   fi
   wait "$pid" 2>/dev/null || true
 }
 
+# The children of dbus-run-session, its bus daemon and the game, into
+# bus_children.
+bus_children=()
+find_bus_children() {
+  local entry stat
+  bus_children=()
+  for entry in /proc/[0-9]*/stat; do
+    read -r stat 2>/dev/null <"$entry" || continue
+    stat=${stat##*) }
+    stat=${stat#* }
+    if [ "${stat%% *}" = "$game_pid" ]; then
+      entry=${entry#/proc/}
+      bus_children+=("${entry%/stat}")
+    fi
+  done
+}
+
+# The game's own pid into game: our child, or under a private bus the child
+# of dbus-run-session that runs the program (none for the moment before
+# dbus-run-session has started it).
+game=
+find_game() {
+  local pid
+  game=
+  if [ -z "$private_bus" ]; then
+    game=$game_pid
+    # With a number: a bare return inside a trap returns the status the trap
+    # interrupted.
+    return 0
+  fi
+  find_bus_children
+  for pid in "${bus_children[@]}"; do
+    if [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$program_path" ]; then
+      game=$pid
+      return 0
+    fi
+  done
+}
+
+start_game() {
+  local bus_log=/dev/null
+  if [ -n "$run_dir" ]; then
+    bus_log=$run_dir/bus.log
+  fi
+  if [ -n "$private_bus" ]; then
+    # The messages of dbus-run-session and its daemon go to a log (or
+    # nowhere); the game's own to our error output, through descriptor 3.
+    {
+      setsid dbus-run-session -- sh -c 'exec "$0" 2>&3 3>&-' "$program_path" \
+        2>"$bus_log" &
+    } 3>&2
+  else
+    setsid "$program_path" &
+  fi
+  game_pid=$!
+}
+
+# TERM to the game, which records the day and ends; it is killed only if it
+# has not ended once recording may have taken as long as it can.
+stop_game() {
+  local tries=0 pid
+  game=
+  [ -n "$game_pid" ] || return 0
+  while alive "$game_pid"; do
+    find_game
+    if [ -n "$game" ] || [ "$tries" -ge 20 ]; then
+      break
+    fi
+    # Just started: dbus-run-session has not started the program yet.
+    wait_child "$game_pid" 0.05
+    tries=$((tries + 1))
+  done
+  if [ -n "$game" ]; then
+    kill -TERM "$game" 2>/dev/null || true
+    wait_child "$game_pid" "$record_limit"
+  fi
+  if alive "$game_pid"; then
+    if [ -n "$private_bus" ]; then
+      # The game and the bus daemon; dbus-run-session then ends by itself.
+      find_bus_children
+      for pid in "${bus_children[@]}"; do
+        kill -KILL "$pid" 2>/dev/null || true
+      done
+      wait_child "$game_pid" 2
+    fi
+    if alive "$game_pid"; then
+      kill -KILL "$game_pid" 2>/dev/null || true
+    fi
+  fi
+  wait "$game_pid" 2>/dev/null || true
+  game_pid=
+}
+
 finish() {
   # The game first, so that it does not complain about losing its display.
-  stop_child "$game_pid" 10
-  stop_child "$vnc_pid" 7
-  game_pid='' vnc_pid=''
+  stop_game
+  stop_child "$vnc_pid" 1
+  vnc_pid=''
   if [ -n "$run_dir" ]; then
     rm -rf -- "$run_dir"
     run_dir=
@@ -159,6 +292,14 @@ trap 'on_signal INT' INT
 trap 'on_signal TERM' TERM
 trap 'on_signal HUP' HUP
 
+if [ -n "$desktop" ]; then
+  start_game
+  status=0
+  wait "$game_pid" || status=$?
+  game_pid=
+  exit "$status"
+fi
+
 sweep_abandoned_runs
 
 # mktemp makes the folder 0700; the umask keeps what goes in it ours alone.
@@ -169,6 +310,7 @@ log="$run_dir/xvnc.log"
 password_file="$run_dir/vnc-password"
 xauthority="$run_dir/xauthority"
 ready_fifo="$run_dir/ready"
+vnc_socket="$run_dir/vnc"
 
 # Through pipes and files only: nothing secret is ever on a command line.
 password=$(new_password)
@@ -176,7 +318,7 @@ printf '%s\n' "$password" | vncpasswd -f >"$password_file"
 cookie=$(od -An -v -tx1 -N16 /dev/urandom | tr -d ' \n')
 
 # Xvnc writes its display number to the pipe once it is ready for clients,
-# its VNC port included. Held open for reading and writing, the pipe never
+# its VNC socket included. Held open for reading and writing, the pipe never
 # blocks us, whatever happens to the server.
 mkfifo "$ready_fifo"
 exec {ready}<>"$ready_fifo"
@@ -190,18 +332,22 @@ while [ -z "$display" ] && [ "$attempts" -lt 10 ] && [ "$candidate" -lt 100 ]; d
     continue
   fi
   attempts=$((attempts + 1))
-  rm -f "$xauthority"
+  rm -f "$xauthority" "$vnc_socket"
   : >"$xauthority"
   printf 'add :%s . %s\n' "$candidate" "$cookie" | xauth -q -f "$xauthority" source -
   # With -displayfd the server takes no lock file: its display is the
   # abstract socket it binds, which fails if another server has it, and so
   # does the server; we then try the next display.
-  # In a session of its own, Ctrl-C or a closed terminal reaches the game and
-  # us, not the server: we end the game first, so it has nothing to complain
-  # about, then the server.
+  # No TCP port at all (-rfbport -1): a port on the loopback address is open
+  # to every user of the machine, whose wrong passwords would lock the player
+  # out. The socket is ours alone (mode 0600, in our 0700 folder).
+  # In a session of its own, Ctrl-C or a closed terminal reaches us, not the
+  # server: we end the game first, so it has nothing to complain about, then
+  # the server.
   setsid Xvnc ":${candidate}" -displayfd 3 -auth "$xauthority" \
+    -rfbport -1 -rfbunixpath "$vnc_socket" -rfbunixmode 0600 \
     -SecurityTypes VncAuth -PasswordFile "$password_file" \
-    -localhost -nolisten tcp -terminate -desktop Zarvane \
+    -nolisten tcp -terminate -desktop Zarvane \
     -geometry 1024x768 -depth 24 3>"$ready_fifo" {ready}<&- >"$log" 2>&1 &
   vnc_pid=$!
   printf '%s %s\n' "$$" "$vnc_pid" >"$run_dir/pids"
@@ -213,7 +359,7 @@ while [ -z "$display" ] && [ "$attempts" -lt 10 ] && [ "$candidate" -lt 100 ]; d
     alive "$vnc_pid" || break
   done
   if [ -z "$display" ]; then
-    stop_child "$vnc_pid" 5
+    stop_child "$vnc_pid" 0.5
     vnc_pid=
   fi
 done
@@ -228,14 +374,16 @@ if [ -z "$display" ]; then
   fi
   exit 1
 fi
+# Only a suggestion, for the tunnel's end on the viewer's machine.
 port=$((5900 + display))
 
 printf '%s\n' \
-  "No desktop found: Zarvane is on a VNC display, listening on 127.0.0.1:${port} only." \
+  "No desktop found: Zarvane is on a VNC display of its own, which only you can reach." \
+  "  Its socket:            ${vnc_socket}" \
   "  Password for this run: ${password}" \
-  "  On this machine:      connect a VNC viewer to 127.0.0.1:${port} and give the password" \
-  "  From another machine: ssh -L ${port}:127.0.0.1:${port} $(id -un)@$(hostname)" \
-  "                        then connect a VNC viewer to localhost:${port}" \
+  "  On this machine:       xtigervncviewer ${vnc_socket}" \
+  "  From another machine:  ssh -L ${port}:${vnc_socket} $(id -un)@$(hostname)" \
+  "                         then point a VNC viewer at localhost::${port}" \
   "The server stops when you quit the game."
 unset password
 
@@ -244,9 +392,8 @@ runtime_dir=${XDG_RUNTIME_DIR:-}
 if [ -z "$runtime_dir" ] || [ ! -d "$runtime_dir" ]; then
   runtime_dir=$run_dir
 fi
-DISPLAY=":${display}" XAUTHORITY="$xauthority" XDG_RUNTIME_DIR="$runtime_dir" \
-  QT_QPA_PLATFORM=xcb "$program" &
-game_pid=$!
+export DISPLAY=":${display}" XAUTHORITY="$xauthority" XDG_RUNTIME_DIR="$runtime_dir" QT_QPA_PLATFORM=xcb
+start_game
 
 status=0
 wait "$game_pid" || status=$?

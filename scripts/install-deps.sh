@@ -29,6 +29,11 @@ fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   packages+=(tigervnc-standalone-server tigervnc-tools xauth)
 fi
+# No session bus (no desktop, or a display reached over SSH): ./run.sh gives the game a bus of its
+# own that ends with it (dbus-run-session).
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+  packages+=(dbus-daemon)
+fi
 
 if [ "$set_name" = test ]; then
   packages+=(

@@ -146,7 +146,10 @@ void Dialogs::ShowAbout() {
 }
 
 void Dialogs::ShowHelp(const std::string& helpFile) {
-  if (!help_) help_ = std::make_unique<HelpWindow>();
+  if (!help_) {
+    help_ = std::make_unique<HelpWindow>();
+    help_->onClosed = [this] { BackToMain(); };
+  }
   help_->ShowDocument(QString::fromStdString(helpFile));
 }
 

@@ -1,17 +1,30 @@
 #include "qt/HelpWindow.h"
 
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QUrl>
 
 #include "qt/Placement.h"
 
 namespace zarvane::qt {
 
+namespace {
+constexpr int kGap = 8;
+}  // namespace
+
 HelpWindow::HelpWindow(QWidget* parent) : QTextBrowser(parent) {
   setWindowFlag(Qt::Window);
   setObjectName(QStringLiteral("HelpWindow"));
   setWindowTitle(QStringLiteral("Zarvane Help"));
   setOpenExternalLinks(true);
+
+  close_ = new QPushButton(QStringLiteral("&Close"), this);
+  close_->setObjectName(QStringLiteral("HelpClose"));
+  connect(close_, &QPushButton::clicked, this, &HelpWindow::CloseByPlayer);
+  setViewportMargins(0, 0, 0, close_->sizeHint().height() + 2 * kGap);
+
   resize(640, 520);
   CentreOnScreen(this);
 }
@@ -28,6 +41,31 @@ void HelpWindow::ShowDocument(const QString& path) {
   show();
   raise();
   activateWindow();
+  setFocus();
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    CloseByPlayer();
+    return;
+  }
+  QTextBrowser::keyPressEvent(event);
+}
+
+void HelpWindow::resizeEvent(QResizeEvent* event) {
+  QTextBrowser::resizeEvent(event);
+  // Bottom right, clear of the vertical scroll bar, which runs down the
+  // whole right side.
+  const QSize button = close_->sizeHint().expandedTo(QSize(90, 0));
+  const QRect inside = contentsRect();
+  const int scrollBar = verticalScrollBar()->isVisible() ? verticalScrollBar()->width() : 0;
+  close_->setGeometry(inside.right() - scrollBar - kGap - button.width() + 1,
+                      inside.bottom() - kGap - button.height() + 1, button.width(), button.height());
+}
+
+void HelpWindow::CloseByPlayer() {
+  close();
+  if (onClosed) onClosed();
 }
 
 }  // namespace zarvane::qt

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QTextBrowser>
+#include <functional>
+
+class QPushButton;
 
 namespace zarvane::qt {
 
@@ -13,6 +16,20 @@ class HelpWindow : public QTextBrowser {
   explicit HelpWindow(QWidget* parent = nullptr);
   // A missing or unreadable document leaves a short note instead.
   void ShowDocument(const QString& path);
+
+  // Called when the player closes the window, by its button or Escape.
+  std::function<void()> onClosed;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void CloseByPlayer();
+
+  // Below the text, in a strip the viewport leaves free: without a window
+  // manager there is no other way to close the window.
+  QPushButton* close_ = nullptr;
 };
 
 }  // namespace zarvane::qt

@@ -12,6 +12,12 @@ TEST is one of:
   screen-reader  the accessibility tree over AT-SPI (run it under dbus-run-session): a saved game is
                  opened from the keyboard and the tree must show its hand, both open ends and the
                  boneyard; a focus move must be announced.
+  closing-windows
+                 on a display without a window manager, every window the game opens over the main
+                 window closes from the keyboard: Help (Escape, and its Close button by Alt+C), the
+                 file dialogs, About, the playing conditions, Game History's message box and the
+                 result window (Escape each), and the keyboard is the main window's again after
+                 each: the next window is opened by its keys.
 """
 
 import os
@@ -25,8 +31,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from board import LIGHT_GREY  # noqa: E402
 from xsession import TestFailure  # noqa: E402
-from zarvane_e2e import (OPEN_TITLE, Player, deal, draw_for_who_starts, finish_game, log,  # noqa: E402
-                         main, play_to_the_end, read_saved_game)
+from zarvane_e2e import (OPEN_TITLE, SAVE_TITLE, Player, deal, draw_for_who_starts,  # noqa: E402
+                         finish_game, log, main, play_to_the_end, read_saved_game)
 
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data")
 MIDGAME = os.path.join(DATA, "midgame.txt")
@@ -325,7 +331,67 @@ def test_screen_reader(s):
     log("the focus move to %r was announced" % dominoes[1])
 
 
-TESTS = {"keyboard-game": test_keyboard_game, "screen-reader": test_screen_reader}
+# ------------------------------------------------------------------------------------------
+# Closing every window from the keyboard, with no window manager to close it.
+
+class EscapeActions(KeyboardActions):
+    """The keyboard's player who leaves result windows and message boxes with Escape."""
+
+    def close_window(self, window):
+        self.press("Escape")
+
+
+def close_by_keys(s, opening, title, closing, what):
+    """Opens a window with the keys `opening`, which shows up with `title`, and closes it with the
+    keys `closing`. Its opening from the main window's menus proves that the keyboard was the
+    main window's; the window must then go and the main window stay."""
+    pattern = "^%s$" % re.escape(title)
+    for keys in opening:
+        s.input.key(keys)
+        time.sleep(0.4)
+    window = s.wait_for("%s (%r) opened by %s" % (what, title, "+".join(opening)),
+                        lambda: next(iter(s.windows(pattern)), None), timeout=10)
+    time.sleep(0.5)  # shown and given the keyboard
+    s.screenshot(what.replace(" ", "-"))
+    for keys in closing:
+        s.input.key(keys)
+    s.wait_for("%s to close with %s" % (what, " ".join(closing)), lambda: not s.windows(pattern),
+               timeout=5)
+    if s.main_window() is None:
+        raise TestFailure("the main window went with %s" % what)
+    log("%s %r: opened by %s, closed by %s" % (what, window.name, " ".join(opening),
+                                                 " ".join(closing)))
+
+
+def test_closing_windows(s):
+    s.start_program("Esc", by_keyboard=True)
+    keys = EscapeActions(s)
+    help_title = "Zarvane Help"
+    close_by_keys(s, ["alt+h", "c"], help_title, ["Escape"], "the help window")
+    close_by_keys(s, ["alt+h", "c"], help_title, ["alt+c"], "the help window, by its Close button")
+    close_by_keys(s, ["alt+g", "o"], OPEN_TITLE, ["Escape"], "the open dialog")
+
+    # A game under way: About and Save are greyed before the first domino is laid.
+    saved, board = open_saved_game(s, keys, CANT_PLAY)
+    name = saved["name"]
+    with open(os.path.join(s.program_dir, name + ".tot"), "wb") as f:
+        f.write(b"1/1/2020       1             0 \r\n")
+    close_by_keys(s, ["alt+h", "a"], "The Author of Zarvane", ["Escape"], "the About box")
+    close_by_keys(s, ["alt+g", "p"], "Game Conditions", ["Escape"], "the playing conditions")
+    close_by_keys(s, ["alt+g", "h"], "%s's Game History.." % name, ["Escape"],
+                  "Game History's message box")
+    close_by_keys(s, ["alt+g", "s"], SAVE_TITLE, ["Escape"], "the save dialog")
+
+    # The game played out from the keyboard; its result window goes with Escape.
+    keys.area = "hand"
+    player = Player(s, act=keys, choose=self_blocking())
+    finish_game(s, name, play_to_the_end(player), act=keys)
+    log("the result window closed with Escape")
+    close_by_keys(s, ["alt+h", "c"], help_title, ["Escape"], "the help window after the game")
+
+
+TESTS = {"keyboard-game": test_keyboard_game, "screen-reader": test_screen_reader,
+         "closing-windows": test_closing_windows}
 
 if __name__ == "__main__":
     sys.exit(main(TESTS))

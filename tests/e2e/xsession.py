@@ -297,6 +297,44 @@ class XServer:
         self.process = None
 
 
+class SessionBus:
+    """A D-Bus session bus of the test's own, for the game to use as a desktop's. Without one,
+    the game's libraries start a bus themselves (dbus-launch), which stays connected to the X
+    server after the game has ended."""
+
+    def __init__(self, workdir):
+        self.process = None
+        self.address = None
+        read_end, write_end = os.pipe()
+        log = open(os.path.join(workdir, "dbus.log"), "wb")
+        try:
+            self.process = start_process(
+                ["dbus-daemon", "--session", "--nofork", "--print-address=%d" % write_end],
+                pass_fds=(write_end,), stdout=log, stderr=log)
+        finally:
+            os.close(write_end)
+            log.close()
+        address = b""
+        deadline = time.monotonic() + 20
+        while not address.endswith(b"\n"):
+            left = deadline - time.monotonic()
+            if left <= 0 or not select.select([read_end], [], [], left)[0]:
+                break
+            piece = os.read(read_end, 256)
+            if not piece:
+                break
+            address += piece
+        os.close(read_end)
+        if not address.strip():
+            self.stop()
+            raise TestFailure("dbus-daemon did not start (see dbus.log)")
+        self.address = address.decode().strip()
+
+    def stop(self):
+        stop_process(self.process)
+        self.process = None
+
+
 # --------------------------------------------------------------------------------------------
 # Mouse and keys.
 

@@ -24,7 +24,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from board import Board, Geometry, TWIPS, grey_fraction, read_half  # noqa: E402
-from xsession import (Input, TestFailure, XDisplay, XServer, require_tools,  # noqa: E402
+from xsession import (Input, SessionBus, TestFailure, XDisplay, XServer, require_tools,  # noqa: E402
                       start_process, stop_process)
 
 RESULT_CAPTION = re.compile(r"^(W I N N E R|You Lost|.+ \.\.\.WINS\.\.\.|Sorry, .+|"
@@ -126,6 +126,7 @@ class Session:
         os.makedirs(runtime, mode=0o700)
         self.server = None
         self.display = None
+        self.bus = None
         self.programs = []
         self.server = XServer(self.tmp)
         self.display = XDisplay(self.server.display)
@@ -136,6 +137,10 @@ class Session:
                    XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=os.path.join(home, ".config"),
                    XDG_DATA_HOME=os.path.join(home, ".local", "share"),
                    XDG_CACHE_HOME=os.path.join(home, ".cache"))
+        if not env.get("DBUS_SESSION_BUS_ADDRESS"):
+            # As a desktop has one, and so that nothing the game starts outlives the test.
+            self.bus = SessionBus(self.tmp)
+            env["DBUS_SESSION_BUS_ADDRESS"] = self.bus.address
         self.program_env = env
         self.geometry = None
         self.shots = 0
@@ -149,6 +154,8 @@ class Session:
             self.display.close()
         if self.server is not None:
             self.server.stop()
+        if self.bus is not None:
+            self.bus.stop()
         shutil.rmtree(self.tmp, ignore_errors=True)
 
     # ---------------------------------------------------------------- screen and windows

@@ -5,27 +5,41 @@ the run leaves nothing behind.
     launcher_test.py TEST --run-sh PATH --program PATH --artifacts DIR
 
 TEST is one of:
-  rfb-auth     the VNC port offers VncAuth only, and refuses a client without the password
-  viewer       a real VNC viewer, given the printed password, shows the game's name prompt
+  rfb-auth     the server listens on a socket only this user can open and on no TCP port; it
+               offers VncAuth only, and refuses a client without the password
+  viewer       a real VNC viewer, given the socket and the printed password, shows the game's
+               name prompt
+  other-user   another local user (made with useradd; root only) can reach the server neither
+               through its socket nor through any port, and after many tries of theirs the
+               player's viewer still gets in
   x-authority  the game's X display refuses clients without the run's cookie
   stopping     INT, TERM and HUP, to run.sh or to its whole process group as a terminal sends
-               them, end the game and the server within 2 seconds; a run.sh killed outright
-               leaves no server once the game ends, and the next run sweeps its folder
+               them, end the game, its D-Bus session and the server within the time limit, and
+               nothing of the run is left; on a display with no session bus (as over SSH) the
+               game gets a bus of its own and TERM ends both; a game that records its day while
+               kept busy is waited for, not killed, and the day is in its history; a run.sh
+               killed outright leaves nothing once the game ends, and the next run sweeps its
+               folder
 
 Every run of run.sh here uses --program, so nothing is built, and gets a private folder of its
-own as TMPDIR and HOME. The X display and the VNC port are picked by run.sh itself, so tests
-run side by side. Loopback only. Exits 0 when every check holds, 1 with a message otherwise.
+own as TMPDIR and HOME, with no desktop and no D-Bus session, as on a machine without a desktop.
+Each run carries a mark in its environment, which every process it starts inherits: that is how
+the tests find all of them, wherever they were started from. The X display is picked by run.sh
+itself, so tests run side by side. Exits 0 when every check holds, 1 with a message otherwise, 77
+when the test cannot run here (ctest counts it as skipped).
 """
 
 import argparse
 import ctypes
 import ipaddress
+import json
 import os
 import re
 import secrets
 import shutil
 import signal
 import socket
+import stat
 import struct
 import subprocess
 import sys
@@ -54,7 +68,13 @@ def _as_from_a_terminal():
 
 
 START = time.monotonic()
-STOP_LIMIT = 2.0  # seconds from a signal to run.sh until nothing of the run is left
+# Seconds from a signal to run.sh until nothing of the run is left, when the game has nothing to
+# record: what the README promises. Nothing in the stop waits on a fixed delay, so it holds on a
+# 2-core machine busy with builds too (about 0.7 s seen at a load of 12).
+STOP_LIMIT = 2.0
+SKIPPED = 77
+MARK = "ZARVANE_LAUNCHER_TEST_RUN"
+OTHER_USER = "zarvane-other"
 PROMPT_BACKGROUND = (255, 128, 128)
 PROMPT_NAME_BOX = (255, 128, 0)
 
@@ -97,6 +117,53 @@ def start_time(pid):
 def running(pid):
     # A zombie has ended; it only waits for its parent (or init) to collect it.
     return process_state(pid) not in (None, "Z")
+
+
+def marked_processes(mark):
+    """The processes, running and not ended, whose environment carries this run's mark."""
+    wanted = ("%s=%s" % (MARK, mark)).encode()
+    found = {}
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open("/proc/%s/environ" % entry, "rb") as f:
+                if wanted not in f.read().split(b"\0"):
+                    continue
+            with open("/proc/%s/cmdline" % entry, "rb") as f:
+                argv = [a.decode(errors="replace") for a in f.read().split(b"\0") if a]
+        except OSError:
+            continue
+        if running(int(entry)):
+            found[int(entry)] = argv
+    return found
+
+
+def tcp_listeners_of(pid):
+    """The TCP ports a process listens on, IPv4 and IPv6."""
+    inodes = set()
+    try:
+        for fd in os.listdir("/proc/%d/fd" % pid):
+            try:
+                target = os.readlink("/proc/%d/fd/%s" % (pid, fd))
+            except OSError:
+                continue
+            if target.startswith("socket:["):
+                inodes.add(target[8:-1])
+    except OSError:
+        return []
+    ports = []
+    for table in ("/proc/net/tcp", "/proc/net/tcp6"):
+        try:
+            with open(table) as f:
+                rows = f.read().splitlines()[1:]
+        except FileNotFoundError:
+            continue
+        for row in rows:
+            fields = row.split()
+            if fields[3] == "0A" and fields[9] in inodes:
+                ports.append(int(fields[1].partition(":")[2], 16))
+    return sorted(set(ports))
 
 
 def children_of(parent):
@@ -143,11 +210,13 @@ def listeners(port):
 # One run of run.sh without a desktop.
 
 class Launch:
-    """./run.sh --program PROGRAM with no DISPLAY, its own TMPDIR and HOME, output to files."""
+    """./run.sh --program PROGRAM with no DISPLAY and no D-Bus session, its own TMPDIR and HOME,
+    output to files."""
 
-    def __init__(self, args, folder, name, tmp=None):
+    def __init__(self, args, folder, name, tmp=None, program=None, display=None):
         self.args = args
         self.name = name
+        self.program = program or args.program
         self.folder = os.path.join(folder, name)
         home = os.path.join(self.folder, "home")
         if tmp is None:
@@ -155,19 +224,23 @@ class Launch:
             os.makedirs(tmp, mode=0o700)
         self.tmp = tmp
         os.makedirs(home, mode=0o700)
+        self.mark = secrets.token_hex(8)
         env = {k: v for k, v in os.environ.items()
-               if not k.startswith(("QT_", "XDG_", "WAYLAND_"))
+               if not k.startswith(("QT_", "XDG_", "WAYLAND_", "DBUS_"))
                and k not in ("DISPLAY", "XAUTHORITY", "SESSION_MANAGER")}
         env.update(HOME=home, TMPDIR=self.tmp)
+        if display:
+            env["DISPLAY"] = display  # a desktop's display, as over SSH: with no session bus
+        env[MARK] = self.mark
         self.out_path = os.path.join(args.artifacts, name + ".out")
         self.err_path = os.path.join(args.artifacts, name + ".err")
         with open(self.out_path, "wb") as out, open(self.err_path, "wb") as err:
-            self.process = subprocess.Popen(["bash", args.run_sh, "--program", args.program],
+            self.process = subprocess.Popen(["bash", args.run_sh, "--program", self.program],
                                             cwd=self.folder, env=env, stdout=out, stderr=err,
                                             preexec_fn=_as_from_a_terminal,
                                             start_new_session=True)
         self.pid = self.process.pid
-        self.port = self.password = self.display = None
+        self.socket = self.port = self.password = self.display = None
         self.game = self.server = self.server_started = None
         self.run_dir = self.xauthority = None
 
@@ -179,37 +252,60 @@ class Launch:
         with open(self.err_path, errors="replace") as f:
             return f.read()
 
+    def processes(self):
+        return marked_processes(self.mark)
+
     def wait_until_up(self, timeout=60):
-        """Reads the port and password run.sh prints, then finds its server and its game."""
+        """Reads where to connect and the password run.sh prints, then finds its server and its
+        game. The server is reached through a socket; a TCP port, should the launcher print one
+        instead, is read too, so that the tests try what it offers."""
         def printed():
             if self.process.poll() is not None:
                 raise TestFailure("run.sh ended (%s) before saying where to connect:\n%s%s"
                                   % (self.process.returncode, self.output(), self.errors()))
             text = self.output()
-            port = re.search(r"listening on 127\.0\.0\.1:(\d+) only", text)
+            path = re.search(r"Its socket:\s+(/\S+)", text)
+            port = re.search(r"listening on 127\.0\.0\.1:(\d+)", text)
             password = re.search(r"Password for this run: (\S+)", text)
-            return (int(port.group(1)), password.group(1)) if port and password else None
-        self.port, self.password = wait_for("run.sh's connection instructions", printed, timeout)
-        self.display = ":%d" % (self.port - 5900)
+            if (path or port) and password:
+                return (path.group(1) if path else None, int(port.group(1)) if port else None,
+                        password.group(1))
+            return None
+        self.socket, self.port, self.password = wait_for("run.sh's connection instructions",
+                                                         printed, timeout)
 
         def both():
             kids = children_of(self.pid)
             server = [p for p, argv in kids.items() if os.path.basename(argv[0]) == "Xvnc"]
-            game = [p for p, argv in kids.items() if os.path.realpath(argv[0]) ==
-                    os.path.realpath(self.args.program)]
+            game = [p for p in self.processes() if exe_of(p) == os.path.realpath(self.program)]
             return (server[0], game[0]) if server and game else None
         self.server, self.game = wait_for("the server and the game", both, 20)
         self.server_started = start_time(self.server)
-        # The cookie is where the game was told to find it, in the run's own folder.
+        # The display and the cookie are where the game was told to find them.
         with open("/proc/%d/environ" % self.game, "rb") as f:
             environment = dict(v.decode(errors="replace").partition("=")[::2]
                                for v in f.read().split(b"\0") if v)
-        if not environment.get("XAUTHORITY"):
-            raise TestFailure("the game was not given an XAUTHORITY")
+        if not environment.get("XAUTHORITY") or not environment.get("DISPLAY"):
+            raise TestFailure("the game was not given a DISPLAY and an XAUTHORITY")
+        self.display = environment["DISPLAY"]
         self.xauthority = environment["XAUTHORITY"]
         self.run_dir = os.path.dirname(self.xauthority)
-        log("%s: run.sh %d, Xvnc %d on %s port %d, game %d, folder %s"
-            % (self.name, self.pid, self.server, self.display, self.port, self.game, self.run_dir))
+        log("%s: run.sh %d, Xvnc %d on %s at %s, game %d, folder %s"
+            % (self.name, self.pid, self.server, self.display,
+               self.socket or "port %s" % self.port, self.game, self.run_dir))
+
+    def viewer_target(self):
+        """What a VNC viewer on this machine is pointed at."""
+        return self.socket if self.socket else "127.0.0.1::%d" % self.port
+
+    def connect(self):
+        """A connection to the VNC server, as the printed instructions say."""
+        if self.socket:
+            sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+            sock.settimeout(10)
+            sock.connect(self.socket)
+            return sock
+        return socket.create_connection(("127.0.0.1", self.port), timeout=10)
 
     def open_display(self):
         """A connection to the run's X display with the run's cookie, as the player's game has."""
@@ -243,7 +339,7 @@ class Launch:
         if errors.strip():
             raise TestFailure("run.sh wrote to its error output:\n" + errors)
         lines = [l for l in self.output().splitlines() if l.strip()]
-        if len(lines) != 6 or not lines[-1].startswith("The server stops"):
+        if len(lines) != 7 or not lines[-1].startswith("The server stops"):
             raise TestFailure("run.sh printed more than its instructions:\n" + self.output())
 
     def stop(self):
@@ -253,14 +349,20 @@ class Launch:
             os.killpg(self.pid, signal.SIGKILL)
         except (ProcessLookupError, PermissionError):
             pass
-        # The server runs in a session of its own, out of run.sh's group. Same pid and same
-        # start time: the same process.
-        if self.server is not None and running(self.server) and \
-                start_time(self.server) == self.server_started:
+        # The server, the game and its bus run in sessions of their own, out of run.sh's group.
+        for pid in self.processes():
             try:
-                os.kill(self.server, signal.SIGKILL)
+                os.kill(pid, signal.SIGCONT)
+                os.kill(pid, signal.SIGKILL)
             except ProcessLookupError:
                 pass
+
+
+def exe_of(pid):
+    try:
+        return os.path.realpath("/proc/%d/exe" % pid)
+    except OSError:
+        return None
 
 
 # --------------------------------------------------------------------------------------------
@@ -276,15 +378,15 @@ def recv_exactly(sock, count):
     return data
 
 
-def rfb_attempt(port, version, choose=None, password=None):
+def rfb_attempt(run, version, choose=None, password=None):
     """One connection: the security the server offers, and what came of the attempt.
 
     Returns (offered types, outcome), outcome being "accepted" (the server went on to its
     ServerInit), "refused: REASON" or "closed"."""
-    with socket.create_connection(("127.0.0.1", port), timeout=10) as sock:
+    with run.connect() as sock:
         greeting = recv_exactly(sock, 12)
         if not greeting.startswith(b"RFB "):
-            raise TestFailure("not an RFB server on port %d: %r" % (port, greeting))
+            raise TestFailure("not an RFB server at %s: %r" % (run.viewer_target(), greeting))
         sock.sendall(version)
         if version == b"RFB 003.003\n":
             # The server picks the security type itself.
@@ -329,14 +431,23 @@ def test_rfb_auth(args, folder):
     run = Launch(args, folder, "rfb-auth")
     try:
         run.wait_until_up()
-        addresses = listeners(run.port)
-        log("listening on port %d at %s" % (run.port, ", ".join(map(str, addresses))))
-        if not addresses:
-            raise TestFailure("nothing listens on port %d" % run.port)
-        if not all(a.is_loopback for a in addresses):
-            raise TestFailure("port %d is open beyond loopback: %s" % (run.port, addresses))
-        if listeners(6000 + run.port - 5900):
-            raise TestFailure("the X display listens on TCP")
+        if not run.socket:
+            raise TestFailure("run.sh printed no socket to connect to:\n" + run.output())
+        # Only the player can open the socket: theirs, 0600, in a folder of theirs that no one
+        # else may enter.
+        for path, mode in ((run.socket, 0o600), (os.path.dirname(run.socket), 0o700)):
+            info = os.lstat(path)
+            log("%s: mode %o, owner %d" % (path, stat.S_IMODE(info.st_mode), info.st_uid))
+            if info.st_uid != os.geteuid() or stat.S_IMODE(info.st_mode) != mode:
+                raise TestFailure("%s has mode %o and owner %d, not %o and %d"
+                                  % (path, stat.S_IMODE(info.st_mode), info.st_uid, mode,
+                                     os.geteuid()))
+        if not stat.S_ISSOCK(os.lstat(run.socket).st_mode):
+            raise TestFailure("%s is not a socket" % run.socket)
+        ports = tcp_listeners_of(run.server)
+        log("TCP ports the server listens on: %s" % (ports or "none"))
+        if ports:
+            raise TestFailure("the server listens on TCP port(s) %s, open to every user" % ports)
 
         wrong = run.password[::-1] if run.password[::-1] != run.password else run.password + "x"
         v38, v33 = b"RFB 003.008\n", b"RFB 003.003\n"
@@ -350,7 +461,7 @@ def test_rfb_auth(args, folder):
         ]
         failures = []
         for what, version, choose, password, expected in cases:
-            offered, outcome = rfb_attempt(run.port, version, choose, password)
+            offered, outcome = rfb_attempt(run, version, choose, password)
             log("%-36s offered %s: %s" % (what, offered, outcome))
             if offered != [2]:
                 failures.append("%s: offered security types %s, not VncAuth (2) alone"
@@ -365,35 +476,40 @@ def test_rfb_auth(args, folder):
 
 # --------------------------------------------------------------------------------------------
 
-def test_viewer(args, folder):
-    require_tools("xtigervncviewer", "vncpasswd", "Xvfb")
-    run = Launch(args, folder, "viewer")
-    xvfb = viewer = screen = None
-    try:
-        run.wait_until_up()
-        prompt, reference = run.wait_for_prompt()
-        reference.save_png(os.path.join(args.artifacts, "vnc-display.png"))
-        log("name prompt on the VNC display: %r" % prompt)
+def view_the_prompt(run, folder, artifacts, tag):
+    """A real VNC viewer, given the printed password, pointed where the instructions say, on an
+    Xvfb of its own: it must show the game's name prompt as the server has it."""
+    prompt, reference = run.wait_for_prompt()
+    reference.save_png(os.path.join(artifacts, "%s-vnc-display.png" % tag))
+    log("name prompt on the VNC display: %r" % prompt)
 
+    xvfb = viewer = screen = None
+    place = os.path.join(folder, tag + "-viewer")
+    os.makedirs(place, mode=0o700)
+    try:
         # The viewer reads the password from a file, as vncpasswd writes it from what we read.
-        password_file = os.path.join(folder, "viewer-password")
+        password_file = os.path.join(place, "password")
         with open(password_file, "wb") as f:
             subprocess.run(["vncpasswd", "-f"], input=(run.password + "\n").encode(), stdout=f,
                            check=True)
-        xvfb = XServer(folder)
+        xvfb = XServer(place)
         screen = XDisplay(xvfb.display)
-        viewer_home = os.path.join(folder, "viewer-home")  # where it keeps its settings
+        viewer_home = os.path.join(place, "home")  # where it keeps its settings
         os.makedirs(viewer_home, mode=0o700)
-        with open(os.path.join(args.artifacts, "viewer.log"), "wb") as viewer_log:
+        log_path = os.path.join(artifacts, "%s-viewer.log" % tag)
+        with open(log_path, "wb") as viewer_log:
             viewer = start_process(
                 ["xtigervncviewer", "-passwd", password_file, "-NoJPEG", "-AlertOnFatalError=0",
-                 "127.0.0.1::%d" % run.port],
+                 run.viewer_target()],
                 env=dict(os.environ, DISPLAY=xvfb.display, HOME=viewer_home),
                 stdout=viewer_log, stderr=viewer_log)
 
         def viewer_window():
             if viewer.poll() is not None:
-                raise TestFailure("the viewer ended (%s); see viewer.log" % viewer.returncode)
+                with open(log_path, errors="replace") as f:
+                    said = f.read().strip().splitlines()
+                raise TestFailure("the viewer ended (%s): %s" % (viewer.returncode,
+                                                                said[-1] if said else "no output"))
             for w in screen.windows():
                 if "TigerVNC" in w.name and w.width >= 1024 and w.height >= 768:
                     return w
@@ -418,23 +534,140 @@ def test_viewer(args, folder):
         try:
             shot, same, background, box = wait_for("the prompt in the viewer", shows_prompt, 15)
         finally:
-            screen.grab().save_png(os.path.join(args.artifacts, "viewer-screen.png"))
+            screen.grab().save_png(os.path.join(artifacts, "%s-viewer-screen.png" % tag))
         log("viewer shows the prompt: %.1f%% of its pixels as on the server, %.0f%% its light "
             "red, %.0f%% the name box's orange" % (100 * same, 100 * background, 100 * box))
         if background < 0.5 or box < 0.05:
             raise TestFailure("the prompt's colours are missing from the viewer's picture")
-
-        # Quiet console: checked while the game runs, and again after the run ends.
-        run.check_quiet()
-        os.kill(run.pid, signal.SIGTERM)
-        run.process.wait(10)
-        run.check_quiet()
     finally:
         stop_process(viewer)
         if screen is not None:
             screen.close()
         if xvfb is not None:
             xvfb.stop()
+
+
+def test_viewer(args, folder):
+    require_tools("xtigervncviewer", "vncpasswd", "Xvfb")
+    run = Launch(args, folder, "viewer")
+    try:
+        run.wait_until_up()
+        view_the_prompt(run, folder, args.artifacts, "player")
+        # Quiet console: checked while the game runs, and again after the run ends.
+        run.check_quiet()
+        os.kill(run.pid, signal.SIGTERM)
+        run.process.wait(30)
+        run.check_quiet()
+    finally:
+        run.stop()
+
+
+# --------------------------------------------------------------------------------------------
+# Another user of the same machine.
+
+# Run as the other user, who can read nothing of the test's: tries every way in it is given,
+# `tries` times each, answering VNC authentication's challenge with a wrong response, and prints
+# what came of each try.
+INTRUDER = r"""
+import errno, json, os, socket, sys
+targets, tries = json.loads(sys.argv[1]), int(sys.argv[2])
+seen = {}
+for kind, where in targets:
+    outcomes = []
+    for _ in range(tries):
+        try:
+            if kind == "unix":
+                sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+                sock.settimeout(10)
+                sock.connect(where)
+            else:
+                sock = socket.create_connection((where[0], where[1]), timeout=10)
+        except OSError as e:
+            outcomes.append(errno.errorcode.get(e.errno, str(e)))
+            continue
+        with sock:
+            try:
+                sock.recv(12)
+                sock.sendall(b"RFB 003.008\n")
+                count = sock.recv(1)
+                types = sock.recv(count[0]) if count else b""
+                if 2 in types:
+                    sock.sendall(b"\x02")
+                    sock.recv(16)
+                    sock.sendall(os.urandom(16))
+                result = sock.recv(4)
+                outcomes.append("connected, types %s, result %s" % (list(types), result.hex()))
+            except OSError as e:
+                outcomes.append("connected, then " + errno.errorcode.get(e.errno, str(e)))
+    seen["%s %s" % (kind, where)] = outcomes
+print(json.dumps(seen))
+"""
+
+
+def other_user():
+    """A local user who is not the player, made if need be; None when this test is not root."""
+    if os.geteuid() != 0:
+        return None
+    if subprocess.run(["id", "-u", OTHER_USER], stdout=subprocess.DEVNULL,
+                      stderr=subprocess.DEVNULL).returncode != 0:
+        made = subprocess.run(["useradd", "--system", "--no-create-home", "--home-dir",
+                               "/nonexistent", "--shell", "/usr/sbin/nologin", OTHER_USER],
+                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        # Another test may have made it meanwhile.
+        if made.returncode != 0 and subprocess.run(["id", "-u", OTHER_USER],
+                                                   stdout=subprocess.DEVNULL).returncode != 0:
+            raise TestFailure("useradd %s failed: %s" % (OTHER_USER, made.stdout.decode().strip()))
+    return OTHER_USER
+
+
+def test_other_user(args, folder):
+    require_tools("xtigervncviewer", "vncpasswd", "Xvfb", "runuser")
+    user = other_user()
+    if user is None:
+        log("SKIPPED: trying the server as another local user needs root, to make that user "
+            "(useradd) and to act as them (runuser)")
+        return SKIPPED
+    run = Launch(args, folder, "other-user")
+    try:
+        run.wait_until_up()
+        run.wait_for_prompt()
+        # Every way in: the printed socket or port, the port VNC conventionally takes for this
+        # display, and any other port the server listens on.
+        targets = []
+        if run.socket:
+            targets.append(("unix", run.socket))
+        number = int(run.display.lstrip(":"))
+        ports = set(tcp_listeners_of(run.server)) | {5900 + number}
+        if run.port:
+            ports.add(run.port)
+        for port in sorted(ports):
+            targets += [("tcp", ("127.0.0.1", port)), ("tcp", ("::1", port))]
+        tries = 12  # twice TigerVNC's default blacklist threshold
+        # The system's own Python: this test's may live where the other user cannot go.
+        python = "/usr/bin/python3" if os.path.exists("/usr/bin/python3") else sys.executable
+        attempt = subprocess.run(["runuser", "-u", user, "--", python, "-c", INTRUDER,
+                                  json.dumps(targets), str(tries)],
+                                 cwd="/", stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                 timeout=120)
+        if attempt.returncode != 0:
+            raise TestFailure("the other user's tries did not run: %s"
+                              % attempt.stderr.decode(errors="replace").strip())
+        failures = []
+        for where, outcomes in json.loads(attempt.stdout).items():
+            counted = {o: outcomes.count(o) for o in outcomes}
+            log("user %s, %d tries at %s: %s" % (user, tries, where, counted))
+            reached = [o for o in outcomes if o.startswith("connected")]
+            if reached:
+                failures.append("user %s reached the server at %s %d times: %s"
+                                % (user, where, len(reached), reached[0]))
+        # The player still gets in, at once, with a real viewer.
+        try:
+            view_the_prompt(run, folder, args.artifacts, "after-other-user")
+        except TestFailure as failure:
+            failures.append("after the other user's tries, the player's viewer: %s" % failure)
+        if failures:
+            raise TestFailure("\n".join(failures))
+    finally:
         run.stop()
 
 
@@ -492,28 +725,153 @@ def leftovers(run):
     left = []
     if run.process.poll() is None:
         left.append("run.sh")
-    if running(run.game):
-        left.append("the game (%d)" % run.game)
-    if running(run.server):
-        left.append("Xvnc (%d)" % run.server)
-    if listeners(run.port):
+    for pid, argv in sorted(run.processes().items()):
+        if pid != run.pid:
+            left.append("%s (%d)" % (os.path.basename(argv[0]), pid))
+    if run.port and listeners(run.port):
         left.append("a listener on port %d" % run.port)
-    number = run.display[1:]
-    # A server that ends cleanly removes its socket (and its lock, when it takes one); after a
-    # KILL they stay behind.
-    for path in ("/tmp/.X%s-lock" % number, "/tmp/.X11-unix/X%s" % number):
-        if os.path.lexists(path):
+    # A server that ends cleanly removes its sockets (and its lock, when it takes one); after a
+    # KILL they stay behind. (A run on a display of the test's own has no server.)
+    paths = [run.socket]
+    if run.server is not None:
+        number = run.display[1:]
+        paths += ["/tmp/.X%s-lock" % number, "/tmp/.X11-unix/X%s" % number]
+    for path in paths:
+        if path and os.path.lexists(path):
             left.append(path)
     return left
 
 
-def wait_until_gone(run, since):
+def wait_until_gone(run, since, limit=STOP_LIMIT):
+    """What is left once everything has gone or the limit has passed, and when that was; gone
+    only after the limit counts as left."""
     while True:
         left = leftovers(run)
         elapsed = time.monotonic() - since
-        if not left or elapsed > STOP_LIMIT:
+        if elapsed > limit:
+            return left or ["the run, gone only after %.2fs" % elapsed], elapsed
+        if not left:
             return left, elapsed
         time.sleep(0.02)
+
+
+def display_without_bus_run(args, folder):
+    """run.sh on an X display of the test's own with no D-Bus session: returns the failures."""
+    failures = []
+    place = os.path.join(folder, "ssh-display")
+    os.makedirs(place)
+    xvfb = XServer(place)
+    run = Launch(args, folder, "display-without-bus", display=xvfb.display)
+    try:
+        def game():
+            if run.process.poll() is not None:
+                raise TestFailure("run.sh ended (%s): %s" % (run.process.returncode, run.errors()))
+            found = [p for p in run.processes() if exe_of(p) == os.path.realpath(args.program)]
+            return found[0] if found else None
+        run.game = wait_for("the game", game, 20)
+        screen = XDisplay(xvfb.display)
+        try:
+            wait_for("the name prompt", lambda: [w for w in screen.windows()
+                                                 if w.name == "Zarvane" and w.width < 600], 30)
+        finally:
+            screen.close()
+        with open("/proc/%d/environ" % run.game, "rb") as f:
+            bus = [v for v in f.read().split(b"\0") if v.startswith(b"DBUS_SESSION_BUS_ADDRESS=")]
+        names = sorted(os.path.basename(argv[0]) for argv in run.processes().values())
+        log("on %s with no session bus: the run's processes %s; the game's bus %s"
+            % (xvfb.display, " ".join(names), bus[0].decode() if bus else "none"))
+        if not bus:
+            failures.append("the game was given no session bus")
+        os.kill(run.pid, signal.SIGTERM)
+        left, elapsed = wait_until_gone(run, time.monotonic())
+        log("SIGTERM to run.sh: %s after %.2fs" % (", ".join(left) or "nothing left", elapsed))
+        if left:
+            failures.append("SIGTERM to run.sh: %.1fs later still there: %s"
+                            % (elapsed, ", ".join(left)))
+    finally:
+        run.stop()
+        xvfb.stop()
+    return failures
+
+
+def recording_run(args, folder):
+    """A run whose game records the day when run.sh gets TERM, while the game is kept busy for
+    a few seconds. Returns the failures seen."""
+    require_tools("xdotool")
+    failures = []
+    # The game writes its history beside itself: a copy of its own, with the saved game.
+    program_dir = os.path.join(folder, "recording-program")
+    os.makedirs(program_dir)
+    program = os.path.join(program_dir, "zarvane")
+    shutil.copy2(args.program, program)
+    saved = os.path.join(HERE, "..", "e2e", "data", "recording.txt")
+    shutil.copy2(saved, program_dir)
+    with open(saved, "rb") as f:
+        name = f.read().split(b"\r\n")[0][14:28].decode().strip()
+    history = os.path.join(program_dir, name + ".tot")
+    # One date in two lines, which recording always merges into one.
+    two_lines = b"1/1/2020       1             0 \r\n1/1/2020       2             3 \r\n"
+    merged = b"1/1/2020       3             3 \r\n"
+
+    run = Launch(args, folder, "recording", program=program)
+    try:
+        run.wait_until_up()
+        run.wait_for_prompt()
+        env = dict(os.environ, DISPLAY=run.display, XAUTHORITY=run.xauthority)
+
+        def keys(*what):
+            subprocess.run(["xdotool"] + list(what), env=env, check=True, timeout=20)
+
+        def window(pattern):
+            display = run.open_display()
+            try:
+                return [w for w in display.windows() if re.search(pattern, w.name)]
+            finally:
+                display.close()
+        keys("type", "--delay", "40", "Rec")
+        keys("key", "Return")
+        wait_for("the main window", lambda: [w for w in window("^Zarvane$") if w.width > 600], 20)
+        time.sleep(0.5)
+        keys("key", "alt+g")
+        time.sleep(0.5)
+        keys("key", "o")
+        wait_for("the open dialog", lambda: window("^Open the Previous Game$"), 20)
+        time.sleep(0.5)
+        keys("type", "--delay", "40", "recording.txt")
+        keys("key", "Return")
+        wait_for("the open dialog to close", lambda: not window("^Open the Previous Game$"), 20)
+        time.sleep(1.0)
+        with open(history, "wb") as f:
+            f.write(two_lines)
+        log("opened %s, which records the history of %s" % (os.path.basename(saved), name))
+
+        os.kill(run.game, signal.SIGSTOP)
+        os.kill(run.pid, signal.SIGTERM)
+        busy = 5.0
+        time.sleep(busy)
+        if not (process_state(run.game) == "T" and run.process.poll() is None):
+            failures.append("a game still busy %.0fs after TERM was not waited for: %s"
+                            % (busy, "killed" if not running(run.game) else "run.sh ended"))
+        else:
+            log("a game still busy %.0fs after TERM is still waited for" % busy)
+        try:
+            os.kill(run.game, signal.SIGCONT)
+        except ProcessLookupError:
+            pass
+        left, elapsed = wait_until_gone(run, time.monotonic())
+        log("once it goes on: %s after %.2fs" % (", ".join(left) or "nothing left", elapsed))
+        if left:
+            failures.append("%.1fs after the busy game went on still there: %s"
+                            % (elapsed, ", ".join(left)))
+        with open(history, "rb") as f:
+            recorded = f.read()
+        log("the history after the stop: %r" % recorded)
+        if recorded != merged:
+            failures.append("the day was not recorded: the history holds %r, not %r"
+                            % (recorded, merged))
+    finally:
+        run.stop()
+    return failures
 
 
 def test_stopping(args, folder):
@@ -530,6 +888,8 @@ def test_stopping(args, folder):
         try:
             run.wait_until_up()
             run.wait_for_prompt()
+            log("%s: the run's processes: %s" % (what, " ".join(
+                os.path.basename(argv[0]) for argv in run.processes().values())))
             number = getattr(signal, "SIG" + name)
             if target == "group":
                 os.killpg(run.pid, number)
@@ -548,9 +908,25 @@ def test_stopping(args, folder):
         finally:
             run.stop()
 
+    # A display with no session bus, as `ssh -X` gives: the game gets a bus of its own there too,
+    # and a signal to run.sh ends it with its bus.
+    try:
+        failures += display_without_bus_run(args, folder)
+    except TestFailure as failure:
+        failures.append("on a display without a session bus: %s" % failure)
+
+    # The day recorded through run.sh, by a game slow to end: the game, holding a saved game
+    # that records the history, is stopped while TERM comes to run.sh, as a game still busy
+    # recording is (waiting for the history's lock, or on a loaded machine). It must be waited
+    # for, not killed, and once it goes on it records the day and ends.
+    try:
+        failures += recording_run(args, folder)
+    except TestFailure as failure:
+        failures.append("the game recording its day: %s" % failure)
+
     # Killed outright, run.sh can do nothing: the game plays on, and when it ends (here by
-    # TERM, which closes its X connection as quitting does) the server ends with it. The run's
-    # folder stays behind until the next run, which sweeps it away.
+    # TERM, which closes its X connection as quitting does) its bus and the server end with
+    # it. The run's folder stays behind until the next run, which sweeps it away.
     run = Launch(args, folder, "signal-KILL")
     nxt = None
     try:
@@ -589,6 +965,7 @@ def test_stopping(args, folder):
 TESTS = {
     "rfb-auth": test_rfb_auth,
     "viewer": test_viewer,
+    "other-user": test_other_user,
     "x-authority": test_x_authority,
     "stopping": test_stopping,
 }
@@ -609,7 +986,8 @@ def main():
     folder = tempfile.mkdtemp(prefix="zarvane-launcher-")
     try:
         require_tools("bash", "Xvnc", "vncpasswd", "xauth")
-        TESTS[args.test](args, folder)
+        if TESTS[args.test](args, folder) == SKIPPED:
+            return SKIPPED
     except TestFailure as failure:
         log("FAILED: %s" % failure)
         log("run.sh output and screenshots: %s" % args.artifacts)

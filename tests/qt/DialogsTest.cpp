@@ -276,6 +276,27 @@ TEST_F(DialogsTest, HelpShowsTheDocumentAtItsFirstPageAndCloses) {
   EXPECT_FALSE(dialogs.Help()->isVisible());
 }
 
+TEST_F(DialogsTest, HelpClosesWithEscapeAndWithItsCloseButton) {
+  // Without a window manager nothing else closes it.
+  dialogs.ShowHelp("/nonexistent/DOMINOS.HLP");
+  HelpWindow* help = dialogs.Help();
+  ASSERT_NE(help, nullptr);
+  ASSERT_TRUE(help->isVisible());
+  QTest::keyClick(help, Qt::Key_Escape);
+  EXPECT_FALSE(help->isVisible()) << "Escape";
+
+  dialogs.ShowHelp("/nonexistent/DOMINOS.HLP");
+  ASSERT_TRUE(help->isVisible());
+  auto* close = help->findChild<QPushButton*>(QStringLiteral("HelpClose"));
+  ASSERT_NE(close, nullptr);
+  EXPECT_TRUE(close->isVisible());
+  EXPECT_EQ(close->text(), "&Close");
+  // Below the text, not over it.
+  EXPECT_LT(help->viewport()->geometry().bottom(), close->geometry().top());
+  QTest::mouseClick(close, Qt::LeftButton);
+  EXPECT_FALSE(help->isVisible()) << "Close";
+}
+
 TEST_F(DialogsTest, MissingHelpFileGivesANoteNotACrash) {
   dialogs.CloseHelp();  // nothing open yet
   dialogs.ShowHelp("/nonexistent/DOMINOS.HLP");

@@ -54,6 +54,8 @@ asked() { [ "$(tr '\n' ' ' <"$work/asked")" = "$(printf '%s\n' "$@" | sort | tr 
 
 base=(cmake ninja-build g++ qt6-base-dev fonts-liberation)
 vnc=(tigervnc-standalone-server tigervnc-tools xauth)
+bus=(dbus-daemon)
+desktop_bus=DBUS_SESSION_BUS_ADDRESS=unix:path=/run/user/1000/bus
 tools=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev xvfb xauth xdotool imagemagick
   x11-utils python3 strace dbus-daemon at-spi2-core python3-pyatspi
   tigervnc-standalone-server tigervnc-tools tigervnc-viewer desktop-file-utils appstream
@@ -62,25 +64,27 @@ tools=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev xvfb xau
 : >"$work/installed"
 : >"$work/unknown"
 set_name=(run)
-run DISPLAY=:0
+run DISPLAY=:0 "$desktop_bus"
 check "run on an X11 desktop: the build and run packages alone" asked "${base[@]}"
-run WAYLAND_DISPLAY=wayland-0
+run WAYLAND_DISPLAY=wayland-0 "$desktop_bus"
 check "run on a Wayland desktop: and Qt's Wayland platform" asked "${base[@]}" qt6-wayland
+run DISPLAY=localhost:10.0
+check "run on a display without a session bus (SSH): and the bus daemon" asked "${base[@]}" "${bus[@]}"
 run
-check "run without a desktop: and the VNC server with its tools" asked "${base[@]}" "${vnc[@]}"
+check "run without a desktop: and the VNC server with its tools and the bus daemon" asked "${base[@]}" "${vnc[@]}" "${bus[@]}"
 check "every install is without recommends" bash -c "! grep '^install' '$work/apt.log' | grep -qv -- --no-install-recommends"
 
 set_name=(test)
-run DISPLAY=:0
+run DISPLAY=:0 "$desktop_bus"
 check "test: the run set and the test tools" asked "${base[@]}" "${tools[@]}"
 set_name=()
-run DISPLAY=:0
+run DISPLAY=:0 "$desktop_bus"
 check "no set named: the test set" asked "${base[@]}" "${tools[@]}"
 
 # A release without the runtime's own package: the runtime comes with clang.
 echo libclang-rt-dev >"$work/unknown"
 set_name=(test)
-run DISPLAY=:0
+run DISPLAY=:0 "$desktop_bus"
 without_runtime=()
 for p in "${tools[@]}"; do [ "$p" = libclang-rt-dev ] || without_runtime+=("$p"); done
 check "no libclang-rt-dev offered: clang alone" asked "${base[@]}" "${without_runtime[@]}"
@@ -98,7 +102,7 @@ run DISPLAY=:0
 check "clang installed: libclang-rt-dev still asked for" grep -qx libclang-rt-dev "$work/asked"
 
 # Everything in place: apt is not even asked to update its lists.
-printf '%s\n' "${base[@]}" "${vnc[@]}" "${tools[@]}" >"$work/installed"
+printf '%s\n' "${base[@]}" "${vnc[@]}" "${bus[@]}" "${tools[@]}" >"$work/installed"
 run
 check "second run: exit 0" test $status -eq 0
 check "second run: apt untouched" test ! -s "$work/apt.log"

@@ -53,12 +53,18 @@ class Dialogs : public zarvane::Dialogs {
   void CloseHelp() override;
 
   FrmGameConditions& Conditions();
-  FrmAuthor* About() const { return about_.get(); }
+  FrmAuthor* About() const;
   ResultDialog* ResultWindowOnce(ResultWindow window) const;
-  HelpWindow* Help() const { return help_.get(); }
+  HelpWindow* Help() const;
 
  private:
+  // The window a message box or the file dialog belongs to: the main window
+  // once it is up, the name prompt before it.
   QWidget* Owner() const;
+  // Gives one of the program's own windows the main window as its owner, as
+  // soon as there is one.
+  template <typename Window>
+  Window* Owned(Window* window) const;
   // After a dialog over the main window: the main window has the keyboard
   // again, also where no window manager hands it back.
   void BackToMain();
@@ -67,11 +73,12 @@ class Dialogs : public zarvane::Dialogs {
   std::function<FrmDominos*()> main_;
   Game* game_ = nullptr;
   QPointer<FrmTitle> namePrompt_;
-  std::unique_ptr<FrmGameConditions> conditions_;
-  std::unique_ptr<FrmAuthor> about_;
-  std::unique_ptr<ResultDialog> winner_;
-  std::unique_ptr<ResultDialog> loser_;
-  std::unique_ptr<HelpWindow> help_;
+  // Children of the main window once it exists, so either side may go first.
+  QPointer<FrmGameConditions> conditions_;
+  QPointer<FrmAuthor> about_;
+  QPointer<ResultDialog> winner_;
+  QPointer<ResultDialog> loser_;
+  QPointer<HelpWindow> help_;
 };
 
 }  // namespace zarvane::qt

@@ -350,8 +350,18 @@ def test(s):
     def ok(_view):
         s.key("Return")
 
-    open_and_close(s, "help window", "Zarvane Help", lambda: (s.alt("h"), s.keys("c")),
-                   lambda v: s.account.run(["swaymsg", "[con_id=%d] kill" % v["id"]], s.env), main)
+    def help_again(view):
+        # The game is clicked over the help window; Help chosen again brings the help forward.
+        s.account.run(["swaymsg", "[con_id=%d] focus" % s.view("Zarvane")["id"]], s.env)
+        wait_for("the main window to have the keyboard", lambda: (s.view("Zarvane") or {}).get("focused"),
+                 timeout=10)
+        s.alt("h")
+        s.keys("c")
+        again = wait_for("the help window in front again",
+                         lambda: (s.view("Zarvane Help") or {}).get("focused") and s.view("Zarvane Help"), timeout=10)
+        log("Help chosen again brings the help window forward, at %s" % again["rect"])
+        s.account.run(["swaymsg", "[con_id=%d] kill" % again["id"]], s.env)
+    open_and_close(s, "help window", "Zarvane Help", lambda: (s.alt("h"), s.keys("c")), help_again, main)
 
     # A saved game in which the player's one domino fits the right end.
     s.alt("g")
@@ -401,6 +411,12 @@ def test(s):
     for record in s.toplevels()[2:]:
         if record["parent"] is None or record["parent"]["index"] != main["index"]:
             raise TestFailure("the window %r does not belong to the main window" % record["title"])
+
+    # Nothing asked of the compositor was refused: Qt warns of what it cannot do.
+    with open(s.protocol_log, encoding="utf-8", errors="replace") as f:
+        said = [line.strip() for line in f if line.strip() and not re.match(r"^\[\s*\d+\.\d+\]", line)]
+    if said:
+        raise TestFailure("the program printed %s" % said[:5])
 
     # The compositor closes the main window: the day is recorded as Quit records it.
     s.account.run(["swaymsg", "[con_id=%d] kill" % back["id"]], s.env)

@@ -58,16 +58,20 @@ HelpWindow* Dialogs::Help() const { return help_.data(); }
 
 void Dialogs::SetNamePrompt(FrmTitle* prompt) { namePrompt_ = prompt; }
 
-QWidget* Dialogs::Owner() const {
+QWidget* Dialogs::ShownMain() const {
   FrmDominos* main = main_();
-  if (main != nullptr && main->isVisible()) return main;
+  return main != nullptr && main->isVisible() ? main : nullptr;
+}
+
+QWidget* Dialogs::Owner() const {
+  if (QWidget* main = ShownMain()) return main;
   if (namePrompt_ && namePrompt_->isVisible()) return namePrompt_.data();
   return nullptr;
 }
 
 template <typename Window>
 Window* Dialogs::Owned(Window* window) const {
-  SetOwner(window, main_());
+  SetOwner(window, ShownMain());
   return window;
 }
 
@@ -100,7 +104,7 @@ void Dialogs::ShowResult(ResultWindow window, const ResultTexts& texts) {
     return;
   }
   // Made anew for each showing and gone after its OK.
-  ResultDialog dialog(window, main_());
+  ResultDialog dialog(window, ShownMain());
   dialog.SetTexts(texts);
   dialog.exec();
 }

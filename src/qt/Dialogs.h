@@ -61,8 +61,11 @@ class Dialogs : public zarvane::Dialogs {
   // The window a message box or the file dialog belongs to: the main window
   // once it is up, the name prompt before it.
   QWidget* Owner() const;
-  // Gives one of the program's own windows the main window as its owner, as
-  // soon as there is one.
+  // The main window while it is shown. Under X11 it is hidden during a
+  // result, and a window manager refuses an owner that is not on the screen.
+  QWidget* ShownMain() const;
+  // Gives one of the program's own windows the shown main window as its
+  // owner, or none while the main window is hidden.
   template <typename Window>
   Window* Owned(Window* window) const;
   // After a dialog over the main window: the main window has the keyboard

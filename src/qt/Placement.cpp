@@ -24,7 +24,7 @@ void PlaceWindow(QWidget* window, int left, int top) {
 }
 
 void SetOwner(QWidget* window, QWidget* owner) {
-  if (window == nullptr || owner == nullptr || window->parentWidget() == owner) return;
+  if (window == nullptr || window->parentWidget() == owner) return;
   const bool moved = window->testAttribute(Qt::WA_Moved);
   const QPoint place = window->pos();
   // setParent keeps neither the flags nor the place unless told.

@@ -19,7 +19,7 @@ void PlaceWindow(QWidget* window, int left, int top);
 
 // Makes owner the window's owner, keeping its kind and flags: the window
 // manager or compositor keeps it with and above its owner, and gives it no
-// taskbar entry of its own.
+// taskbar entry of its own. A null owner leaves the window on its own.
 void SetOwner(QWidget* window, QWidget* owner);
 
 // Shows a window in front of the others, with the keyboard. Where the

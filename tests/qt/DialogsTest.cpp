@@ -211,7 +211,16 @@ TEST_F(DialogsTest, EveryWindowBelongsToTheMainWindow) {
   ASSERT_NE(dialogs.Help()->windowHandle(), nullptr);
   EXPECT_EQ(dialogs.Help()->windowHandle()->transientParent(), main.windowHandle()) << "the help window";
   dialogs.CloseHelp();
+
+  // Hidden during a result (X11), the main window is no owner a window manager takes.
   main.hide();
+  QWindow* owner = main.windowHandle();
+  WhenModalShown([&](QWidget* modal) {
+    owner = modal->windowHandle()->transientParent();
+    qobject_cast<QDialog*>(modal)->reject();
+  });
+  dialogs.ShowResult(ResultWindow::Winner, {"W I N N E R", "", ""});
+  EXPECT_EQ(owner, nullptr);
 }
 
 TEST_F(DialogsTest, ThePlayingConditionsBoxesTakeTabAndSpace) {

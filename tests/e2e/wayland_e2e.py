@@ -60,9 +60,15 @@ class Account:
         try:
             entry = pwd.getpwnam(USER)
         except KeyError:
-            subprocess.run(["useradd", "--system", "--no-create-home", "--home-dir", "/nonexistent",
-                            "--shell", "/usr/sbin/nologin", USER], check=True, timeout=30)
-            entry = pwd.getpwnam(USER)
+            # A test running beside this one may make it first.
+            made = subprocess.run(["useradd", "--system", "--no-create-home", "--home-dir", "/nonexistent",
+                                   "--shell", "/usr/sbin/nologin", USER], stdout=subprocess.PIPE,
+                                  stderr=subprocess.STDOUT, timeout=30)
+            try:
+                entry = pwd.getpwnam(USER)
+            except KeyError:
+                raise TestFailure("useradd could not make the user %s: %s"
+                                  % (USER, made.stdout.decode().strip())) from None
         self.uid, self.gid = entry.pw_uid, entry.pw_gid
         # The parent-death signal is cleared when the user changes, so setpriv sets it again.
         self.prefix = ["setpriv", "--reuid", str(self.uid), "--regid", str(self.gid), "--clear-groups",

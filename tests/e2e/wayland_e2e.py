@@ -200,7 +200,8 @@ class Session:
         wait_for("sway to answer", lambda: self.tree(), timeout=20)
         # A virtual keyboard that stays attached: the seat has a keyboard before the game starts,
         # so the game binds it at once and no key of the first wtype is lost.
-        self.start(["wtype", "-s", "3600000", ""], self.env, "wtype-keeper")
+        # Its one key, after an hour, gives it a keymap to hand the game.
+        self.start(["wtype", "-s", "3600000", "-k", "Shift_L"], self.env, "wtype-keeper")
         log("sway on %s" % socket)
 
     def tree(self):
@@ -254,7 +255,8 @@ class Session:
         """The game's xdg_toplevels from its protocol log, in the order they were made: each with
         its title and the toplevel it was given as parent."""
         made, alive = [], {}
-        pattern = re.compile(r"-> (\w+)@(\d+)\.(\w+)\((.*)\)\s*$")
+        # "xdg_toplevel@12" in older logs, "xdg_toplevel#12" in newer ones.
+        pattern = re.compile(r"-> (\w+)[@#](\d+)\.(\w+)\((.*)\)\s*$")
         with open(self.protocol_log, encoding="utf-8", errors="replace") as f:
             for line in f:
                 m = pattern.search(line)
@@ -262,7 +264,7 @@ class Session:
                     continue
                 interface, number, request, arguments = m.groups()
                 if interface == "xdg_surface" and request == "get_toplevel":
-                    new = re.search(r"xdg_toplevel@(\d+)", arguments)
+                    new = re.search(r"xdg_toplevel[@#](\d+)", arguments)
                     if new:
                         record = {"title": None, "parent": None, "destroyed": False, "index": len(made)}
                         made.append(record)
@@ -272,7 +274,7 @@ class Session:
                     if request == "set_title":
                         record["title"] = arguments.strip().strip('"')
                     elif request == "set_parent":
-                        parent = re.search(r"xdg_toplevel@(\d+)", arguments)
+                        parent = re.search(r"xdg_toplevel[@#](\d+)", arguments)
                         record["parent"] = alive.get(parent.group(1)) if parent else None
                     elif request == "destroy":
                         record["destroyed"] = True
@@ -421,6 +423,9 @@ def test(s):
     # Nothing asked of the compositor was refused: Qt warns of what it cannot do.
     with open(s.protocol_log, encoding="utf-8", errors="replace") as f:
         said = [line.strip() for line in f if line.strip() and not re.match(r"^\[\s*\d+\.\d+\]", line)]
+    # Each wtype is a new virtual keyboard, which newer compositors announce before it has a
+    # keymap; that is the test's keyboard, not the game.
+    said = [line for line in said if "unknown keymap format: 0" not in line]
     if said:
         raise TestFailure("the program printed %s" % said[:5])
 

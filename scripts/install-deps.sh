@@ -44,6 +44,9 @@ if [ "$set_name" = test ]; then
     clang "libclang-rt-dev|clang"
     # End-to-end tests on a private X server, and the pictures they read back.
     xvfb xauth xdotool imagemagick x11-utils python3
+    # The game as a native Wayland client under a headless compositor, its keyboard and
+    # screenshots.
+    qt6-wayland sway wtype grim
     # A save watched on its way to the disk.
     strace
     # The screen reader's view over AT-SPI, on a D-Bus session of the test's own.

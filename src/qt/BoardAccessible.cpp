@@ -59,7 +59,13 @@ class ItemAccessible : public QAccessibleInterface, public QAccessibleActionInte
     if (!item) return {};
     const Box& b = item->place;
     const QRectF inArea(area_->ToWidget(b.left, b.top), area_->ToWidget(b.right(), b.bottom()));
-    return QRect(area_->mapToGlobal(inArea.topLeft().toPoint()), inArea.size().toSize());
+    // From the area's own rectangle, so that the items share the frame Qt
+    // gives its widgets: on the screen under X11; under Wayland, where a
+    // window has no known place on the screen, Qt's accessibility bridge
+    // turns it into places within the window, the only ones that hold there.
+    const QAccessibleInterface* area = QAccessible::queryAccessibleInterface(area_.data());
+    const QPoint origin = area != nullptr ? area->rect().topLeft() : QPoint();
+    return QRect(origin + inArea.topLeft().toPoint(), inArea.size().toSize());
   }
 
   QAccessible::Role role() const override { return QAccessible::ListItem; }

@@ -11,6 +11,7 @@
 #include "qt/FrmTitle.h"
 #include "qt/HelpWindow.h"
 #include "qt/MainWindowOnDemand.h"
+#include "qt/Placement.h"
 #include "qt/ResultWindows.h"
 #include "screen/Game.h"
 
@@ -35,28 +36,53 @@ Dialogs::Dialogs(FrmDominos& main) : main_([&main] { return &main; }) {}
 
 Dialogs::Dialogs(const MainWindowOnDemand& main) : main_([&main] { return main.Built(); }) {}
 
-Dialogs::~Dialogs() = default;
+Dialogs::~Dialogs() {
+  delete help_.data();
+  delete winner_.data();
+  delete loser_.data();
+  delete about_.data();
+  delete conditions_.data();
+}
 
 void Dialogs::Attach(Game& game) { game_ = &game; }
 
 void Dialogs::LoadWindows() {
-  if (!about_) about_ = std::make_unique<FrmAuthor>();
-  if (!loser_) loser_ = std::make_unique<ResultDialog>(ResultWindow::Loser);
-  if (!winner_) winner_ = std::make_unique<ResultDialog>(ResultWindow::Winner);
+  if (!about_) about_ = new FrmAuthor(main_());
+  if (!loser_) loser_ = new ResultDialog(ResultWindow::Loser, main_());
+  if (!winner_) winner_ = new ResultDialog(ResultWindow::Winner, main_());
 }
+
+FrmAuthor* Dialogs::About() const { return about_.data(); }
+
+HelpWindow* Dialogs::Help() const { return help_.data(); }
 
 void Dialogs::SetNamePrompt(FrmTitle* prompt) { namePrompt_ = prompt; }
 
-QWidget* Dialogs::Owner() const {
+QWidget* Dialogs::ShownMain() const {
   FrmDominos* main = main_();
   return main != nullptr && main->isVisible() ? main : nullptr;
+}
+
+QWidget* Dialogs::Owner() const {
+  if (QWidget* main = ShownMain()) return main;
+  if (namePrompt_ && namePrompt_->isVisible()) return namePrompt_.data();
+  return nullptr;
+}
+
+template <typename Window>
+Window* Dialogs::Owned(Window* window) const {
+  SetOwner(window, ShownMain());
+  return window;
 }
 
 void Dialogs::BackToMain() {
   // The dialog has just been closed from the keyboard or the mouse, so the
   // program had the keyboard; without a window manager nothing hands it back.
+  // A compositor always hands it back to the window that owned the dialog.
   FrmDominos* main = main_();
-  if (main != nullptr && main->isVisible() && !main->isActiveWindow()) main->activateWindow();
+  if (PlatformPlacesWindows() && main != nullptr && main->isVisible() && !main->isActiveWindow()) {
+    main->activateWindow();
+  }
 }
 
 void Dialogs::CloseNamePrompt() {
@@ -73,12 +99,12 @@ void Dialogs::ShowResult(ResultWindow window, const ResultTexts& texts) {
   LoadWindows();
   if (ResultDialog* kept = ResultWindowOnce(window)) {
     // Loaded once; OK only hides it.
-    kept->SetTexts(texts);
+    Owned(kept)->SetTexts(texts);
     kept->exec();
     return;
   }
   // Made anew for each showing and gone after its OK.
-  ResultDialog dialog(window);
+  ResultDialog dialog(window, ShownMain());
   dialog.SetTexts(texts);
   dialog.exec();
 }
@@ -120,7 +146,7 @@ std::optional<std::string> Dialogs::ChooseFile(bool saving, const FileDialogSett
 FrmGameConditions& Dialogs::Conditions() {
   // Made when the main window first sets its boxes, then only ever hidden.
   if (!conditions_) {
-    conditions_ = std::make_unique<FrmGameConditions>();
+    conditions_ = new FrmGameConditions(main_());
     conditions_->onBoxClicked = [this](ConditionBox box, bool checked) {
       if (game_ != nullptr) ConditionBoxClicked(*game_, box, checked);
     };
@@ -135,22 +161,22 @@ void Dialogs::SetConditionCaption(ConditionBox box, const std::string& caption) 
 }
 
 void Dialogs::ShowConditions() {
-  Conditions().exec();
+  Owned(&Conditions())->exec();
   BackToMain();
 }
 
 void Dialogs::ShowAbout() {
   LoadWindows();
-  about_->exec();
+  Owned(about_.data())->exec();
   BackToMain();
 }
 
 void Dialogs::ShowHelp(const std::string& helpFile) {
   if (!help_) {
-    help_ = std::make_unique<HelpWindow>();
+    help_ = new HelpWindow(main_());
     help_->onClosed = [this] { BackToMain(); };
   }
-  help_->ShowDocument(QString::fromStdString(helpFile));
+  Owned(help_.data())->ShowDocument(QString::fromStdString(helpFile));
 }
 
 void Dialogs::CloseHelp() {

@@ -53,12 +53,21 @@ class Dialogs : public zarvane::Dialogs {
   void CloseHelp() override;
 
   FrmGameConditions& Conditions();
-  FrmAuthor* About() const { return about_.get(); }
+  FrmAuthor* About() const;
   ResultDialog* ResultWindowOnce(ResultWindow window) const;
-  HelpWindow* Help() const { return help_.get(); }
+  HelpWindow* Help() const;
 
  private:
+  // The window a message box or the file dialog belongs to: the main window
+  // once it is up, the name prompt before it.
   QWidget* Owner() const;
+  // The main window while it is shown. Under X11 it is hidden during a
+  // result, and a window manager refuses an owner that is not on the screen.
+  QWidget* ShownMain() const;
+  // Gives one of the program's own windows the shown main window as its
+  // owner, or none while the main window is hidden.
+  template <typename Window>
+  Window* Owned(Window* window) const;
   // After a dialog over the main window: the main window has the keyboard
   // again, also where no window manager hands it back.
   void BackToMain();
@@ -67,11 +76,12 @@ class Dialogs : public zarvane::Dialogs {
   std::function<FrmDominos*()> main_;
   Game* game_ = nullptr;
   QPointer<FrmTitle> namePrompt_;
-  std::unique_ptr<FrmGameConditions> conditions_;
-  std::unique_ptr<FrmAuthor> about_;
-  std::unique_ptr<ResultDialog> winner_;
-  std::unique_ptr<ResultDialog> loser_;
-  std::unique_ptr<HelpWindow> help_;
+  // Children of the main window once it exists, so either side may go first.
+  QPointer<FrmGameConditions> conditions_;
+  QPointer<FrmAuthor> about_;
+  QPointer<ResultDialog> winner_;
+  QPointer<ResultDialog> loser_;
+  QPointer<HelpWindow> help_;
 };
 
 }  // namespace zarvane::qt

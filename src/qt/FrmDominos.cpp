@@ -356,14 +356,25 @@ void FrmDominos::ApplyLayout(const MainLayout& l) {
 }
 
 void FrmDominos::Show() {
-  show();
-  raise();
-  activateWindow();
+  if (PlatformPlacesWindows()) {
+    show();
+    raise();
+    activateWindow();
+  } else if (!isVisible()) {
+    // A newly shown window is focused by the compositor; one that stayed up
+    // under a result window has the keyboard back once that closes.
+    show();
+  }
   // Every game opens at the boneyard.
   if (keyboard_ != nullptr) keyboard_->FocusArea(PictureId::BoneYard);
 }
 
-void FrmDominos::Hide() { hide(); }
+void FrmDominos::Hide() {
+  // Where the compositor places windows, a window shown again is a new one
+  // that it may put anywhere: the board stays where the player had it, under
+  // the result window that it owns.
+  if (PlatformPlacesWindows()) hide();
+}
 
 void FrmDominos::closeEvent(QCloseEvent* event) {
   // There is no close box, but a window manager may still close the window

@@ -5,6 +5,7 @@
 #include "play/EndOfGame.h"
 #include "qt/BoardAccessible.h"
 #include "qt/Fonts.h"
+#include "qt/Placement.h"
 
 namespace zarvane::qt {
 
@@ -26,9 +27,7 @@ FrontEnd::~FrontEnd() { delete prompt_.data(); }
 
 void FrontEnd::Start() {
   prompt_ = new FrmTitle(game_, dialogs_);
-  prompt_->show();
-  prompt_->raise();
-  prompt_->activateWindow();
+  ShowInFront(prompt_);
 }
 
 void FrontEnd::RecoverFromFault(const std::string& what) {

@@ -38,9 +38,7 @@ void HelpWindow::ShowDocument(const QString& path) {
     setHtml(
         QStringLiteral("<p>The help file <b>%1</b> was not found next to the program.</p>").arg(path.toHtmlEscaped()));
   }
-  show();
-  raise();
-  activateWindow();
+  ShowInFront(this);
   setFocus();
 }
 

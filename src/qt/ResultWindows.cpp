@@ -68,7 +68,7 @@ ResultDialog::ResultDialog(ResultWindow kind, QWidget* parent)
       background = kLightMagenta;
       sizeable = true;
       AddOkButton(2685, 3960, 945, 375);
-      move(ToPixels(1140), ToPixels(1515));
+      PlaceWindow(this, ToPixels(1140), ToPixels(1515));
       break;
     case ResultWindow::Loser:
       setObjectName(QStringLiteral("frmLoser"));
@@ -81,13 +81,13 @@ ResultDialog::ResultDialog(ResultWindow kind, QWidget* parent)
       designSize_ = QSize(ToPixels(4245), ToPixels(2850));
       sizeable = true;
       BuildScoreWindow(true);
-      move(ToPixels(2595), ToPixels(2610));
+      PlaceWindow(this, ToPixels(2595), ToPixels(2610));
       break;
     case ResultWindow::ComputerScoreWins:
       setObjectName(QStringLiteral("FrmComputerScoreWins"));
       designSize_ = QSize(ToPixels(4260), ToPixels(3375));
       BuildScoreWindow(false);
-      move(ToPixels(2310), ToPixels(1905));
+      PlaceWindow(this, ToPixels(2310), ToPixels(1905));
       break;
     case ResultWindow::PlayerScoreTies:
       setObjectName(QStringLiteral("FrmPlayerScoreTies"));

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 
 #include "WhenModalShown.h"
@@ -177,6 +178,49 @@ TEST_F(DialogsTest, EveryWindowOfTheGameGoesWithEnter) {
     EXPECT_TRUE(shown) << window.what;
     EXPECT_FALSE(stuck) << window.what << " stayed up after Enter";
   }
+}
+
+// The window manager or compositor keeps a window with and above the one it
+// belongs to only if the program says which that is.
+TEST_F(DialogsTest, EveryWindowBelongsToTheMainWindow) {
+  main.show();
+  const struct {
+    const char* what;
+    std::function<void()> show;
+  } windows[] = {
+      {"frmWinner", [&] { dialogs.ShowResult(ResultWindow::Winner, {"W I N N E R", "", ""}); }},
+      {"frmLoser", [&] { dialogs.ShowResult(ResultWindow::Loser, {"You Lost", "", ""}); }},
+      {"frmPlayerScoreWins", [&] { dialogs.ShowResult(ResultWindow::PlayerScoreWins, {"Ann ...WINS...", "", ""}); }},
+      {"FrmComputerScoreWins", [&] { dialogs.ShowResult(ResultWindow::ComputerScoreWins, {"Sorry, Ann", "", ""}); }},
+      {"FrmPlayerScoreTies", [&] { dialogs.ShowResult(ResultWindow::PlayerScoreTies, {"Ann, You", "", ""}); }},
+      {"frmAuthor", [&] { dialogs.ShowAbout(); }},
+      {"frmGameConditions", [&] { dialogs.ShowConditions(); }},
+      {"a message box", [&] { dialogs.MessageBox("Ann", "Game History", kMessageOk); }},
+      {"the file dialog", [&] { dialogs.ChooseFile(false, {"Open the Previous Game", "All Files|*.txt", "txt", "", 0}); }},
+  };
+  for (const auto& window : windows) {
+    QWindow* owner = nullptr;
+    WhenModalShown([&](QWidget* modal) {
+      owner = modal->windowHandle() != nullptr ? modal->windowHandle()->transientParent() : nullptr;
+      qobject_cast<QDialog*>(modal)->reject();
+    });
+    window.show();
+    EXPECT_EQ(owner, main.windowHandle()) << window.what;
+  }
+  dialogs.ShowHelp("/nonexistent/DOMINOS.HLP");
+  ASSERT_NE(dialogs.Help()->windowHandle(), nullptr);
+  EXPECT_EQ(dialogs.Help()->windowHandle()->transientParent(), main.windowHandle()) << "the help window";
+  dialogs.CloseHelp();
+
+  // Hidden during a result (X11), the main window is no owner a window manager takes.
+  main.hide();
+  QWindow* owner = main.windowHandle();
+  WhenModalShown([&](QWidget* modal) {
+    owner = modal->windowHandle()->transientParent();
+    qobject_cast<QDialog*>(modal)->reject();
+  });
+  dialogs.ShowResult(ResultWindow::Winner, {"W I N N E R", "", ""});
+  EXPECT_EQ(owner, nullptr);
 }
 
 TEST_F(DialogsTest, ThePlayingConditionsBoxesTakeTabAndSpace) {

@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "Starting.h"
+#include "qt/BoardItems.h"
 #include "qt/KeyboardPlay.h"
 
 namespace zarvane::qt {
@@ -81,6 +82,20 @@ TEST(ScreenReader, TheKeyboardFocusIsTheFocusedChild) {
   ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
   actions->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_EQ(program.TheGame().PlayerClicked, 3);
+}
+
+// An item's rectangle is its place in the area, in the frame of the area's own
+// rectangle; with screen places (X11, offscreen) that is where it is shown.
+TEST(ScreenReader, AnItemsRectangleIsWhereTheAreaShowsIt) {
+  FrontEnd program;
+  StartWithName(program, "ann");
+  OpenThroughTheMenu(program, QStringLiteral(ZARVANE_MIDGAME));
+  PictureArea& area = program.Main().Area(PictureId::Players);
+  QAccessibleInterface* hand = Reader(program, PictureId::Players);
+  const QRect first = hand->child(0)->rect();
+  EXPECT_TRUE(hand->rect().contains(first)) << "inside the hand's own rectangle";
+  const Box place = BoardItems(program.TheGame(), PictureId::Players).front().place;
+  EXPECT_EQ(first.topLeft(), area.mapToGlobal(area.ToWidget(place.left, place.top).toPoint()));
 }
 
 }  // namespace

@@ -12,6 +12,9 @@ HelpWindow::HelpWindow(QWidget* parent) : QTextBrowser(parent) {
   setObjectName(QStringLiteral("HelpWindow"));
   setWindowTitle(QStringLiteral("Zarvane Help"));
   setOpenExternalLinks(true);
+  // Read as a document: the arrows move a caret line by line, Tab goes from
+  // link to link.
+  setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
   resize(640, 520);
   CentreOnScreen(this);
 }

@@ -252,9 +252,10 @@ class Session:
         self.input.move(w.x + w.width + 20, w.y + w.height + 20)
 
     # ---------------------------------------------------------------- program lifetime
-    def start_program(self, name, by_keyboard=False):
+    def start_program(self, name, by_keyboard=False, before_typing=None):
         """Starts the program and gives it a name: typed into the box that the mouse clicked, or,
-        by_keyboard, with the pointer kept off every window."""
+        by_keyboard, with the pointer kept off every window. before_typing(prompt window), if
+        given, runs once the prompt shows."""
         if by_keyboard:
             self.input.move(0, 0)
         program = Program(self, "program-%d" % (len(self.programs) + 1))
@@ -270,6 +271,8 @@ class Session:
                     return w
             return None
         window = self.wait_for("the name prompt", prompt, timeout=20)
+        if before_typing is not None:
+            before_typing(window)
         if not by_keyboard:
             # The name box sits at (5040, 480) twips, 1710 by 600, in the prompt.
             box_x = window.x + (5040 + 855) / TWIPS

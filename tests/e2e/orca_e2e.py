@@ -1,0 +1,287 @@
+#!/usr/bin/env python3
+"""What a blind player hears: the game played by keyboard under the real Orca screen reader.
+
+    orca_e2e.py orca --program build/zarvane [--artifacts DIR]
+
+Run it under dbus-run-session. The test starts the accessibility bus, a small window manager and
+Orca with a private home, a silent audio sink and a debug file, then plays saved games by keyboard
+and checks what Orca speaks: each utterance is a line "SPEECH OUTPUT: '...'" of the debug file.
+Every process it starts is ended, the speech server too.
+"""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import time
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from keyboard_e2e import KeyboardActions  # noqa: E402
+from xsession import TestFailure, require_tools, start_process, stop_process  # noqa: E402
+from zarvane_e2e import OPEN_TITLE, log, main, read_saved_game  # noqa: E402
+
+DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data")
+MIDGAME = os.path.join(DATA, "midgame.txt")
+NEAR_END = os.path.join(DATA, "near-end.txt")
+
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\{")
+
+# Orca writes its debug file through this: line by line, so that the test reads each utterance as
+# it is spoken rather than when a buffer fills.
+SITECUSTOMIZE = '''
+import builtins, os
+_target = os.environ.get("ZARVANE_ORCA_DEBUG_FILE")
+_open = builtins.open
+def _line_buffered_open(file, mode="r", *args, **kwargs):
+    if _target and isinstance(file, str) and os.path.abspath(file) == _target and "w" in mode:
+        kwargs["buffering"] = 1
+    return _open(file, mode, *args, **kwargs)
+builtins.open = _line_buffered_open
+'''
+
+
+class Orca:
+    """Orca and what it needs, on the session's X server and the D-Bus session of the test."""
+
+    def __init__(self, s):
+        self.s = s
+        self.processes = []
+        self.env = dict(s.program_env)
+        home = self.env["HOME"]
+        config = self.env["XDG_CONFIG_HOME"]
+        self.runtime = self.env["XDG_RUNTIME_DIR"]
+        # Speech goes nowhere: speech-dispatcher writes to libao, and libao to its null driver.
+        os.makedirs(os.path.join(config, "speech-dispatcher"), exist_ok=True)
+        with open(os.path.join(config, "speech-dispatcher", "speechd.conf"), "w") as f:
+            f.write('AudioOutputMethod "libao"\n')
+        with open(os.path.join(home, ".libao"), "w") as f:
+            f.write("default_driver=null\n")
+        site = os.path.join(s.tmp, "orca-site")
+        os.makedirs(site)
+        with open(os.path.join(site, "sitecustomize.py"), "w") as f:
+            f.write(SITECUSTOMIZE)
+        self.debug_file = os.path.join(s.artifacts, "orca-debug.txt")
+        self.env.update(PYTHONPATH=site, ZARVANE_ORCA_DEBUG_FILE=os.path.abspath(self.debug_file),
+                        PYTHONDONTWRITEBYTECODE="1")
+        self.prefs = os.path.join(s.tmp, "orca-prefs")
+        os.makedirs(self.prefs)
+        self.heard_before = 0
+
+    def start(self):
+        subprocess.run(["gsettings", "set", "org.gnome.desktop.interface", "toolkit-accessibility", "true"],
+                       env=self.env, timeout=30, check=False, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
+        self._start("at-spi", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        time.sleep(1)
+        self._start("metacity", ["metacity", "--replace", "--no-composite"])
+        self._start("orca", ["orca", "-u", self.prefs, "--debug-file=%s" % os.path.abspath(self.debug_file)])
+        self.s.wait_for("Orca to start its registry", lambda: "Starting registry" in self.log(), timeout=90,
+                        interval=0.5)
+        # The registry has started once Orca's main loop runs; give it that moment.
+        time.sleep(2)
+        log("Orca is listening")
+
+    def _start(self, name, argv):
+        out = open(os.path.join(self.s.artifacts, "%s.log" % name), "wb")
+        self.processes.append(start_process(argv, env=self.env, stdout=out, stderr=out))
+        out.close()
+
+    def log(self):
+        try:
+            with open(self.debug_file, encoding="utf-8", errors="replace") as f:
+                return f.read()
+        except FileNotFoundError:
+            return ""
+
+    def heard(self):
+        """Everything Orca has spoken so far, one utterance an item."""
+        return [m.group(1) for m in SPEECH.finditer(self.log())]
+
+    def mark(self):
+        """From now on: what wait_to_hear looks at."""
+        self.heard_before = len(self.heard())
+
+    def since_mark(self):
+        return self.heard()[self.heard_before:]
+
+    def wait_to_hear(self, what, pattern, timeout=30):
+        """The first utterance since the mark that matches pattern."""
+        regex = re.compile(pattern)
+
+        def probe():
+            return next((u for u in self.since_mark() if regex.search(u)), None)
+        try:
+            found = self.s.wait_for(what, probe, timeout=timeout, interval=0.2)
+        except TestFailure:
+            raise TestFailure("Orca never said %s (/%s/); it said: %s" % (what, pattern, self.since_mark()))
+        log("Orca said %r" % found)
+        return found
+
+    def close(self):
+        for process in reversed(self.processes):
+            stop_process(process)
+        # Orca started the speech server, which went to the background: end that one, by its id.
+        folder = os.path.join(self.runtime, "speech-dispatcher", "pid")
+        if os.path.isdir(folder):
+            for name in os.listdir(folder):
+                try:
+                    with open(os.path.join(folder, name)) as f:
+                        pid = int(f.read().strip())
+                    os.kill(pid, signal.SIGTERM)
+                except (OSError, ValueError):
+                    pass
+
+
+def open_saved_game(s, keys, path):
+    """Opens a saved game from the keyboard (Alt+G, O, the file's name and Enter) and waits for it
+    on the screen. The window manager may leave the keyboard on the main window when the file
+    dialog opens, as it does for any new window, so the dialog is activated first."""
+    shutil.copy2(path, os.path.join(s.program_dir, os.path.basename(path)))
+
+    def dialog_shown():
+        return next(iter(s.windows("^%s$" % re.escape(OPEN_TITLE))), None)
+    # Each key goes past the screen reader first, which may lag behind on a loaded machine: a menu
+    # that did not open in time is closed and asked for again.
+    for attempt in range(4):
+        keys.press("alt+g")
+        time.sleep(1.5)
+        keys.press("o")
+        try:
+            dialog = s.wait_for("the file dialog", dialog_shown, timeout=15)
+            break
+        except TestFailure:
+            if attempt == 3:
+                raise
+            log("no file dialog yet; the menu again")
+            keys.press("Escape")
+            time.sleep(0.5)
+            keys.press("Escape")
+    s.input.activate(dialog)
+    time.sleep(0.5)
+    s.input.type_text(os.path.basename(path))
+    s.input.key("Return")
+    s.wait_for("the file dialog to close", lambda: not s.windows("^%s$" % re.escape(OPEN_TITLE)), timeout=20)
+    saved = read_saved_game(path)
+    s.read_when("the opened game on the screen",
+                lambda b: b.hand == [d if d[0] < 7 else None for d in saved["hand"]] +
+                [None] * (18 - len(saved["hand"])), timeout=20)
+    s.input.activate(s.main_window())
+    return saved
+
+
+def test_orca(s):
+    require_tools("orca", "metacity", "gsettings", "speech-dispatcher")
+    if not os.path.exists("/usr/libexec/at-spi-bus-launcher"):
+        raise TestFailure("no /usr/libexec/at-spi-bus-launcher: install at-spi2-core")
+    if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
+        raise TestFailure("no D-Bus session: run this test under dbus-run-session")
+    orca = Orca(s)
+    try:
+        orca.start()
+        s.program_env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        orca.mark()
+        s.start_program("Reader", by_keyboard=True, before_typing=lambda window: orca.wait_to_hear(
+            "the name prompt's question", r"What is Your Name\?", timeout=60))
+        play(s, orca)
+    finally:
+        try:
+            s.screenshot("last")
+        except Exception as error:  # the screen may be gone
+            log("no last screenshot: %s" % error)
+        for program in s.programs:
+            program.stop()
+        orca.close()
+
+
+AREAS = {
+    "boneyard": r"^BoneYard Dominos, \d+ dominoes? left",
+    "hand": r"^Reader's Dominos, \d+ dominoes?",
+    "field": r"^Play Field, ",
+    "cant play": r"^Can't Play",
+    "computer": r"^Computer's Dominos, \d+ dominoes?",
+}
+
+
+def go_to(s, orca, area):
+    """Tabs until Orca names the area: the test follows the focus by what it hears."""
+    for _ in range(2 * len(AREAS)):
+        orca.mark()
+        s.input.key("Tab")
+        try:
+            said = orca.wait_to_hear("the next area", "|".join(AREAS.values()), timeout=15)
+        except TestFailure:
+            continue
+        if re.search(AREAS[area], said):
+            return said
+    raise TestFailure("Tab never reached the %s" % area)
+
+
+def press(s, *keys):
+    for key in keys:
+        s.input.key(key)
+        time.sleep(0.4)
+
+
+def play(s, orca):
+    keys = KeyboardActions(s)
+    # The board is up once Orca has followed the focus to the boneyard.
+    orca.wait_to_hear("the boneyard", r"BoneYard Dominos, 28 dominoes left", timeout=60)
+
+    # A game in which the player is to move: 0-2, 0-0, 1-4, 1-3 and 3-4 against the ends 1 and 2.
+    saved = open_saved_game(s, keys, MIDGAME)
+    cases = [
+        # (what, where, the keys, what Orca must say)
+        ("the scores, on request", None, ["s"],
+         r"Mary's Score=%d\. Computer's ?Score=\d+" % sum(a + b for a, b in saved["hand"] if a < 7)),
+        ("a hand domino that fits", "hand", ["End", "Home"], r"^0-2, fits the right end"),
+        ("a draw while a domino fits, refused", "boneyard", ["Return"], r"You cannot draw: .* fits"),
+        ("Can't Play while a domino fits, refused", "cant play", ["Return"], r"You cannot pass: .* fits"),
+        ("the player's selection", "hand", ["Home", "Right", "Right", "Return"], r"You selected 1-4, fits the left end"),
+        ("the player's move", "field", ["Home", "Return"], r"You laid 1-4 on the left end, now 4"),
+        ("the computer's answer", None, [],
+         r"The computer laid \d-\d on the (left|right) end|The Computer Can't Play|The computer drew"),
+    ]
+    for what, where, presses, pattern in cases:
+        if where:
+            go_to(s, orca, where)
+        orca.mark()
+        press(s, *presses)
+        orca.wait_to_hear(what, pattern, timeout=40)
+    s.screenshot("after-the-computers-answer")
+
+    # The last domino: 0-2 on the right end wins the game, and the result window's words are spoken.
+    open_saved_game(s, keys, NEAR_END)
+    go_to(s, orca, "hand")
+    orca.mark()
+    press(s, "Home", "Return")
+    orca.wait_to_hear("the selection of the last domino", r"You selected 0-2", timeout=40)
+    go_to(s, orca, "field")
+    orca.mark()
+    press(s, "End", "Return")
+    orca.wait_to_hear("the last move", r"You laid 0-2 on the right end", timeout=40)
+    result = s.wait_for("the result window", s.result_window, timeout=60)
+    s.input.activate(result)
+    orca.wait_to_hear("the result window", r"W I N N E R", timeout=60)
+    s.screenshot("result")
+    press(s, "Return")
+    s.wait_for("the main window after the result", s.main_window, timeout=30)
+    s.input.activate(s.main_window())
+
+    # The new game: nothing of the last one is left in the hand, and the computer's count is right
+    # at 0.
+    said = go_to(s, orca, "hand")
+    time.sleep(2)
+    if not re.search(r"Reader's Dominos, 0 dominoes", said) or any(
+            re.search(r"\b\d-\d\b", u) for u in orca.since_mark()):
+        raise TestFailure("at the start of a new game the hand reads %s" % orca.since_mark())
+    said = go_to(s, orca, "computer")
+    if "Computer's Dominos, 0 dominoes" not in said:
+        raise TestFailure("at the start of a new game the computer's hand reads %r" % said)
+
+
+if __name__ == "__main__":
+    sys.exit(main({"orca": test_orca}))

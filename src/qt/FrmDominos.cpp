@@ -236,6 +236,7 @@ void FrmDominos::HandToGame(void (*handler)(Game&)) {
   handler(g);
   // A sequence that has just ended lets an open chosen during it go ahead.
   OpenWaitingGame(g);
+  if (g.SavedGamesOpened != opened) keyboard_->GameOpened();
   // A game opened with the player to move goes on from the hand.
   if (g.SavedGamesOpened != opened && !g.SequenceWaiting() && g.GameStatus == kPlayersTurn) {
     keyboard_->FocusArea(PictureId::Players);

@@ -313,6 +313,16 @@ void KeyboardPlay::ExplainIfRefused(const BoardView& before, Act act, int handRo
   if (!why.empty()) toSay_.push_back(std::move(why));
 }
 
+void KeyboardPlay::GameOpened() {
+  const BoardView now = View();
+  heard_ = now;
+  toSay_.push_back("Saved game opened: you hold " + DominoCount(static_cast<int>(now.hand.size())) +
+                   ", the computer " + DominoCount(now.computerHolds) + ", the boneyard " +
+                   DominoCount(now.boneYardHolds));
+  if (!now.message.empty()) toSay_.push_back(now.message);
+  ScheduleRefresh();
+}
+
 void KeyboardPlay::AfterCantPlay() {
   if (beforeCantPlay_) ExplainIfRefused(*beforeCantPlay_, Act::CantPlay, 0);
   beforeCantPlay_.reset();

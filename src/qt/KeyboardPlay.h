@@ -65,6 +65,9 @@ class KeyboardPlay : public QObject {
   // The window has come back: a screen reader that met its captions and
   // status bar while it was hidden learns that they show now.
   void WindowShown();
+  // A saved game has replaced the board: a screen reader hears that, not
+  // every domino that moved.
+  void GameOpened();
   // Once the game has handled a press of Can't Play.
   void AfterCantPlay();
 

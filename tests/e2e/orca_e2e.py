@@ -136,7 +136,17 @@ class Orca:
                     pass
 
 
-def open_saved_game(s, keys, path):
+def give_keyboard_to_main_window(s):
+    """A click on the main window's title bar, as a player would give it the keyboard back: the
+    window manager does not always hand it back when a dialog closes. The title bar is the window
+    manager's: the game sees no click."""
+    w = s.main_window()
+    s.input.click(w.x + w.width // 2, w.y - 8)
+    time.sleep(0.3)
+    s.input.move(0, 0)
+
+
+def open_saved_game(s, orca, keys, path):
     """Opens a saved game from the keyboard (Alt+G, O, the file's name and Enter) and waits for it
     on the screen. The window manager may leave the keyboard on the main window when the file
     dialog opens, as it does for any new window, so the dialog is activated first."""
@@ -144,12 +154,17 @@ def open_saved_game(s, keys, path):
 
     def dialog_shown():
         return next(iter(s.windows("^%s$" % re.escape(OPEN_TITLE))), None)
-    # Each key goes past the screen reader first, which may lag behind on a loaded machine: a menu
-    # that did not open in time is closed and asked for again.
+    # Each key goes past the screen reader before the program sees it, so the program may see Alt
+    # go up before the menu it opened has the keyboard, and the menu closes again. Alt is held
+    # until the entry's key: in an open menu Alt+O is O.
     for attempt in range(4):
-        keys.press("alt+g")
-        time.sleep(1.5)
-        keys.press("o")
+        s.input.hold("alt")
+        try:
+            s.input.key("g")
+            time.sleep(1.5)
+            s.input.key("o")
+        finally:
+            s.input.release("alt")
         try:
             dialog = s.wait_for("the file dialog", dialog_shown, timeout=15)
             break
@@ -158,18 +173,21 @@ def open_saved_game(s, keys, path):
                 raise
             log("no file dialog yet; the menu again")
             keys.press("Escape")
-            time.sleep(0.5)
-            keys.press("Escape")
+            time.sleep(1)
+    orca.mark()
     s.input.activate(dialog)
-    time.sleep(0.5)
+    orca.wait_to_hear("the file dialog", r"Open the Previous Game|File name", timeout=30)
     s.input.type_text(os.path.basename(path))
     s.input.key("Return")
+    orca.mark()
     s.wait_for("the file dialog to close", lambda: not s.windows("^%s$" % re.escape(OPEN_TITLE)), timeout=20)
     saved = read_saved_game(path)
     s.read_when("the opened game on the screen",
                 lambda b: b.hand == [d if d[0] < 7 else None for d in saved["hand"]] +
                 [None] * (18 - len(saved["hand"])), timeout=20)
-    s.input.activate(s.main_window())
+    give_keyboard_to_main_window(s)
+    # Orca follows the focus back to the board before the next key.
+    orca.wait_to_hear("the board again", r"Reader's Dominos|BoneYard Dominos|Zarvane frame", timeout=30)
     return saved
 
 
@@ -184,8 +202,11 @@ def test_orca(s):
         orca.start()
         s.program_env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         orca.mark()
-        s.start_program("Reader", by_keyboard=True, before_typing=lambda window: orca.wait_to_hear(
-            "the name prompt's question", r"What is Your Name\?", timeout=60))
+        try:
+            s.start_program("Reader", by_keyboard=True, before_typing=lambda window: orca.wait_to_hear(
+                "the name prompt's question", r"What is Your Name\?", timeout=60), patience=120)
+        finally:
+            log("windows: %s" % s.windows())
         play(s, orca)
     finally:
         try:
@@ -232,7 +253,7 @@ def play(s, orca):
     orca.wait_to_hear("the boneyard", r"BoneYard Dominos, 28 dominoes left", timeout=60)
 
     # A game in which the player is to move: 0-2, 0-0, 1-4, 1-3 and 3-4 against the ends 1 and 2.
-    saved = open_saved_game(s, keys, MIDGAME)
+    saved = open_saved_game(s, orca, keys, MIDGAME)
     cases = [
         # (what, where, the keys, what Orca must say)
         ("the scores, on request", None, ["s"],
@@ -254,7 +275,7 @@ def play(s, orca):
     s.screenshot("after-the-computers-answer")
 
     # The last domino: 0-2 on the right end wins the game, and the result window's words are spoken.
-    open_saved_game(s, keys, NEAR_END)
+    open_saved_game(s, orca, keys, NEAR_END)
     go_to(s, orca, "hand")
     orca.mark()
     press(s, "Home", "Return")
@@ -269,7 +290,7 @@ def play(s, orca):
     s.screenshot("result")
     press(s, "Return")
     s.wait_for("the main window after the result", s.main_window, timeout=30)
-    s.input.activate(s.main_window())
+    give_keyboard_to_main_window(s)
 
     # The new game: nothing of the last one is left in the hand, and the computer's count is right
     # at 0.

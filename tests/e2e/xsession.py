@@ -325,6 +325,12 @@ class Input:
     def move(self, x, y):
         self._xdotool("mousemove", int(round(x)), int(round(y)))
 
+    def hold(self, key):
+        self._xdotool("keydown", key)
+
+    def release(self, key):
+        self._xdotool("keyup", key)
+
     def activate(self, window):
         """Gives a window the keyboard through the window manager, which may keep a new window
         from taking it on its own."""

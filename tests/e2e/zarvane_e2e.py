@@ -252,10 +252,10 @@ class Session:
         self.input.move(w.x + w.width + 20, w.y + w.height + 20)
 
     # ---------------------------------------------------------------- program lifetime
-    def start_program(self, name, by_keyboard=False, before_typing=None):
+    def start_program(self, name, by_keyboard=False, before_typing=None, patience=10):
         """Starts the program and gives it a name: typed into the box that the mouse clicked, or,
         by_keyboard, with the pointer kept off every window. before_typing(prompt window), if
-        given, runs once the prompt shows."""
+        given, runs once the prompt shows; the board must show within patience seconds."""
         if by_keyboard:
             self.input.move(0, 0)
         program = Program(self, "program-%d" % (len(self.programs) + 1))
@@ -287,7 +287,7 @@ class Session:
 
         def geometry():
             return Geometry(main, self.display.grab())
-        self.geometry = self.wait_for("the board with 28 full boneyard slots", geometry, timeout=10)
+        self.geometry = self.wait_for("the board with 28 full boneyard slots", geometry, timeout=patience)
         self.geometry.find_cant_play(self.display.grab())
         log("main window %r; play field %r; hand %r" % (main, self.geometry.view,
                                                         self.geometry.players))

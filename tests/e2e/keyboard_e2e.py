@@ -36,10 +36,10 @@ CANT_PLAY = os.path.join(DATA, "cant-play.txt")
 
 class KeyboardActions:
     """The player's hand on the keyboard. The test keeps track of where the focus is: Tab goes
-    round the boneyard, the hand, the play field and Can't Play; inside an area Home goes to the
-    first item and Right to the next one."""
+    round the boneyard, the hand, the play field, Can't Play and the computer's hand; inside an
+    area Home goes to the first item and Right to the next one."""
 
-    ORDER = ("boneyard", "hand", "field", "cant play")
+    ORDER = ("boneyard", "hand", "field", "cant play", "computer")
 
     def __init__(self, s):
         self.s = s

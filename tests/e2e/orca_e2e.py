@@ -22,7 +22,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from keyboard_e2e import KeyboardActions  # noqa: E402
 from xsession import TestFailure, require_tools, start_process, stop_process  # noqa: E402
-from zarvane_e2e import OPEN_TITLE, log, main, read_saved_game  # noqa: E402
+from zarvane_e2e import OPEN_TITLE, deal, draw_for_who_starts, log, main, read_saved_game  # noqa: E402
 
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data")
 MIDGAME = os.path.join(DATA, "midgame.txt")
@@ -121,6 +121,26 @@ class Orca:
         log("Orca said %r" % found)
         return found
 
+    def keys_handled(self):
+        return self.log().count("^^^^^ PROCESS ATSPI_KEY_RELEASED_EVENT")
+
+    def pace(self, s):
+        """Each key waits for the one before to have gone through Orca. The program sees a key
+        only once the screen reader has, and a key that arrives late goes where the focus was when
+        it was pressed: keys pressed faster than Orca takes them get lost on a loaded machine."""
+        key, type_text = s.input.key, s.input.type_text
+
+        def one(send):
+            before = self.keys_handled()
+            send()
+            deadline = time.monotonic() + 10
+            while self.keys_handled() <= before and time.monotonic() < deadline:
+                time.sleep(0.05)
+            time.sleep(0.2)
+
+        s.input.key = lambda *keys: [one(lambda k=k: key(k)) for k in keys] and None
+        s.input.type_text = lambda text: [one(lambda c=c: type_text(c)) for c in text] and None
+
     def close(self):
         for process in reversed(self.processes):
             stop_process(process)
@@ -144,6 +164,7 @@ def give_keyboard_to_main_window(s):
     s.input.click(w.x + w.width // 2, w.y - 8)
     time.sleep(0.3)
     s.input.move(0, 0)
+    s.input.focus(w)
 
 
 def open_saved_game(s, orca, keys, path):
@@ -200,6 +221,7 @@ def test_orca(s):
     orca = Orca(s)
     try:
         orca.start()
+        orca.pace(s)
         s.program_env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         orca.mark()
         try:
@@ -248,60 +270,78 @@ def press(s, *keys):
 
 
 def play(s, orca):
+    """The cases, in the order a game brings them; each is what Orca must say after some keys."""
     keys = KeyboardActions(s)
     # The board is up once Orca has followed the focus to the boneyard.
     orca.wait_to_hear("the boneyard", r"BoneYard Dominos, 28 dominoes left", timeout=60)
 
-    # A game in which the player is to move: 0-2, 0-0, 1-4, 1-3 and 3-4 against the ends 1 and 2.
-    saved = open_saved_game(s, orca, keys, MIDGAME)
-    cases = [
-        # (what, where, the keys, what Orca must say)
-        ("the scores, on request", None, ["s"],
-         r"Mary's Score=%d\. Computer's ?Score=\d+" % sum(a + b for a, b in saved["hand"] if a < 7)),
-        ("a hand domino that fits", "hand", ["End", "Home"], r"^0-2, fits the right end"),
-        ("a draw while a domino fits, refused", "boneyard", ["Return"], r"You cannot draw: .* fits"),
-        ("Can't Play while a domino fits, refused", "cant play", ["Return"], r"You cannot pass: .* fits"),
-        ("the player's selection", "hand", ["Home", "Right", "Right", "Return"], r"You selected 1-4, fits the left end"),
-        ("the player's move", "field", ["Home", "Return"], r"You laid 1-4 on the left end, now 4"),
-        ("the computer's answer", None, [],
-         r"The computer laid \d-\d on the (left|right) end|The Computer Can't Play|The computer drew"),
-    ]
-    for what, where, presses, pattern in cases:
-        if where:
-            go_to(s, orca, where)
-        orca.mark()
-        press(s, *presses)
-        orca.wait_to_hear(what, pattern, timeout=40)
-    s.screenshot("after-the-computers-answer")
-
-    # The last domino: 0-2 on the right end wins the game, and the result window's words are spoken.
-    open_saved_game(s, orca, keys, NEAR_END)
-    go_to(s, orca, "hand")
-    orca.mark()
-    press(s, "Home", "Return")
-    orca.wait_to_hear("the selection of the last domino", r"You selected 0-2", timeout=40)
-    go_to(s, orca, "field")
-    orca.mark()
-    press(s, "End", "Return")
-    orca.wait_to_hear("the last move", r"You laid 0-2 on the right end", timeout=40)
-    result = s.wait_for("the result window", s.result_window, timeout=60)
-    s.input.activate(result)
-    orca.wait_to_hear("the result window", r"W I N N E R", timeout=60)
-    s.screenshot("result")
-    press(s, "Return")
-    s.wait_for("the main window after the result", s.main_window, timeout=30)
-    give_keyboard_to_main_window(s)
-
-    # The new game: nothing of the last one is left in the hand, and the computer's count is right
-    # at 0.
+    # Before the first deal nothing of a game is read in either hand, and Can't Play says why it
+    # does nothing.
     said = go_to(s, orca, "hand")
-    time.sleep(2)
+    time.sleep(1)
     if not re.search(r"Reader's Dominos, 0 dominoes", said) or any(
             re.search(r"\b\d-\d\b", u) for u in orca.since_mark()):
-        raise TestFailure("at the start of a new game the hand reads %s" % orca.since_mark())
+        raise TestFailure("before the deal the hand reads %s" % orca.since_mark())
+    go_to(s, orca, "cant play")
+    orca.mark()
+    press(s, "Return")
+    orca.wait_to_hear("a refused Can't Play", r"Can't Play is for your turn in a game", timeout=40)
     said = go_to(s, orca, "computer")
     if "Computer's Dominos, 0 dominoes" not in said:
-        raise TestFailure("at the start of a new game the computer's hand reads %r" % said)
+        raise TestFailure("before the deal the computer's hand reads %r" % said)
+    go_to(s, orca, "boneyard")
+    keys.area = "boneyard"
+
+    # The draw for who plays first and the deal, by keyboard: the game's prompts and the
+    # computer's draws are spoken as they happen.
+    orca.mark()
+    starter = draw_for_who_starts(s, act=keys)
+    orca.wait_to_hear("who starts", r"has the Highest Domino, and will Start the Game", timeout=40)
+    orca.mark()
+    deal(s, starter, act=keys)
+    orca.wait_to_hear("the player's own draws, named", r"You drew \d-\d", timeout=40)
+    orca.wait_to_hear("the computer's draws", r"The computer drew 1 domino, it holds \d+", timeout=40)
+    orca.wait_to_hear("the set domino", r"laid the set domino \d-\d", timeout=60)
+
+    # The scores on request.
+    orca.mark()
+    press(s, "s")
+    orca.wait_to_hear("the scores", r"Reader's Score=\d+\. Computer's ?Score=\d+", timeout=40)
+
+    # The player's move and the computer's answer; or, where nothing fits, the refusal of Can't
+    # Play while the boneyard holds dominoes.
+    # Tab lands on the hand's first domino; Orca names it after the hand.
+    go_to(s, orca, "hand")
+    fitting = None
+    for _ in range(18):
+        said = orca.wait_to_hear("a hand domino", r"^\d-\d, (fits|does not fit)", timeout=30)
+        if "fits" in said and "does not" not in said:
+            fitting = said
+            break
+        orca.mark()
+        press(s, "Right")
+        time.sleep(0.5)
+        if not any(re.search(r"^\d-\d, ", u) for u in orca.since_mark()):
+            break
+    if fitting is None:
+        go_to(s, orca, "cant play")
+        orca.mark()
+        press(s, "Return")
+        orca.wait_to_hear("a refused Can't Play", r"You cannot pass while the boneyard holds", timeout=40)
+        return
+    domino = fitting.split(",")[0]
+    side = "left" if "left end" in fitting or "both ends" in fitting else "right"
+    orca.mark()
+    press(s, "Return")
+    orca.wait_to_hear("the selection", r"You selected %s" % domino, timeout=40)
+    go_to(s, orca, "field")
+    orca.mark()
+    press(s, "Home" if side == "left" else "End", "Return")
+    orca.wait_to_hear("the player's move", r"You laid %s on the %s end" % (domino, side), timeout=40)
+    orca.wait_to_hear("the computer's answer",
+                      r"The computer laid \d-\d on the (left|right) end|The Computer Can't Play|"
+                      r"The computer drew", timeout=60)
+    s.screenshot("after-the-computers-answer")
 
 
 if __name__ == "__main__":

@@ -331,6 +331,10 @@ class Input:
     def release(self, key):
         self._xdotool("keyup", key)
 
+    def focus(self, window):
+        """The keyboard's focus set on the window directly, past the window manager."""
+        self._xdotool("windowfocus", "--sync", window.id)
+
     def activate(self, window):
         """Gives a window the keyboard through the window manager, which may keep a new window
         from taking it on its own."""

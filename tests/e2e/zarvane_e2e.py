@@ -286,7 +286,8 @@ class Session:
             w.name == "Zarvane" and w.width < 600 for w in self.display.windows()), timeout=5)
 
         def geometry():
-            return Geometry(main, self.display.grab())
+            # Read afresh: a window manager may still be placing the window.
+            return Geometry(self.main_window() or main, self.display.grab())
         self.geometry = self.wait_for("the board with 28 full boneyard slots", geometry, timeout=patience)
         self.geometry.find_cant_play(self.display.grab())
         log("main window %r; play field %r; hand %r" % (main, self.geometry.view,

@@ -3,10 +3,13 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QDialog>
+#include <QTest>
 #include <QLabel>
 #include <QPushButton>
 
 #include "Starting.h"
+#include "qt/HelpWindow.h"
 #include "qt/KeyboardPlay.h"
 #include "screen/SlotRows.h"
 
@@ -113,6 +116,55 @@ TEST(ScreenReader, TheComputersCountIsInTheTabOrderAndRightBeforeTheDeal) {
   program.Main().CantPlayButton()->setFocus(Qt::TabFocusReason);
   Press(Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), &program.Main().Area(PictureId::Computers));
+}
+
+// The player lays the last domino: after the result window nothing of the
+// ended game is read in either hand, though the game's rows still hold it.
+TEST(ScreenReader, NothingOfAnEndedGameIsReadInTheNext) {
+  FrontEnd program;
+  StartWithName(program, "ann");
+  OpenThroughTheMenu(program, QStringLiteral(ZARVANE_NEAR_END));
+  KeyboardPlay& keyboard = *program.Main().Keyboard();
+  ASSERT_EQ(ItemNames(Reader(program, PictureId::Players)), QStringList({"0-2, fits the right end"}));
+  keyboard.FocusItem(PictureId::Players, 1);
+  Press(Qt::Key_Return);
+  keyboard.FocusItem(PictureId::View, kRightEnd);
+  QString result;
+  WhenModalShown([&](QWidget* modal) {
+    result = modal->windowTitle();
+    static_cast<QDialog*>(modal)->accept();
+  });
+  Press(Qt::Key_Return);
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(result, "W I N N E R");
+  // The hand's label now carries the opened game's name.
+  EXPECT_EQ(Reader(program, PictureId::Players)->text(QAccessible::Name), "Mary's Dominos, 0 dominoes");
+  EXPECT_TRUE(ItemNames(Reader(program, PictureId::Players)).isEmpty());
+  EXPECT_EQ(Reader(program, PictureId::Computers)->text(QAccessible::Name), "Computer's Dominos, 0 dominoes");
+  EXPECT_FALSE(keyboard.FocusedItem(PictureId::Players).has_value());
+}
+
+// The help is a document to a screen reader: read-only text with a caret
+// that the arrows move, line by line.
+TEST(ScreenReader, TheHelpWindowIsADocumentReadLineByLine) {
+  FrontEnd program;
+  program.Start();
+  HelpWindow help;
+  help.setHtml(QStringLiteral("<p>First line</p><p>Second line with <a href=\"#x\">a link</a></p>"));
+  help.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+  QAccessibleInterface* document = QAccessible::queryAccessibleInterface(&help);
+  ASSERT_NE(document, nullptr);
+  EXPECT_EQ(document->role(), QAccessible::EditableText);
+  EXPECT_TRUE(document->state().readOnly);
+  QAccessibleTextInterface* text = document->textInterface();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->cursorPosition(), 0);
+  help.setFocus();
+  QTest::keyClick(&help, Qt::Key_Down);
+  int start = 0, end = 0;
+  EXPECT_EQ(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed(),
+            "Second line with a link");
 }
 
 }  // namespace

@@ -4,14 +4,13 @@
     orca_e2e.py orca --program build/zarvane [--artifacts DIR]
 
 Run it under dbus-run-session. The test starts the accessibility bus, a small window manager and
-Orca with a private home, a silent audio sink and a debug file, then plays saved games by keyboard
-and checks what Orca speaks: each utterance is a line "SPEECH OUTPUT: '...'" of the debug file.
-Every process it starts is ended, the speech server too.
+Orca with a private home, a silent audio sink and a debug file, then plays a game by keyboard from
+its first deal and checks what Orca speaks: each utterance is a line "SPEECH OUTPUT: '...'" of the
+debug file. Every process it starts is ended, the speech server too.
 """
 
 import os
 import re
-import shutil
 import signal
 import subprocess
 import sys
@@ -22,11 +21,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from keyboard_e2e import KeyboardActions  # noqa: E402
 from xsession import TestFailure, require_tools, start_process, stop_process  # noqa: E402
-from zarvane_e2e import OPEN_TITLE, deal, draw_for_who_starts, log, main, read_saved_game  # noqa: E402
+from zarvane_e2e import deal, draw_for_who_starts, log, main  # noqa: E402
 
-DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data")
-MIDGAME = os.path.join(DATA, "midgame.txt")
-NEAR_END = os.path.join(DATA, "near-end.txt")
 
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\{")
 
@@ -154,62 +150,6 @@ class Orca:
                     os.kill(pid, signal.SIGTERM)
                 except (OSError, ValueError):
                     pass
-
-
-def give_keyboard_to_main_window(s):
-    """A click on the main window's title bar, as a player would give it the keyboard back: the
-    window manager does not always hand it back when a dialog closes. The title bar is the window
-    manager's: the game sees no click."""
-    w = s.main_window()
-    s.input.click(w.x + w.width // 2, w.y - 8)
-    time.sleep(0.3)
-    s.input.move(0, 0)
-    s.input.focus(w)
-
-
-def open_saved_game(s, orca, keys, path):
-    """Opens a saved game from the keyboard (Alt+G, O, the file's name and Enter) and waits for it
-    on the screen. The window manager may leave the keyboard on the main window when the file
-    dialog opens, as it does for any new window, so the dialog is activated first."""
-    shutil.copy2(path, os.path.join(s.program_dir, os.path.basename(path)))
-
-    def dialog_shown():
-        return next(iter(s.windows("^%s$" % re.escape(OPEN_TITLE))), None)
-    # Each key goes past the screen reader before the program sees it, so the program may see Alt
-    # go up before the menu it opened has the keyboard, and the menu closes again. Alt is held
-    # until the entry's key: in an open menu Alt+O is O.
-    for attempt in range(4):
-        s.input.hold("alt")
-        try:
-            s.input.key("g")
-            time.sleep(1.5)
-            s.input.key("o")
-        finally:
-            s.input.release("alt")
-        try:
-            dialog = s.wait_for("the file dialog", dialog_shown, timeout=15)
-            break
-        except TestFailure:
-            if attempt == 3:
-                raise
-            log("no file dialog yet; the menu again")
-            keys.press("Escape")
-            time.sleep(1)
-    orca.mark()
-    s.input.activate(dialog)
-    orca.wait_to_hear("the file dialog", r"Open the Previous Game|File name", timeout=30)
-    s.input.type_text(os.path.basename(path))
-    s.input.key("Return")
-    orca.mark()
-    s.wait_for("the file dialog to close", lambda: not s.windows("^%s$" % re.escape(OPEN_TITLE)), timeout=20)
-    saved = read_saved_game(path)
-    s.read_when("the opened game on the screen",
-                lambda b: b.hand == [d if d[0] < 7 else None for d in saved["hand"]] +
-                [None] * (18 - len(saved["hand"])), timeout=20)
-    give_keyboard_to_main_window(s)
-    # Orca follows the focus back to the board before the next key.
-    orca.wait_to_hear("the board again", r"Reader's Dominos|BoneYard Dominos|Zarvane frame", timeout=30)
-    return saved
 
 
 def test_orca(s):

@@ -325,21 +325,6 @@ class Input:
     def move(self, x, y):
         self._xdotool("mousemove", int(round(x)), int(round(y)))
 
-    def hold(self, key):
-        self._xdotool("keydown", key)
-
-    def release(self, key):
-        self._xdotool("keyup", key)
-
-    def focus(self, window):
-        """The keyboard's focus set on the window directly, past the window manager."""
-        self._xdotool("windowfocus", "--sync", window.id)
-
-    def activate(self, window):
-        """Gives a window the keyboard through the window manager, which may keep a new window
-        from taking it on its own."""
-        self._xdotool("windowactivate", "--sync", window.id)
-
     def click(self, x, y):
         # A move first, a pause, then the click: the game reads the place from the move.
         self.move(x, y)

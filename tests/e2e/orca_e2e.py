@@ -19,9 +19,9 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from keyboard_e2e import KeyboardActions  # noqa: E402
+from keyboard_e2e import KeyboardActions, self_blocking  # noqa: E402
 from xsession import TestFailure, require_tools, start_process, stop_process  # noqa: E402
-from zarvane_e2e import deal, draw_for_who_starts, log, main  # noqa: E402
+from zarvane_e2e import Player, deal, draw_for_who_starts, log, main, play_to_the_end  # noqa: E402
 
 
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\{")
@@ -268,6 +268,8 @@ def play(s, orca):
         orca.mark()
         press(s, "Return")
         orca.wait_to_hear("a refused Can't Play", r"You cannot pass while the boneyard holds", timeout=40)
+        keys.area = "cant play"
+        play_on_to_the_result(s, orca, keys)
         return
     domino = fitting.split(",")[0]
     side = "left" if "left end" in fitting or "both ends" in fitting else "right"
@@ -282,6 +284,25 @@ def play(s, orca):
                       r"The computer laid \d-\d on the (left|right) end|The Computer Can't Play|"
                       r"The computer drew", timeout=60)
     s.screenshot("after-the-computers-answer")
+    keys.area = "field"
+    play_on_to_the_result(s, orca, keys)
+
+
+def play_on_to_the_result(s, orca, keys):
+    """The game played on by keyboard to its end: the result window's words are spoken as it
+    opens."""
+    orca.mark()
+    play_to_the_end(Player(s, act=keys, choose=self_blocking()))
+    window = s.wait_for("the result window", s.result_window, timeout=60)
+    s.screenshot("result")
+    try:
+        orca.wait_to_hear("the result window's words", re.escape(window.name), timeout=30)
+    except TestFailure:
+        # A window manager may keep a new window from taking the keyboard; the player then
+        # brings it forward.
+        log("the result window did not take the keyboard; activating it")
+        s.input._xdotool("windowactivate", window.id)
+        orca.wait_to_hear("the result window's words", re.escape(window.name), timeout=30)
 
 
 if __name__ == "__main__":

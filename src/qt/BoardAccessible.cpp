@@ -2,7 +2,12 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <algorithm>
 #include <QPointer>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QWindow>
 #include <map>
 
@@ -167,7 +172,7 @@ class AreaAccessible : public QAccessibleWidget {
 
   QAccessible::State state() const override {
     QAccessible::State s = QAccessibleWidget::state();
-    if (id_ != PictureId::Computers) s.focusable = true;
+    s.focusable = true;
     return s;
   }
 
@@ -179,7 +184,7 @@ class AreaAccessible : public QAccessibleWidget {
     return keyboard == nullptr ? std::vector<BoardItem>{} : BoardItems(keyboard->TheGame(), id_);
   }
 
-  // The labels, the button and the panels inside the area that are shown;
+  // The labels and the panels inside the area that are shown;
   // the focus mark is no control of its own.
   QWidgetList Controls() const {
     QWidgetList controls;
@@ -208,7 +213,92 @@ class AreaAccessible : public QAccessibleWidget {
   mutable std::map<int, QAccessible::Id> interfaces_;
 };
 
+// The help window as a screen reader's document: text read line by line as
+// the caret moves, with its links. Qt's own view of a text browser is a
+// label, which screen readers read as a whole or not at all.
+class DocumentAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit DocumentAccessible(QTextBrowser* view) : QAccessibleWidget(view, QAccessible::EditableText) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.readOnly = true;
+    s.multiLine = true;
+    s.focusable = true;
+    return s;
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && QAccessibleWidget::text(t).isEmpty()) return View()->documentTitle();
+    return QAccessibleWidget::text(t);
+  }
+
+  void selection(int index, int* start, int* end) const override {
+    *start = *end = 0;
+    const QTextCursor cursor = View()->textCursor();
+    if (index == 0 && cursor.hasSelection()) {
+      *start = cursor.selectionStart();
+      *end = cursor.selectionEnd();
+    }
+  }
+  int selectionCount() const override { return View()->textCursor().hasSelection() ? 1 : 0; }
+  void addSelection(int start, int end) override { setSelection(0, start, end); }
+  void removeSelection(int) override {
+    QTextCursor cursor = View()->textCursor();
+    cursor.clearSelection();
+    View()->setTextCursor(cursor);
+  }
+  void setSelection(int, int start, int end) override {
+    QTextCursor cursor = View()->textCursor();
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    View()->setTextCursor(cursor);
+  }
+  int cursorPosition() const override { return View()->textCursor().position(); }
+  void setCursorPosition(int position) override {
+    QTextCursor cursor = View()->textCursor();
+    cursor.setPosition(position);
+    View()->setTextCursor(cursor);
+  }
+  QString text(int start, int end) const override { return View()->toPlainText().mid(start, end - start); }
+  int characterCount() const override { return View()->toPlainText().size(); }
+  QRect characterRect(int offset) const override {
+    QTextCursor cursor(View()->document());
+    cursor.setPosition(std::clamp(offset, 0, characterCount()));
+    const QRect r = View()->cursorRect(cursor);
+    return QRect(View()->viewport()->mapToGlobal(r.topLeft()), r.size());
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    return View()->cursorForPosition(View()->viewport()->mapFromGlobal(point)).position();
+  }
+  void scrollToSubstring(int start, int) override {
+    QTextCursor cursor = View()->textCursor();
+    cursor.setPosition(start);
+    View()->setTextCursor(cursor);
+    View()->ensureCursorVisible();
+  }
+  QString attributes(int offset, int* start, int* end) const override {
+    *start = *end = offset;
+    return {};
+  }
+
+ private:
+  QTextBrowser* View() const { return static_cast<QTextBrowser*>(widget()); }
+};
+
 QAccessibleInterface* BoardAccessibleFactory(const QString&, QObject* object) {
+  if (auto* help = qobject_cast<QTextBrowser*>(object);
+      help != nullptr && object->objectName() == QLatin1String("HelpWindow")) {
+    return new DocumentAccessible(help);
+  }
+  // The name prompt is a dialog to a screen reader, not a bare filler.
+  if (auto* widget = qobject_cast<QWidget*>(object);
+      widget != nullptr && widget->isWindow() && object->objectName() == QLatin1String("frmTitle")) {
+    return new QAccessibleWidget(widget, QAccessible::Dialog);
+  }
   auto* area = qobject_cast<PictureArea*>(object);
   if (area == nullptr) return nullptr;
   const std::optional<PictureId> id = AreaId(area);

@@ -1,7 +1,11 @@
 #include "qt/BoardItems.h"
 
-#include "screen/SlotRows.h"
+#include <algorithm>
+
+#include "rules/Fits.h"
+#include "rules/Phases.h"
 #include "rules/Texts.h"
+#include "screen/SlotRows.h"
 #include "screen/Game.h"
 #include "play/NameEntry.h"
 #include "play/StartUp.h"
@@ -18,6 +22,41 @@ constexpr double kHandDominoWidth = 300;
 constexpr double kHandDominoHeight = 600;
 
 bool HandHolds(const Game& g, int row) { return g.PlayerArray(row, 1) < kEmptied; }
+
+// Until the deal the hands are empty on the screen, while the record keeps
+// the rows of the game before.
+bool BeforeTheDeal(const Game& g) {
+  return g.GameStatus == kWaitingForFirstDraw || g.GameStatus == kShowingFirstDraw;
+}
+
+int HandRows(const Game& g) { return BeforeTheDeal(g) ? 0 : std::min(g.Playerdom, kHandLimit); }
+
+int BoneYardCount(const Game& g) {
+  int count = 0;
+  for (int slot = 1; slot <= kSetSize; ++slot) count += BoneYardSlotFull(g, slot) ? 1 : 0;
+  return count;
+}
+
+int HandCount(const Game& g) {
+  int count = 0;
+  for (int row = 1; row <= HandRows(g); ++row) count += HandHolds(g, row) ? 1 : 0;
+  return count;
+}
+
+// The computer's backs on the screen. While the deal goes on the record's
+// rows may still be those of the game before, so it holds what neither the
+// boneyard nor the player holds: nothing is laid yet.
+int ComputerCount(const Game& g) {
+  if (BeforeTheDeal(g)) return 0;
+  if (g.GameStatus == kDealing || g.GameStatus == kComputerDrawingSeven) {
+    return std::max(0, kSetSize - BoneYardCount(g) - HandCount(g));
+  }
+  int count = 0;
+  for (int row = 1; row <= std::min(g.ComputerDom, kHandLimit); ++row) {
+    count += g.ComputerArray(row, 1) < kEmptied ? 1 : 0;
+  }
+  return count;
+}
 
 // The set domino lies once the left chain's first row has its rectangle;
 // after a deal the chain rows are all zero again.
@@ -42,24 +81,26 @@ std::vector<BoardItem> BoardItems(const Game& g, PictureId area) {
   std::vector<BoardItem> items;
   switch (area) {
     case PictureId::BoneYard:
+      // A taken slot shows nothing: an empty boneyard is an empty list.
       for (int slot = 1; slot <= kSetSize; ++slot) {
-        const bool full = BoneYardSlotFull(g, slot);
+        if (!BoneYardSlotFull(g, slot)) continue;
         items.push_back(
             {slot,
              {BoneYardSlotLeft(slot), static_cast<double>(g.BoneYardRowY), kBoneYardSlotSize, kBoneYardSlotSize},
-             full,
-             "slot " + std::to_string(slot) + (full ? ", full" : ", taken")});
+             true,
+             "slot " + std::to_string(slot)});
       }
       break;
-    case PictureId::Players:
-      for (int row = 1; row <= std::min(g.Playerdom, kHandLimit); ++row) {
-        if (!HandHolds(g, row)) continue;
+    case PictureId::Players: {
+      const BoardView view = ViewOf(g, {});
+      for (const auto& [row, domino] : view.hand) {
         items.push_back({row,
                          {HandSlotLeft(row), static_cast<double>(g.HandRowY), kHandDominoWidth, kHandDominoHeight},
                          true,
-                         DominoText(g.PlayerArray(row, 1), g.PlayerArray(row, 2))});
+                         HandItemName(view, row)});
       }
       break;
+    }
     case PictureId::View:
       if (LineLaid(g)) {
         items.push_back(ChainEnd(g.gameleftarray, g.Dominoleft, kLeftEnd, "left"));
@@ -74,19 +115,10 @@ std::vector<BoardItem> BoardItems(const Game& g, PictureId area) {
 std::string DominoCount(int count) { return std::to_string(count) + (count == 1 ? " domino" : " dominoes"); }
 
 std::string BoardSummary(const Game& g, PictureId area, const std::string& caption) {
-  int count = 0;
   switch (area) {
-    case PictureId::BoneYard:
-      for (int slot = 1; slot <= kSetSize; ++slot) count += BoneYardSlotFull(g, slot) ? 1 : 0;
-      return caption + ", " + DominoCount(count) + " left";
-    case PictureId::Players:
-      for (int row = 1; row <= std::min(g.Playerdom, kHandLimit); ++row) count += HandHolds(g, row) ? 1 : 0;
-      return caption + ", " + DominoCount(count);
-    case PictureId::Computers:
-      for (int row = 1; row <= std::min(g.ComputerDom, kHandLimit); ++row) {
-        count += g.ComputerArray(row, 1) < kEmptied ? 1 : 0;
-      }
-      return caption + ", " + DominoCount(count);
+    case PictureId::BoneYard: return caption + ", " + DominoCount(BoneYardCount(g)) + " left";
+    case PictureId::Players: return caption + ", " + DominoCount(HandCount(g));
+    case PictureId::Computers: return caption + ", " + DominoCount(ComputerCount(g));
     case PictureId::View: {
       const std::vector<BoardItem> ends = BoardItems(g, area);
       if (ends.empty()) return caption + ", no domino laid";
@@ -94,6 +126,39 @@ std::string BoardSummary(const Game& g, PictureId area, const std::string& capti
     }
   }
   return caption;
+}
+
+BoardView ViewOf(const Game& g, const std::string& message) {
+  BoardView view;
+  const bool laid = LineLaid(g);
+  const OpenEnds ends{laid ? g.gameleftarray(g.Dominoleft, 3) : -1, laid ? g.GameRightArray(g.DominoRight, 3) : -1};
+  for (int row = 1; row <= HandRows(g); ++row) {
+    if (!HandHolds(g, row)) continue;
+    const int a = g.PlayerArray(row, 1), b = g.PlayerArray(row, 2);
+    Placement fits[4];
+    const int n = laid ? FittingPlacements(a, b, ends, fits) : 0;
+    BoardView::Domino d{a, b};
+    for (int i = 0; i < n; ++i) (fits[i].chain == Chain::Left ? d.fitsLeft : d.fitsRight) = true;
+    view.hand[row] = d;
+  }
+  view.computerHolds = ComputerCount(g);
+  view.boneYardHolds = BoneYardCount(g);
+  if (laid) {
+    view.left = {g.Dominoleft, ends.left};
+    view.right = {g.DominoRight, ends.right};
+    view.setDomino = DominoText(g.gameleftarray(1, 2), g.gameleftarray(1, 3));
+  }
+  view.computerPlayed = g.LBLComputerPlayed;
+  if (g.SequenceWaiting()) {
+    view.turn = BoardView::Turn::Waiting;
+  } else if (g.GameStatus == kPlayersTurn) {
+    view.turn = BoardView::Turn::Players;
+  } else if (g.GameStatus == kComputersTurn) {
+    view.turn = BoardView::Turn::Computers;
+  }
+  if (g.GameStatus == kPlayersTurn && view.hand.count(g.PlayerClicked) != 0) view.selected = g.PlayerClicked;
+  view.message = message;
+  return view;
 }
 
 }  // namespace zarvane::qt

@@ -90,7 +90,9 @@ FrmDominos::FrmDominos(QWidget* parent) : QMainWindow(parent, Qt::Window | kNoCo
   playersPic_ = new PictureArea(client, kBlack, kLightGrey, kGreen);
   playersPic_->setObjectName(QStringLiteral("PlayersPic"));
   AddAreaLabel(LabelId::Player, playersPic_, "LblPlayer", QStringLiteral("Player's Dominos"));
-  cantPlay_ = new QPushButton(QStringLiteral("Can't Play"), playersPic_);
+  // Over the hand, but no part of it: a screen reader must not count it among
+  // the hand's dominoes.
+  cantPlay_ = new QPushButton(QStringLiteral("Can't Play"), client);
   cantPlay_->setObjectName(QStringLiteral("ComPlayerCantPlay"));
   cantPlay_->setFont(DesignFont(8.25, true));
   cantPlay_->setFocusPolicy(Qt::NoFocus);
@@ -211,6 +213,7 @@ void FrmDominos::Attach(Game& game) {
   viewPic_->SetClickHandler(toGame(ViewPicClick));
   viewPic_->SetMouseMoveHandler([g](double x, double y) { ViewMouseMove(*g, x, y); });
   connect(cantPlay_, &QPushButton::clicked, this, toGame(CantPlayClick));
+  connect(cantPlay_, &QPushButton::clicked, keyboard_, &KeyboardPlay::AfterCantPlay);
 
   const std::pair<MenuId, void (*)(Game&)> commands[] = {
       {MenuId::OpenGame, MenuOpenGame},
@@ -233,6 +236,7 @@ void FrmDominos::HandToGame(void (*handler)(Game&)) {
   handler(g);
   // A sequence that has just ended lets an open chosen during it go ahead.
   OpenWaitingGame(g);
+  if (g.SavedGamesOpened != opened) keyboard_->GameOpened();
   // A game opened with the player to move goes on from the hand.
   if (g.SavedGamesOpened != opened && !g.SequenceWaiting() && g.GameStatus == kPlayersTurn) {
     keyboard_->FocusArea(PictureId::Players);
@@ -264,7 +268,10 @@ QLabel* FrmDominos::PlayedPanelLabel(PlayedPanel panel) const {
   return panel == PlayedPanel::Player ? playerPlayed_ : computerPlayed_;
 }
 
-void FrmDominos::SetMessage(const std::string& text) { label1_->setText(QString::fromStdString(text)); }
+void FrmDominos::SetMessage(const std::string& text) {
+  label1_->setText(QString::fromStdString(text));
+  if (keyboard_ != nullptr) keyboard_->ScheduleRefresh();
+}
 
 void FrmDominos::SetStatusPanel(int panel, const std::string& text) {
   if (panel < 1 || panel > 4) return;  // the fifth is the clock's own
@@ -346,6 +353,8 @@ void FrmDominos::ApplyLayout(const MainLayout& l) {
   place(playersPic_, l.PlayersPic);
   moveIn(playersPic_, labels_.at(LabelId::Player), l.LblPlayer);
   placeIn(playersPic_, cantPlay_, l.ComPlayerCantPlay);
+  cantPlay_->move(cantPlay_->pos() + playersPic_->pos());
+  cantPlay_->raise();
   placeIn(playersPic_, playerPlayed_, l.LBLPlayerPlayed);
   placeIn(playersPic_, computerPlayed_, l.LBLComputerPlayed);
   place(computersPic_, l.ComputersPic);
@@ -365,8 +374,11 @@ void FrmDominos::Show() {
     // under a result window has the keyboard back once that closes.
     show();
   }
-  // Every game opens at the boneyard.
-  if (keyboard_ != nullptr) keyboard_->FocusArea(PictureId::BoneYard);
+  if (keyboard_ != nullptr) {
+    keyboard_->WindowShown();
+    // Every game opens at the boneyard.
+    keyboard_->FocusArea(PictureId::BoneYard);
+  }
 }
 
 void FrmDominos::Hide() {

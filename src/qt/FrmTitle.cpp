@@ -1,5 +1,6 @@
 #include "qt/FrmTitle.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -62,6 +63,8 @@ FrmTitle::FrmTitle(Game& game, Dialogs& dialogs)
   boxPalette.setColor(QPalette::Base, ToQColor(kOrange));
   text1_->setPalette(boxPalette);
   text1_->installEventFilter(this);
+  // A screen reader reads the question as the box's label.
+  label1_->setBuddy(text1_);
 
   // Loading the prompt: centre it. The windows behind it wait for its first
   // paint (LoadBehind).
@@ -93,6 +96,15 @@ bool FrmTitle::eventFilter(QObject* watched, QEvent* event) {
     // The game hears the key first; the box then takes it as usual, unless
     // the key ended the entry and the prompt is on its way out.
     if (code >= 0 && NameEntryKey(game_, code)) return true;
+  }
+  if (watched == text1_ && event->type() == QEvent::FocusIn && QAccessible::isActive()) {
+    // A screen reader hears of the focus only after the window's own
+    // activation, or it keeps the window and never reads the question.
+    QTimer::singleShot(0, text1_, [box = text1_] {
+      if (!box->hasFocus()) return;
+      QAccessibleEvent focus(box, QAccessible::Focus);
+      QAccessible::updateAccessibility(&focus);
+    });
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -25,6 +25,9 @@ HelpWindow::HelpWindow(QWidget* parent) : QTextBrowser(parent) {
   connect(close_, &QPushButton::clicked, this, &HelpWindow::CloseByPlayer);
   setViewportMargins(0, 0, 0, close_->sizeHint().height() + 2 * kGap);
 
+  // Read as a document: the arrows move a caret line by line, Tab goes from
+  // link to link.
+  setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
   resize(640, 520);
   CentreOnScreen(this);
 }

@@ -10,6 +10,7 @@
 
 #include "ports/Ports.h"
 #include "qt/BoardItems.h"
+#include "qt/Narration.h"
 
 class QPushButton;
 
@@ -19,6 +20,7 @@ struct Game;
 
 namespace zarvane::qt {
 
+class Announcer;
 class FocusMark;
 class FrmDominos;
 class PictureArea;
@@ -28,7 +30,8 @@ class PictureArea;
 // an area's items; Enter or Space on an item is a mouse click there: the
 // pointer's place goes through the area's mouse-move handler, then its click
 // handler runs. The focus mark shows while the keyboard is in use and goes at
-// the next mouse move.
+// the next mouse move. A screen reader hears what happens on the board as it
+// happens, and why an act of the player's changed nothing.
 class KeyboardPlay : public QObject {
   Q_OBJECT
 
@@ -54,6 +57,19 @@ class KeyboardPlay : public QObject {
   std::string AreaName(PictureId area) const;
   // Where an item stands among the area's children for a screen reader.
   int ReaderIndex(PictureId area, int key) const;
+  // What a screen reader is told without asking.
+  const Announcer& Voice() const { return *voice_; }
+  // The board has changed, or the message line: the marks follow and a
+  // screen reader hears of it once the event in hand is through.
+  void ScheduleRefresh();
+  // The window has come back: a screen reader that met its captions and
+  // status bar while it was hidden learns that they show now.
+  void WindowShown();
+  // A saved game has replaced the board: a screen reader hears that, not
+  // every domino that moved.
+  void GameOpened();
+  // Once the game has handled a press of Can't Play.
+  void AfterCantPlay();
 
   // The areas the keyboard goes through, in Tab order.
   static constexpr PictureId kAreas[] = {PictureId::BoneYard, PictureId::Players, PictureId::View};
@@ -71,10 +87,15 @@ class KeyboardPlay : public QObject {
   // After the board has changed: an item that went leaves the focus on its
   // neighbour, the marks follow, and a screen reader hears of it.
   void Refresh();
-  void ScheduleRefresh();
   void ShowMarks();
   void AnnounceFocus(PictureId area);
   void AnnounceSummaries();
+  BoardView View() const;
+  // After the player's act on an item: when nothing moved, why.
+  void ExplainIfRefused(const BoardView& before, Act act, int handRow);
+  // Reads the status bar, or the message line, aloud.
+  void SayStatus();
+  void SayMessage();
 
   FrmDominos& window_;
   Game& game_;
@@ -85,6 +106,10 @@ class KeyboardPlay : public QObject {
   bool keyboardInUse_ = false;
   bool refreshPending_ = false;
   std::optional<QPointF> lastPointer_;
+  Announcer* voice_;
+  BoardView heard_;                  // the board as the screen reader last heard of it
+  std::vector<std::string> toSay_;   // said at the next refresh, after what happened
+  std::optional<BoardView> beforeCantPlay_;
 };
 
 }  // namespace zarvane::qt

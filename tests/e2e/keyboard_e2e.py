@@ -10,8 +10,9 @@ TEST is one of:
                  then a saved game's end in which nothing fits, for drawing and Can't Play. Every
                  step is checked on the screen.
   screen-reader  the accessibility tree over AT-SPI (run it under dbus-run-session): a saved game is
-                 opened from the keyboard and the tree must show its hand, both open ends and the
-                 boneyard; a focus move must be announced.
+                 opened from the keyboard and the tree must agree with the file: its hand, both
+                 open ends, the boneyard's full slots, the computer's count and the status bar.
+                 What a screen reader speaks is the Orca test's (orca_e2e.py).
   closing-windows
                  on a display without a window manager, every window the game opens over the main
                  window closes from the keyboard: Help (Escape, and its Close button by Alt+C), the
@@ -41,10 +42,10 @@ CANT_PLAY = os.path.join(DATA, "cant-play.txt")
 
 class KeyboardActions:
     """The player's hand on the keyboard. The test keeps track of where the focus is: Tab goes
-    round the boneyard, the hand, the play field and Can't Play; inside an area Home goes to the
-    first item and Right to the next one."""
+    round the boneyard, the hand, the play field, Can't Play and the computer's hand; inside an
+    area Home goes to the first item and Right to the next one."""
 
-    ORDER = ("boneyard", "hand", "field", "cant play")
+    ORDER = ("boneyard", "hand", "field", "cant play", "computer")
 
     def __init__(self, s):
         self.s = s
@@ -252,7 +253,6 @@ def item_names(area):
 def test_screen_reader(s):
     try:
         import pyatspi
-        from gi.repository import GLib
     except ImportError as error:
         raise TestFailure("the screen reader's test needs python3-pyatspi (scripts/install-deps.sh): %s"
                           % error)
@@ -275,14 +275,21 @@ def test_screen_reader(s):
     if boneyard.name != expect:
         raise TestFailure("the boneyard reads %r, not %r" % (boneyard.name, expect))
     slots = item_names(boneyard)
-    wanted = ["slot %d, %s" % (k, "full" if f else "taken") for k, f in enumerate(full, 1)]
+    # Only the full slots: a taken one shows nothing.
+    wanted = ["slot %d" % k for k, f in enumerate(full, 1) if f]
     if slots != wanted:
         raise TestFailure("the boneyard's slots read %s, the saved game has %s" % (slots, wanted))
-    log("the boneyard reads %r and its 28 slots agree with the file" % boneyard.name)
+    log("the boneyard reads %r and its full slots agree with the file" % boneyard.name)
 
     # The hand's label keeps the name typed at the prompt.
     hand = find(frame, lambda a: a.name.startswith("Reader's Dominos"), "player's hand")
-    dominoes = ["%d-%d" % d for d in saved["hand"] if d[0] < 7]
+    left_open, right_open = saved["left"][-1][2], saved["right"][-1][2]
+
+    def fits(a, b):
+        on_left, on_right = left_open in (a, b), right_open in (a, b)
+        return (", fits both ends" if on_left and on_right else ", fits the left end" if on_left else
+                ", fits the right end" if on_right else ", does not fit")
+    dominoes = ["%d-%d%s" % (a, b, fits(a, b)) for a, b in saved["hand"] if a < 7]
     if item_names(hand) != dominoes:
         raise TestFailure("the hand reads %s, the saved game holds %s" % (item_names(hand), dominoes))
     log("the hand reads %s" % item_names(hand))
@@ -307,28 +314,6 @@ def test_screen_reader(s):
     panel = find(frame, lambda a: a.getRole() == pyatspi.ROLE_LABEL and
                  a.name == "%s's Score=%d" % (saved["name"], score), "status panel with the player's score")
     log("the status bar reads %r" % panel.name)
-
-    # The focus is on the hand's first domino; Right moves it to the second, and a screen reader
-    # hears of it.
-    heard = []
-
-    def on_focus(event):
-        if event.detail1 == 1:
-            heard.append(event.source.name)
-            if event.source.name == dominoes[1]:
-                pyatspi.Registry.stop()
-    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
-
-    def press():
-        s.input.key("Right")
-        return False
-    GLib.timeout_add(700, press)
-    GLib.timeout_add(8000, lambda: pyatspi.Registry.stop() and False)
-    pyatspi.Registry.start()
-    pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
-    if dominoes[1] not in heard:
-        raise TestFailure("no focus announcement for %r after Right; heard %s" % (dominoes[1], heard))
-    log("the focus move to %r was announced" % dominoes[1])
 
 
 # ------------------------------------------------------------------------------------------

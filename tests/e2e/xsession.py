@@ -221,19 +221,25 @@ class XDisplay:
             self.x.XDestroyImage(image)
 
     def windows(self):
-        """The mapped top-level windows (there is no window manager: they are the root's children)."""
+        """The mapped top-level windows with a name, at their places on the screen. Without a
+        window manager they are the root's children; a window manager puts each inside a frame
+        of its own, so the search goes down the unnamed windows too."""
+        self.x.XSync(self.handle, 0)
+        found = []
+        self._named_windows(self.root, 0, 0, 0, found)
+        return found
+
+    def _named_windows(self, parent, dx, dy, depth, found):
         root_ret, parent_ret = ctypes.c_ulong(), ctypes.c_ulong()
         children = ctypes.POINTER(ctypes.c_ulong)()
         count = ctypes.c_uint()
-        self.x.XSync(self.handle, 0)
-        if not self.x.XQueryTree(self.handle, self.root, ctypes.byref(root_ret),
+        if not self.x.XQueryTree(self.handle, parent, ctypes.byref(root_ret),
                                  ctypes.byref(parent_ret), ctypes.byref(children),
                                  ctypes.byref(count)):
-            return []
+            return
         ids = [children[i] for i in range(count.value)]
         if children:
             self.x.XFree(children)
-        found = []
         for wid in ids:
             attrs = _XWindowAttributes()
             if not self.x.XGetWindowAttributes(self.handle, wid, ctypes.byref(attrs)):
@@ -241,13 +247,18 @@ class XDisplay:
             if attrs.map_state != IS_VIEWABLE:
                 continue
             name_ptr = ctypes.c_char_p()
-            name = ""
+            name = None
             if self.x.XFetchName(self.handle, wid, ctypes.byref(name_ptr)) and name_ptr.value is not None:
                 name = name_ptr.value.decode("latin-1")
                 self.x.XFree(name_ptr)
-            found.append(Window(wid, name, attrs.x, attrs.y, attrs.width, attrs.height))
-        return found
-
+            x, y = dx + attrs.x, dy + attrs.y
+            if name is None and depth < 3:
+                before = len(found)
+                self._named_windows(wid, x + attrs.border_width, y + attrs.border_width, depth + 1, found)
+                if len(found) > before:
+                    continue
+            if depth == 0 or name is not None:
+                found.append(Window(wid, name or "", x, y, attrs.width, attrs.height))
 
 # --------------------------------------------------------------------------------------------
 # The server itself.

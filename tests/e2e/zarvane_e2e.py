@@ -259,9 +259,10 @@ class Session:
         self.input.move(w.x + w.width + 20, w.y + w.height + 20)
 
     # ---------------------------------------------------------------- program lifetime
-    def start_program(self, name, by_keyboard=False):
+    def start_program(self, name, by_keyboard=False, before_typing=None, patience=10):
         """Starts the program and gives it a name: typed into the box that the mouse clicked, or,
-        by_keyboard, with the pointer kept off every window."""
+        by_keyboard, with the pointer kept off every window. before_typing(prompt window), if
+        given, runs once the prompt shows; the board must show within patience seconds."""
         if by_keyboard:
             self.input.move(0, 0)
         program = Program(self, "program-%d" % (len(self.programs) + 1))
@@ -277,6 +278,8 @@ class Session:
                     return w
             return None
         window = self.wait_for("the name prompt", prompt, timeout=20)
+        if before_typing is not None:
+            before_typing(window)
         if not by_keyboard:
             # The name box sits at (5040, 480) twips, 1710 by 600, in the prompt.
             box_x = window.x + (5040 + 855) / TWIPS
@@ -290,8 +293,9 @@ class Session:
             w.name == "Zarvane" and w.width < 600 for w in self.display.windows()), timeout=5)
 
         def geometry():
-            return Geometry(main, self.display.grab())
-        self.geometry = self.wait_for("the board with 28 full boneyard slots", geometry, timeout=10)
+            # Read afresh: a window manager may still be placing the window.
+            return Geometry(self.main_window() or main, self.display.grab())
+        self.geometry = self.wait_for("the board with 28 full boneyard slots", geometry, timeout=patience)
         self.geometry.find_cant_play(self.display.grab())
         log("main window %r; play field %r; hand %r" % (main, self.geometry.view,
                                                         self.geometry.players))

@@ -231,13 +231,15 @@ TEST(FrontEnd, AreasStackFromTheStatusBarUpInsideTheFixedWindow) {
   }
   EXPECT_GT(computers.left(), players.right());
 
-  // Nothing pokes out of the hand area it belongs to.
+  // Nothing pokes out of the hand area it belongs to; Can't Play lies over
+  // it from the window's client area.
   const QRect hand = QRect(QPoint(0, 0), players.size());
-  for (QWidget* inside : std::initializer_list<QWidget*>{main.CantPlayButton(), main.Label(LabelId::Player),
+  for (QWidget* inside : std::initializer_list<QWidget*>{main.Label(LabelId::Player),
                                                          main.PlayedPanelLabel(PlayedPanel::Player),
                                                          main.PlayedPanelLabel(PlayedPanel::Computer)}) {
     EXPECT_TRUE(hand.contains(inside->geometry())) << inside->objectName().toStdString();
   }
+  EXPECT_TRUE(players.contains(main.CantPlayButton()->geometry()));
   // The play field runs in its own units: its outer size in twips across the inner area.
   PictureArea& field = main.Area(PictureId::View);
   EXPECT_NEAR(field.ScaleWidth(), ToTwips(view.width()), 15);

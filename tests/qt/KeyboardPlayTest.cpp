@@ -39,20 +39,21 @@ int FocusedKey(FrontEnd& program, PictureId id) {
   return item ? item->key : 0;
 }
 
-TEST(KeyboardPlay, TabGoesRoundTheBoneYardTheHandThePlayFieldAndCantPlay) {
+TEST(KeyboardPlay, TabGoesRoundTheBoneYardTheHandThePlayFieldCantPlayAndTheComputersHand) {
   FrontEnd program;
   StartWithName(program, "ann");
   FrmDominos& main = program.Main();
   EXPECT_EQ(QApplication::focusWidget(), AreaWidget(program, PictureId::BoneYard)) << "after the name prompt";
 
   const std::vector<QWidget*> round = {AreaWidget(program, PictureId::Players), AreaWidget(program, PictureId::View),
-                                       main.CantPlayButton(), AreaWidget(program, PictureId::BoneYard)};
+                                       main.CantPlayButton(), AreaWidget(program, PictureId::Computers),
+                                       AreaWidget(program, PictureId::BoneYard)};
   for (QWidget* next : round) {
     Press(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
   }
   Press(Qt::Key_Backtab);
-  EXPECT_EQ(QApplication::focusWidget(), main.CantPlayButton()) << "Shift+Tab goes back";
+  EXPECT_EQ(QApplication::focusWidget(), AreaWidget(program, PictureId::Computers)) << "Shift+Tab goes back";
 }
 
 TEST(KeyboardPlay, ArrowsHomeAndEndGoOnlyWhereTheAreaHoldsSomething) {
@@ -84,7 +85,8 @@ TEST(KeyboardPlay, ArrowsHomeAndEndGoOnlyWhereTheAreaHoldsSomething) {
       {"the left end on entering", {Qt::Key_Tab}, PictureId::View, kLeftEnd},
       {"the right end", {Qt::Key_Right}, PictureId::View, kRightEnd},
       {"the left end again", {Qt::Key_Home}, PictureId::View, kLeftEnd},
-      {"the first full slot", {Qt::Key_Tab, Qt::Key_Tab}, PictureId::BoneYard, fullSlots.front()},
+      {"the first full slot, past Can't Play and the computer's hand", {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab},
+       PictureId::BoneYard, fullSlots.front()},
       {"the next full slot", {Qt::Key_Right}, PictureId::BoneYard, fullSlots[1]},
       {"the last full slot", {Qt::Key_End}, PictureId::BoneYard, fullSlots.back()},
       {"back in the hand, its first domino", {Qt::Key_Tab}, PictureId::Players, 1},

@@ -2,11 +2,17 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
 #include <QLabel>
+#include <QPushButton>
 
 #include "Starting.h"
 #include "qt/BoardItems.h"
+#include "qt/HelpWindow.h"
 #include "qt/KeyboardPlay.h"
+#include "screen/SlotRows.h"
 
 namespace zarvane::qt {
 namespace {
@@ -38,28 +44,33 @@ TEST(ScreenReader, EachAreaTellsWhatItHoldsAndFollowsTheGame) {
 
   OpenThroughTheMenu(program, QStringLiteral(ZARVANE_MIDGAME));
   EXPECT_EQ(boneYard->text(QAccessible::Name), "BoneYard Dominos, 14 dominoes left");
+  // Only the slots that show a domino: an empty boneyard is an empty list.
   const QStringList slotNames = ItemNames(boneYard);
-  ASSERT_EQ(slotNames.size(), 28) << "every slot, full or taken";
-  EXPECT_EQ(slotNames.filter(QStringLiteral(", full")).size(), 14);
-  EXPECT_TRUE(slotNames[0] == "slot 1, full" || slotNames[0] == "slot 1, taken") << slotNames[0].toStdString();
+  ASSERT_EQ(slotNames.size(), 14);
+  for (const QString& name : slotNames) {
+    const int slot = name.mid(5).toInt();
+    EXPECT_TRUE(name.startsWith("slot ") && BoneYardSlotFull(program.TheGame(), slot)) << name.toStdString();
+  }
 
   QAccessibleInterface* hand = Reader(program, PictureId::Players);
   // The hand's label keeps the name given at the prompt.
   EXPECT_EQ(hand->text(QAccessible::Name), "Ann's Dominos, 5 dominoes");
-  EXPECT_EQ(ItemNames(hand), QStringList({"0-2", "0-0", "1-4", "1-3", "3-4"}));
+  // On the player's turn each domino says whether it fits the ends 1 and 2.
+  EXPECT_EQ(ItemNames(hand), QStringList({"0-2, fits the right end", "0-0, does not fit", "1-4, fits the left end",
+                                          "1-3, fits the left end", "3-4, does not fit"}));
   QAccessibleInterface* field = Reader(program, PictureId::View);
   EXPECT_EQ(ItemNames(field), QStringList({"left end 1, on 5-1", "right end 2, on 6-2"}));
   EXPECT_EQ(Reader(program, PictureId::Computers)->text(QAccessible::Name), "Computer's Dominos, 4 dominoes");
 
-  // The controls inside an area stay readable after its items.
-  const int buttons = hand->childCount() - 5;
-  ASSERT_GT(buttons, 0);
-  bool cantPlay = false;
+  // The labels inside an area stay readable after its items; Can't Play is
+  // no part of the hand's list.
+  ASSERT_GT(hand->childCount(), 5);
   for (int i = 5; i < hand->childCount(); ++i) {
-    cantPlay = cantPlay || hand->child(i)->text(QAccessible::Name) == "Can't Play";
+    EXPECT_NE(hand->child(i)->text(QAccessible::Name), "Can't Play");
     EXPECT_EQ(hand->indexOfChild(hand->child(i)), i);
   }
-  EXPECT_TRUE(cantPlay);
+  QAccessibleInterface* cantPlay = QAccessible::queryAccessibleInterface(program.Main().CantPlayButton());
+  EXPECT_NE(cantPlay->parent(), hand);
   EXPECT_EQ(hand->indexOfChild(hand->child(2)), 2);
   EXPECT_EQ(hand->child(2)->parent(), hand);
 }
@@ -72,7 +83,7 @@ TEST(ScreenReader, TheKeyboardFocusIsTheFocusedChild) {
   Press(Qt::Key_Right);
   QAccessibleInterface* focused = hand->focusChild();
   ASSERT_NE(focused, nullptr);
-  EXPECT_EQ(focused->text(QAccessible::Name), "0-0");
+  EXPECT_EQ(focused->text(QAccessible::Name), "0-0, does not fit");
   EXPECT_TRUE(focused->state().focused);
   EXPECT_FALSE(hand->child(0)->state().focused);
 
@@ -96,6 +107,77 @@ TEST(ScreenReader, AnItemsRectangleIsWhereTheAreaShowsIt) {
   EXPECT_TRUE(hand->rect().contains(first)) << "inside the hand's own rectangle";
   const Box place = BoardItems(program.TheGame(), PictureId::Players).front().place;
   EXPECT_EQ(first.topLeft(), area.mapToGlobal(area.ToWidget(place.left, place.top).toPoint()));
+TEST(ScreenReader, TheNamePromptIsADialogWithItsQuestionAsTheBoxsLabel) {
+  FrontEnd program;
+  program.Start();
+  QAccessibleInterface* prompt = QAccessible::queryAccessibleInterface(program.NamePrompt());
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_EQ(prompt->role(), QAccessible::Dialog);
+  QAccessibleInterface* box = QAccessible::queryAccessibleInterface(program.NamePrompt()->NameBox());
+  const auto labels = box->relations(QAccessible::Label);
+  ASSERT_EQ(labels.size(), 1);
+  EXPECT_EQ(labels[0].first->text(QAccessible::Name), "What is Your Name?");
+}
+
+TEST(ScreenReader, TheComputersCountIsInTheTabOrderAndRightBeforeTheDeal) {
+  FrontEnd program;
+  StartWithName(program, "ann");
+  // Before the deal the computer holds nothing, whatever its rows hold.
+  EXPECT_EQ(Reader(program, PictureId::Computers)->text(QAccessible::Name), "Computer's Dominos, 0 dominoes");
+  EXPECT_EQ(Reader(program, PictureId::Players)->text(QAccessible::Name), "Ann's Dominos, 0 dominoes");
+  EXPECT_TRUE(Reader(program, PictureId::Computers)->state().focusable);
+  program.Main().CantPlayButton()->setFocus(Qt::TabFocusReason);
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), &program.Main().Area(PictureId::Computers));
+}
+
+// The player lays the last domino: after the result window nothing of the
+// ended game is read in either hand, though the game's rows still hold it.
+TEST(ScreenReader, NothingOfAnEndedGameIsReadInTheNext) {
+  FrontEnd program;
+  StartWithName(program, "ann");
+  OpenThroughTheMenu(program, QStringLiteral(ZARVANE_NEAR_END));
+  KeyboardPlay& keyboard = *program.Main().Keyboard();
+  ASSERT_EQ(ItemNames(Reader(program, PictureId::Players)), QStringList({"0-2, fits the right end"}));
+  keyboard.FocusItem(PictureId::Players, 1);
+  Press(Qt::Key_Return);
+  keyboard.FocusItem(PictureId::View, kRightEnd);
+  QString result;
+  WhenModalShown([&](QWidget* modal) {
+    result = modal->windowTitle();
+    static_cast<QDialog*>(modal)->accept();
+  });
+  Press(Qt::Key_Return);
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(result, "W I N N E R");
+  // The hand's label now carries the opened game's name.
+  EXPECT_EQ(Reader(program, PictureId::Players)->text(QAccessible::Name), "Mary's Dominos, 0 dominoes");
+  EXPECT_TRUE(ItemNames(Reader(program, PictureId::Players)).isEmpty());
+  EXPECT_EQ(Reader(program, PictureId::Computers)->text(QAccessible::Name), "Computer's Dominos, 0 dominoes");
+  EXPECT_FALSE(keyboard.FocusedItem(PictureId::Players).has_value());
+}
+
+// The help is a document to a screen reader: read-only text with a caret
+// that the arrows move, line by line.
+TEST(ScreenReader, TheHelpWindowIsADocumentReadLineByLine) {
+  FrontEnd program;
+  program.Start();
+  HelpWindow help;
+  help.setHtml(QStringLiteral("<p>First line</p><p>Second line with <a href=\"#x\">a link</a></p>"));
+  help.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+  QAccessibleInterface* document = QAccessible::queryAccessibleInterface(&help);
+  ASSERT_NE(document, nullptr);
+  EXPECT_EQ(document->role(), QAccessible::EditableText);
+  EXPECT_TRUE(document->state().readOnly);
+  QAccessibleTextInterface* text = document->textInterface();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->cursorPosition(), 0);
+  help.setFocus();
+  QTest::keyClick(&help, Qt::Key_Down);
+  int start = 0, end = 0;
+  EXPECT_EQ(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed(),
+            "Second line with a link");
 }
 
 }  // namespace

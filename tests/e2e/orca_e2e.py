@@ -1,0 +1,309 @@
+#!/usr/bin/env python3
+"""What a blind player hears: the game played by keyboard under the real Orca screen reader.
+
+    orca_e2e.py orca --program build/zarvane [--artifacts DIR]
+
+Run it under dbus-run-session. The test starts the accessibility bus, a small window manager and
+Orca with a private home, a silent audio sink and a debug file, then plays a game by keyboard from
+its first deal and checks what Orca speaks: each utterance is a line "SPEECH OUTPUT: '...'" of the
+debug file. Every process it starts is ended, the speech server too.
+"""
+
+import os
+import re
+import signal
+import subprocess
+import sys
+import time
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from keyboard_e2e import KeyboardActions, self_blocking  # noqa: E402
+from xsession import TestFailure, require_tools, start_process, stop_process  # noqa: E402
+from zarvane_e2e import Player, deal, draw_for_who_starts, log, main, play_to_the_end  # noqa: E402
+
+
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\{")
+
+# Orca writes its debug file through this: line by line, so that the test reads each utterance as
+# it is spoken rather than when a buffer fills.
+SITECUSTOMIZE = '''
+import builtins, os
+_target = os.environ.get("ZARVANE_ORCA_DEBUG_FILE")
+_open = builtins.open
+def _line_buffered_open(file, mode="r", *args, **kwargs):
+    if _target and isinstance(file, str) and os.path.abspath(file) == _target and "w" in mode:
+        kwargs["buffering"] = 1
+    return _open(file, mode, *args, **kwargs)
+builtins.open = _line_buffered_open
+'''
+
+
+class Orca:
+    """Orca and what it needs, on the session's X server and the D-Bus session of the test."""
+
+    def __init__(self, s):
+        self.s = s
+        self.processes = []
+        self.env = dict(s.program_env)
+        home = self.env["HOME"]
+        config = self.env["XDG_CONFIG_HOME"]
+        self.runtime = self.env["XDG_RUNTIME_DIR"]
+        # Speech goes nowhere: speech-dispatcher writes to libao, and libao to its null driver.
+        os.makedirs(os.path.join(config, "speech-dispatcher"), exist_ok=True)
+        with open(os.path.join(config, "speech-dispatcher", "speechd.conf"), "w") as f:
+            f.write('AudioOutputMethod "libao"\n')
+        with open(os.path.join(home, ".libao"), "w") as f:
+            f.write("default_driver=null\n")
+        site = os.path.join(s.tmp, "orca-site")
+        os.makedirs(site)
+        with open(os.path.join(site, "sitecustomize.py"), "w") as f:
+            f.write(SITECUSTOMIZE)
+        self.debug_file = os.path.join(s.artifacts, "orca-debug.txt")
+        self.env.update(PYTHONPATH=site, ZARVANE_ORCA_DEBUG_FILE=os.path.abspath(self.debug_file),
+                        PYTHONDONTWRITEBYTECODE="1")
+        self.prefs = os.path.join(s.tmp, "orca-prefs")
+        os.makedirs(self.prefs)
+        self.heard_before = 0
+
+    def start(self):
+        subprocess.run(["gsettings", "set", "org.gnome.desktop.interface", "toolkit-accessibility", "true"],
+                       env=self.env, timeout=30, check=False, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
+        self._start("at-spi", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        time.sleep(1)
+        self._start("metacity", ["metacity", "--replace", "--no-composite"])
+        self._start("orca", ["orca", "-u", self.prefs, "--debug-file=%s" % os.path.abspath(self.debug_file)])
+        self.s.wait_for("Orca to start its registry", lambda: "Starting registry" in self.log(), timeout=90,
+                        interval=0.5)
+        # The registry has started once Orca's main loop runs; give it that moment.
+        time.sleep(2)
+        log("Orca is listening")
+
+    def _start(self, name, argv):
+        out = open(os.path.join(self.s.artifacts, "%s.log" % name), "wb")
+        self.processes.append(start_process(argv, env=self.env, stdout=out, stderr=out))
+        out.close()
+
+    def log(self):
+        try:
+            with open(self.debug_file, encoding="utf-8", errors="replace") as f:
+                return f.read()
+        except FileNotFoundError:
+            return ""
+
+    def heard(self):
+        """Everything Orca has spoken so far, one utterance an item."""
+        return [m.group(1) for m in SPEECH.finditer(self.log())]
+
+    def mark(self):
+        """From now on: what wait_to_hear looks at."""
+        self.heard_before = len(self.heard())
+
+    def since_mark(self):
+        return self.heard()[self.heard_before:]
+
+    def wait_to_hear(self, what, pattern, timeout=30):
+        """The first utterance since the mark that matches pattern."""
+        regex = re.compile(pattern)
+
+        def probe():
+            return next((u for u in self.since_mark() if regex.search(u)), None)
+        try:
+            found = self.s.wait_for(what, probe, timeout=timeout, interval=0.2)
+        except TestFailure:
+            raise TestFailure("Orca never said %s (/%s/); it said: %s" % (what, pattern, self.since_mark()))
+        log("Orca said %r" % found)
+        return found
+
+    def keys_handled(self):
+        return self.log().count("^^^^^ PROCESS ATSPI_KEY_RELEASED_EVENT")
+
+    def pace(self, s):
+        """Each key waits for the one before to have gone through Orca. The program sees a key
+        only once the screen reader has, and a key that arrives late goes where the focus was when
+        it was pressed: keys pressed faster than Orca takes them get lost on a loaded machine."""
+        key, type_text = s.input.key, s.input.type_text
+
+        def one(send):
+            before = self.keys_handled()
+            send()
+            deadline = time.monotonic() + 10
+            while self.keys_handled() <= before and time.monotonic() < deadline:
+                time.sleep(0.05)
+            time.sleep(0.2)
+
+        s.input.key = lambda *keys: [one(lambda k=k: key(k)) for k in keys] and None
+        s.input.type_text = lambda text: [one(lambda c=c: type_text(c)) for c in text] and None
+
+    def close(self):
+        for process in reversed(self.processes):
+            stop_process(process)
+        # Orca started the speech server, which went to the background: end that one, by its id.
+        folder = os.path.join(self.runtime, "speech-dispatcher", "pid")
+        if os.path.isdir(folder):
+            for name in os.listdir(folder):
+                try:
+                    with open(os.path.join(folder, name)) as f:
+                        pid = int(f.read().strip())
+                    os.kill(pid, signal.SIGTERM)
+                except (OSError, ValueError):
+                    pass
+
+
+def test_orca(s):
+    require_tools("orca", "metacity", "gsettings", "speech-dispatcher")
+    if not os.path.exists("/usr/libexec/at-spi-bus-launcher"):
+        raise TestFailure("no /usr/libexec/at-spi-bus-launcher: install at-spi2-core")
+    if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
+        raise TestFailure("no D-Bus session: run this test under dbus-run-session")
+    orca = Orca(s)
+    try:
+        orca.start()
+        orca.pace(s)
+        s.program_env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        orca.mark()
+        try:
+            s.start_program("Reader", by_keyboard=True, before_typing=lambda window: orca.wait_to_hear(
+                "the name prompt's question", r"What is Your Name\?", timeout=60), patience=120)
+        finally:
+            log("windows: %s" % s.windows())
+        play(s, orca)
+    finally:
+        try:
+            s.screenshot("last")
+        except Exception as error:  # the screen may be gone
+            log("no last screenshot: %s" % error)
+        for program in s.programs:
+            program.stop()
+        orca.close()
+
+
+AREAS = {
+    "boneyard": r"^BoneYard Dominos, \d+ dominoes? left",
+    "hand": r"^Reader's Dominos, \d+ dominoes?",
+    "field": r"^Play Field, ",
+    "cant play": r"^Can't Play",
+    "computer": r"^Computer's Dominos, \d+ dominoes?",
+}
+
+
+def go_to(s, orca, area):
+    """Tabs until Orca names the area: the test follows the focus by what it hears."""
+    for _ in range(2 * len(AREAS)):
+        orca.mark()
+        s.input.key("Tab")
+        try:
+            said = orca.wait_to_hear("the next area", "|".join(AREAS.values()), timeout=15)
+        except TestFailure:
+            continue
+        if re.search(AREAS[area], said):
+            return said
+    raise TestFailure("Tab never reached the %s" % area)
+
+
+def press(s, *keys):
+    for key in keys:
+        s.input.key(key)
+        time.sleep(0.4)
+
+
+def play(s, orca):
+    """The cases, in the order a game brings them; each is what Orca must say after some keys."""
+    keys = KeyboardActions(s)
+    # The board is up once Orca has followed the focus to the boneyard.
+    orca.wait_to_hear("the boneyard", r"BoneYard Dominos, 28 dominoes left", timeout=60)
+
+    # Before the first deal nothing of a game is read in either hand, and Can't Play says why it
+    # does nothing.
+    said = go_to(s, orca, "hand")
+    time.sleep(1)
+    if not re.search(r"Reader's Dominos, 0 dominoes", said) or any(
+            re.search(r"\b\d-\d\b", u) for u in orca.since_mark()):
+        raise TestFailure("before the deal the hand reads %s" % orca.since_mark())
+    go_to(s, orca, "cant play")
+    orca.mark()
+    press(s, "Return")
+    orca.wait_to_hear("a refused Can't Play", r"Can't Play is for your turn in a game", timeout=40)
+    said = go_to(s, orca, "computer")
+    if "Computer's Dominos, 0 dominoes" not in said:
+        raise TestFailure("before the deal the computer's hand reads %r" % said)
+    go_to(s, orca, "boneyard")
+    keys.area = "boneyard"
+
+    # The draw for who plays first and the deal, by keyboard: the game's prompts and the
+    # computer's draws are spoken as they happen.
+    orca.mark()
+    starter = draw_for_who_starts(s, act=keys)
+    orca.wait_to_hear("who starts", r"has the Highest Domino, and will Start the Game", timeout=40)
+    orca.mark()
+    deal(s, starter, act=keys)
+    orca.wait_to_hear("the player's own draws, named", r"You drew \d-\d", timeout=40)
+    orca.wait_to_hear("the computer's draws", r"The computer drew 1 domino, it holds \d+", timeout=40)
+    orca.wait_to_hear("the set domino", r"laid the set domino \d-\d", timeout=60)
+
+    # The scores on request.
+    orca.mark()
+    press(s, "s")
+    orca.wait_to_hear("the scores", r"Reader's Score=\d+\. Computer's ?Score=\d+", timeout=40)
+
+    # The player's move and the computer's answer; or, where nothing fits, the refusal of Can't
+    # Play while the boneyard holds dominoes.
+    # Tab lands on the hand's first domino; Orca names it after the hand.
+    go_to(s, orca, "hand")
+    fitting = None
+    for _ in range(18):
+        said = orca.wait_to_hear("a hand domino", r"^\d-\d, (fits|does not fit)", timeout=30)
+        if "fits" in said and "does not" not in said:
+            fitting = said
+            break
+        orca.mark()
+        press(s, "Right")
+        time.sleep(0.5)
+        if not any(re.search(r"^\d-\d, ", u) for u in orca.since_mark()):
+            break
+    if fitting is None:
+        go_to(s, orca, "cant play")
+        orca.mark()
+        press(s, "Return")
+        orca.wait_to_hear("a refused Can't Play", r"You cannot pass while the boneyard holds", timeout=40)
+        keys.area = "cant play"
+        play_on_to_the_result(s, orca, keys)
+        return
+    domino = fitting.split(",")[0]
+    side = "left" if "left end" in fitting or "both ends" in fitting else "right"
+    orca.mark()
+    press(s, "Return")
+    orca.wait_to_hear("the selection", r"You selected %s" % domino, timeout=40)
+    go_to(s, orca, "field")
+    orca.mark()
+    press(s, "Home" if side == "left" else "End", "Return")
+    orca.wait_to_hear("the player's move", r"You laid %s on the %s end" % (domino, side), timeout=40)
+    orca.wait_to_hear("the computer's answer",
+                      r"The computer laid \d-\d on the (left|right) end|The Computer Can't Play|"
+                      r"The computer drew", timeout=60)
+    s.screenshot("after-the-computers-answer")
+    keys.area = "field"
+    play_on_to_the_result(s, orca, keys)
+
+
+def play_on_to_the_result(s, orca, keys):
+    """The game played on by keyboard to its end: the result window's words are spoken as it
+    opens."""
+    orca.mark()
+    play_to_the_end(Player(s, act=keys, choose=self_blocking()))
+    window = s.wait_for("the result window", s.result_window, timeout=60)
+    s.screenshot("result")
+    try:
+        orca.wait_to_hear("the result window's words", re.escape(window.name), timeout=30)
+    except TestFailure:
+        # A window manager may keep a new window from taking the keyboard; the player then
+        # brings it forward.
+        log("the result window did not take the keyboard; activating it")
+        s.input._xdotool("windowactivate", window.id)
+        orca.wait_to_hear("the result window's words", re.escape(window.name), timeout=30)
+
+
+if __name__ == "__main__":
+    sys.exit(main({"orca": test_orca}))

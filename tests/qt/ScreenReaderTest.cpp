@@ -107,6 +107,8 @@ TEST(ScreenReader, AnItemsRectangleIsWhereTheAreaShowsIt) {
   EXPECT_TRUE(hand->rect().contains(first)) << "inside the hand's own rectangle";
   const Box place = BoardItems(program.TheGame(), PictureId::Players).front().place;
   EXPECT_EQ(first.topLeft(), area.mapToGlobal(area.ToWidget(place.left, place.top).toPoint()));
+}
+
 TEST(ScreenReader, TheNamePromptIsADialogWithItsQuestionAsTheBoxsLabel) {
   FrontEnd program;
   program.Start();

@@ -97,6 +97,20 @@ void Dialogs::MessageBox(const std::string& text, const std::string& title, int 
   BackToMain();
 }
 
+bool Dialogs::AskYesNo(const std::string& text, const std::string& title) {
+  QMessageBox box(Owner());
+  box.setObjectName(QStringLiteral("QuestionBox"));
+  box.setWindowTitle(QString::fromStdString(title));
+  box.setTextFormat(Qt::PlainText);
+  box.setText(QString::fromStdString(text));
+  box.setIcon(QMessageBox::Question);
+  box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+  box.setDefaultButton(QMessageBox::No);
+  const bool yes = box.exec() == QMessageBox::Yes;
+  BackToMain();
+  return yes;
+}
+
 std::optional<std::string> Dialogs::ChooseFile(bool saving, const FileDialogSettings& settings) {
   QFileDialog dialog(Owner(), QString::fromStdString(settings.title), QString::fromStdString(settings.initialFolder),
                      QtFileFilter(settings.filter));

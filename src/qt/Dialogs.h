@@ -44,6 +44,7 @@ class Dialogs : public zarvane::Dialogs {
   void CloseNamePrompt() override;
   void ShowResult(ResultWindow window, const ResultTexts& texts) override;
   void MessageBox(const std::string& text, const std::string& title, int style) override;
+  bool AskYesNo(const std::string& text, const std::string& title) override;
   std::optional<std::string> ChooseFile(bool saving, const FileDialogSettings& settings) override;
   void SetConditionBox(ConditionBox box, bool checked) override;
   void SetConditionCaption(ConditionBox box, const std::string& caption) override;

@@ -21,7 +21,7 @@ namespace {
 // the other end and ends the program from there, on the game's one thread.
 volatile std::sig_atomic_t signalPipe = -1;
 
-const int kEndSignals[] = {SIGTERM, SIGHUP};
+const int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
 // When the display goes away with the session, Qt leaves through exit(); the
 // game is still there then, since exit() does not unwind main's stack. Quit

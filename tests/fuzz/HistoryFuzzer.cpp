@@ -34,6 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The rewritten file reads back line for line.
   if (ReadHistory(WriteHistory(tidied)) != tidied) std::abort();
-  (void)HistoryListing("Player", lines);
+  (void)HistoryListing("Player", bytes);
   return 0;
 }

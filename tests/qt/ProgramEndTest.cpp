@@ -37,7 +37,7 @@ class CountingEnds : public zarvane::System {
   std::string ProgramFolder() override { return folder_; }
   std::string HistoryFolder() override { return folder_; }
   std::string SavedGamesFolder() override { return folder_; }
-  std::string TodayShortDate() override { return "12/13/2026"; }
+  CalendarDate Today() override { return {2026, 12, 13}; }
   void EndProgram() override { ++ends; }
   int ends = 0;
 
@@ -56,7 +56,7 @@ struct Evening {
     game.RecordHistory = true;
     game.GamesWon = 2;
     game.GamesLost = 1;
-    std::ofstream(HistoryFile(), std::ios::binary) << HistoryOf({{"12/12/2026", 4, 0}, {"12/13/2026", 1, 1}});
+    std::ofstream(HistoryFile(), std::ios::binary) << HistoryOf({{"12/12/2026", 4, 0}, {"13-Dec-2026", 1, 1}});
   }
   std::string HistoryFile() { return system.HistoryFolder() + "/Ann.tot"; }
   std::string History() {
@@ -85,7 +85,7 @@ TEST(ProgramEnd, EveryEndOtherThanQuitRecordsTheDaysGamesAsQuitDoes) {
   MenuQuit(byQuit.game);
   ASSERT_EQ(byQuit.system.ends, 1);
   const std::string recorded = byQuit.History();
-  ASSERT_EQ(recorded, HistoryOf({{"12/12/2026", 4, 0}, {"12/13/2026", 3, 2}}));
+  ASSERT_EQ(recorded, HistoryOf({{"12/12/2026", 4, 0}, {"13-Dec-2026", 3, 2}}));
 
   const struct {
     const char* what;
@@ -98,6 +98,7 @@ TEST(ProgramEnd, EveryEndOtherThanQuitRecordsTheDaysGamesAsQuitDoes) {
        }},
       {"the desktop session ends (SIGHUP)", [](Evening& e) { Signal(e, SIGHUP); }},
       {"the system stops the program (SIGTERM)", [](Evening& e) { Signal(e, SIGTERM); }},
+      {"Ctrl-C in the terminal the game was started from (SIGINT)", [](Evening& e) { Signal(e, SIGINT); }},
   };
   for (const auto& end : ends) {
     QTemporaryDir folder;

@@ -55,7 +55,7 @@ asked() { [ "$(tr '\n' ' ' <"$work/asked")" = "$(printf '%s\n' "$@" | sort | tr 
 base=(cmake ninja-build g++ qt6-base-dev fonts-liberation)
 vnc=(tigervnc-standalone-server tigervnc-tools xauth)
 tools=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev xvfb xauth xdotool imagemagick
-  x11-utils python3 strace dbus-daemon at-spi2-core python3-pyatspi
+  x11-utils python3 strace locales dbus-daemon at-spi2-core python3-pyatspi
   tigervnc-standalone-server tigervnc-tools tigervnc-viewer desktop-file-utils appstream
   groff-base librsvg2-bin dpkg-dev file)
 

@@ -212,12 +212,14 @@ bool RecordInHistory(const std::string& path, const std::optional<HistoryRecord>
                      const std::function<void()>& afterReading) {
   const auto behind = FileBehindLinks(path, problem);
   if (!behind) return false;
+  std::error_code ec;
+  // Nothing to record and nothing to tidy: no lock file is made either.
+  if (!today && !std::filesystem::exists(std::filesystem::symlink_status(*behind, ec))) return true;
   const auto lock = HistoryLock::Take(*behind, kHistoryLockPatience, problem);
   if (!lock) return false;
 
-  std::error_code ec;
   const bool fileExists = std::filesystem::exists(std::filesystem::symlink_status(*behind, ec));
-  if (!fileExists && !today) return true;  // nothing to record and nothing to tidy
+  if (!fileExists && !today) return true;  // gone since
   std::string bytes;
   if (fileExists) {
     auto read = ReadWholeFile(*behind, kHistoryMaxBytes, problem);

@@ -91,7 +91,7 @@ void CheckTheGame(const zarvane::Game& g) {
     if (a < 0 || b < 0 || a > 6 || b > 6) std::abort();
     if (++seen[std::min(a, b)][std::max(a, b)] > 1) std::abort();  // a domino in two places
   };
-  auto hand = [&add](const PipTable& table, int rows) {
+  auto hand = [&add](const Grid<int, 28, 2>& table, int rows) {
     int total = 0, count = 0;
     for (int r = 1; r <= rows; ++r) {
       if (table(r, 1) >= kEmptied) continue;

@@ -1054,8 +1054,36 @@ def test_day_recorded(s):
     log("the day was recorded as %r" % recorded)
 
 
+def test_long_history(s):
+    """Game History of a player with a thousand days recorded: the box, its newest days and its OK
+    button stay on the screen, and OK closes it."""
+    name = "Ann"  # the name in the game opened below
+    with open(os.path.join(s.program_dir, name + ".tot"), "wb") as f:
+        for day in range(1000):
+            date = "%d-%s-%d" % (day % 28 + 1, MONTHS[day // 28 % 12], 1990 + day // 336)
+            f.write(((date.ljust(14) + " %d" % (day + 1)).ljust(28) + " 1 \r\n").encode("ascii"))
+    s.start_program(name)
+    # The game menus are greyed until a game is under way: one is opened.
+    saved = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data", "one-to-win.txt")
+    shutil.copy2(saved, os.path.join(s.program_dir, "one-to-win.txt"))
+    s.menu("o")
+    s.file_dialog(OPEN_TITLE, "one-to-win.txt")
+    s.read_when("the opened game", lambda b: b.laid_count() > 1, timeout=10)
+    s.menu("h")
+    title = "^%s's Game History\\.\\.$" % name
+    box = s.wait_for("the Game History box", lambda: next(iter(s.windows(title)), None), timeout=10)
+    shot = s.screenshot("history")
+    width, height = s.display.grab().width, s.display.grab().height
+    log("Game History box %r on a screen of %dx%d (%s)" % (box, width, height, shot))
+    if box.y < 0 or box.y + box.height > height or box.x < 0 or box.x + box.width > width:
+        raise TestFailure("the Game History box %r does not fit on the %dx%d screen" % (box, width, height))
+    MouseActions(s).close_window(box)
+    s.wait_for("OK to close the Game History box", lambda: not s.windows(title), timeout=5)
+
+
 TESTS = {"opening": test_opening, "whole-game": test_whole_game, "save-and-open": test_save_and_open,
-         "session-end": test_session_end, "day-recorded": test_day_recorded}
+         "session-end": test_session_end, "day-recorded": test_day_recorded,
+         "long-history": test_long_history}
 
 
 def main(tests=TESTS):

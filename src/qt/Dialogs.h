@@ -53,6 +53,11 @@ class Dialogs : public zarvane::Dialogs {
   void ShowHelp(const std::string& helpFile) override;
   void CloseHelp() override;
 
+  // The program is leaving without its windows (the display has gone, or
+  // exit() runs): a message box is written to standard error instead of
+  // waiting on a screen nobody sees; a question is answered No.
+  void WindowsGone() { windowsGone_ = true; }
+
   FrmGameConditions& Conditions();
   FrmAuthor* About() const { return about_.get(); }
   ResultDialog* ResultWindowOnce(ResultWindow window) const;
@@ -73,6 +78,7 @@ class Dialogs : public zarvane::Dialogs {
   std::unique_ptr<ResultDialog> winner_;
   std::unique_ptr<ResultDialog> loser_;
   std::unique_ptr<HelpWindow> help_;
+  bool windowsGone_ = false;
 };
 
 }  // namespace zarvane::qt

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "play/Help.h"
+#include "qt/Dialogs.h"
 #include "screen/Game.h"
 #include "records/History.h"
 #include "records/Quit.h"
@@ -31,6 +32,9 @@ Game* gameAtExit = nullptr;
 extern "C" void RecordAtExit() {
   if (Game* game = gameAtExit) {
     gameAtExit = nullptr;
+    // The display may be gone already: a problem is told on standard error,
+    // never in a box that would wait for ever.
+    if (auto* dialogs = dynamic_cast<Dialogs*>(&game->ui.dialogs)) dialogs->WindowsGone();
     MenuQuit(*game);
   }
 }

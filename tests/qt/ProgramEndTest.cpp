@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -107,6 +108,23 @@ TEST(ProgramEnd, EveryEndOtherThanQuitRecordsTheDaysGamesAsQuitDoes) {
     EXPECT_EQ(evening.system.ends, 1) << end.what;
     EXPECT_EQ(evening.History(), recorded) << end.what;
   }
+}
+
+// When the display goes, Qt leaves through exit(): the day is recorded then,
+// and a problem with it is told on standard error, not in a box on a screen
+// that is gone, where the program would wait for ever.
+TEST(ProgramEnd, ARecordingThatFailsAtExitIsToldWithoutAWindow) {
+  QTemporaryDir folder;
+  EXPECT_EXIT(
+      {
+        Evening evening(folder.path());
+        // The history cannot be read: it is a folder.
+        std::remove(evening.HistoryFile().c_str());
+        QDir(folder.path()).mkdir(QStringLiteral("Ann.tot"));
+        ProgramEnd ends(evening.game);
+        std::exit(3);
+      },
+      ::testing::ExitedWithCode(3), "could not be recorded");
 }
 
 }  // namespace

@@ -96,9 +96,10 @@ game_pid=
 program_path=$(readlink -f -- "$program")
 
 # Seconds the game may take to end after TERM: it records the day's games
-# first, waiting up to 10 s for the history's lock if another copy holds it,
-# then reads, merges and rewrites the file.
-record_limit=15
+# first, waiting up to 5 s for the history's lock if another copy holds it,
+# then reads, merges and rewrites the file (some seconds for the largest
+# history the game accepts, on a busy machine).
+record_limit=20
 
 # Folders of runs that were killed outright: removed once neither their
 # run.sh nor their server is alive. Only our own, never through a link.

@@ -4,6 +4,7 @@
 #include "play/Opening.h"
 #include "play/Results.h"
 #include "rules/Ending.h"
+#include "rules/Texts.h"
 #include "screen/BusyPointers.h"
 #include "screen/Menus.h"
 #include "screen/Messages.h"
@@ -48,6 +49,10 @@ void EndTheGame(Game& g, Ending ending, ResultWindow window) {
   } else if (ending == Ending::Lost) {
     ++g.GamesLost;
     g.ui.main.SetStatusPanel(4, "Games Lost=" + std::to_string(g.GamesLost));
+  }
+  if (ending == Ending::Won || ending == Ending::Lost) {
+    const CalendarDate today = g.ui.system.Today();
+    g.DayOfPlay = DayOfPlayText(today.year, today.month, today.day);
   }
 
   ClearBoard(g);

@@ -36,6 +36,7 @@ void MainWindowLoads(Game& g) {
 
   g.GamesWon = 0;
   g.GamesLost = 0;
+  g.DayOfPlay.clear();
 
   NewDeal(g);
 

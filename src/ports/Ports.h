@@ -108,6 +108,8 @@ class Dialogs {
   virtual void ShowResult(ResultWindow window, const ResultTexts& texts) = 0;
   // Modal; line breaks in the text are carriage returns.
   virtual void MessageBox(const std::string& text, const std::string& title, int style) = 0;
+  // Modal question with Yes and No, No the default; true for Yes.
+  virtual bool AskYesNo(const std::string& text, const std::string& title) = 0;
   // Modal file dialog; the chosen file's full path, or nothing when cancelled.
   virtual std::optional<std::string> ChooseFile(bool saving, const FileDialogSettings& settings) = 0;
   // The playing conditions dialog mirrors the game's boxes.
@@ -137,6 +139,13 @@ class Random {
   virtual double Next() = 0;
 };
 
+// A day of the calendar, as plain numbers: year, month 1..12, day 1..31.
+struct CalendarDate {
+  int year = 1;
+  int month = 1;
+  int day = 1;
+};
+
 class System {
  public:
   virtual ~System() = default;
@@ -145,8 +154,8 @@ class System {
   virtual std::string HistoryFolder() = 0;
   // Where the file dialog starts.
   virtual std::string SavedGamesFolder() = 0;
-  // Today in the system's short date form, without blanks.
-  virtual std::string TodayShortDate() = 0;
+  // Today, on the local calendar.
+  virtual CalendarDate Today() = 0;
   // Ends the program at once.
   virtual void EndProgram() = 0;
 };

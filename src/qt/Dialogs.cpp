@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <cstdio>
 
 #include "play/GameConditions.h"
 #include "qt/FrmAuthor.h"
@@ -110,6 +111,14 @@ void Dialogs::ShowResult(ResultWindow window, const ResultTexts& texts) {
 }
 
 void Dialogs::MessageBox(const std::string& text, const std::string& title, int style) {
+  if (windowsGone_) {
+    std::string line = title + ": " + text;
+    for (char& c : line) {
+      if (c == '\r') c = ' ';
+    }
+    std::fprintf(stderr, "zarvane: %s\n", line.c_str());
+    return;
+  }
   QString body = QString::fromStdString(text);
   body.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
   QMessageBox box(Owner());
@@ -121,6 +130,21 @@ void Dialogs::MessageBox(const std::string& text, const std::string& title, int 
   box.setStandardButtons(QMessageBox::Ok);
   box.exec();
   BackToMain();
+}
+
+bool Dialogs::AskYesNo(const std::string& text, const std::string& title) {
+  if (windowsGone_) return false;
+  QMessageBox box(Owner());
+  box.setObjectName(QStringLiteral("QuestionBox"));
+  box.setWindowTitle(QString::fromStdString(title));
+  box.setTextFormat(Qt::PlainText);
+  box.setText(QString::fromStdString(text));
+  box.setIcon(QMessageBox::Question);
+  box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+  box.setDefaultButton(QMessageBox::No);
+  const bool yes = box.exec() == QMessageBox::Yes;
+  BackToMain();
+  return yes;
 }
 
 std::optional<std::string> Dialogs::ChooseFile(bool saving, const FileDialogSettings& settings) {

@@ -44,6 +44,7 @@ class Dialogs : public zarvane::Dialogs {
   void CloseNamePrompt() override;
   void ShowResult(ResultWindow window, const ResultTexts& texts) override;
   void MessageBox(const std::string& text, const std::string& title, int style) override;
+  bool AskYesNo(const std::string& text, const std::string& title) override;
   std::optional<std::string> ChooseFile(bool saving, const FileDialogSettings& settings) override;
   void SetConditionBox(ConditionBox box, bool checked) override;
   void SetConditionCaption(ConditionBox box, const std::string& caption) override;
@@ -51,6 +52,11 @@ class Dialogs : public zarvane::Dialogs {
   void ShowAbout() override;
   void ShowHelp(const std::string& helpFile) override;
   void CloseHelp() override;
+
+  // The program is leaving without its windows (the display has gone, or
+  // exit() runs): a message box is written to standard error instead of
+  // waiting on a screen nobody sees; a question is answered No.
+  void WindowsGone() { windowsGone_ = true; }
 
   FrmGameConditions& Conditions();
   FrmAuthor* About() const;
@@ -82,6 +88,7 @@ class Dialogs : public zarvane::Dialogs {
   QPointer<ResultDialog> winner_;
   QPointer<ResultDialog> loser_;
   QPointer<HelpWindow> help_;
+  bool windowsGone_ = false;
 };
 
 }  // namespace zarvane::qt

@@ -1,5 +1,9 @@
 #include "qt/FrmDominos.h"
 
+#include <exception>
+
+#include "qt/GameApplication.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -233,9 +237,21 @@ void FrmDominos::Attach(Game& game) {
 void FrmDominos::HandToGame(void (*handler)(Game&)) {
   Game& g = *game_;
   const int opened = g.SavedGamesOpened;
-  handler(g);
-  // A sequence that has just ended lets an open chosen during it go ahead.
-  OpenWaitingGame(g);
+  // The game's own boundary: a fault of a handler stops here, before it
+  // could unwind through Qt's frames, which are not made for that; also for
+  // the commands Qt calls without an event (a button's click(), an action's
+  // trigger()), which the application's notify never sees.
+  try {
+    handler(g);
+    // A sequence that has just ended lets an open chosen during it go ahead.
+    OpenWaitingGame(g);
+  } catch (const std::exception& fault) {
+    GameApplication::Fault(fault.what());
+    return;
+  } catch (...) {
+    GameApplication::Fault("an unknown fault");
+    return;
+  }
   if (g.SavedGamesOpened != opened) keyboard_->GameOpened();
   // A game opened with the player to move goes on from the hand.
   if (g.SavedGamesOpened != opened && !g.SequenceWaiting() && g.GameStatus == kPlayersTurn) {

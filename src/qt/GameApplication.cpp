@@ -18,6 +18,14 @@ bool GameApplication::notify(QObject* receiver, QEvent* event) {
   return true;
 }
 
+void GameApplication::Fault(const std::string& what) {
+  if (auto* app = dynamic_cast<GameApplication*>(QCoreApplication::instance())) {
+    app->Recover(what);
+  } else {
+    std::fprintf(stderr, "zarvane: a fault stopped a move: %s\n", what.c_str());
+  }
+}
+
 void GameApplication::Recover(const std::string& what) {
   std::fprintf(stderr, "zarvane: a fault stopped a move: %s\n", what.c_str());
   // A fault while recovering from one is only reported: recovering again

@@ -19,6 +19,11 @@ class GameApplication : public QApplication {
 
   bool notify(QObject* receiver, QEvent* event) override;
 
+  // A fault caught at the game's own boundary (where the front end hands an
+  // event to the game) is recovered from here, as one caught in notify is.
+  // Without a GameApplication it is only reported.
+  static void Fault(const std::string& what);
+
  private:
   void Recover(const std::string& what);
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "play/Help.h"
+#include "qt/Dialogs.h"
 #include "screen/Game.h"
 #include "records/History.h"
 #include "records/Quit.h"
@@ -21,7 +22,7 @@ namespace {
 // the other end and ends the program from there, on the game's one thread.
 volatile std::sig_atomic_t signalPipe = -1;
 
-const int kEndSignals[] = {SIGTERM, SIGHUP};
+const int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
 // When the display goes away with the session, Qt leaves through exit(); the
 // game is still there then, since exit() does not unwind main's stack. Quit
@@ -31,6 +32,9 @@ Game* gameAtExit = nullptr;
 extern "C" void RecordAtExit() {
   if (Game* game = gameAtExit) {
     gameAtExit = nullptr;
+    // The display may be gone already: a problem is told on standard error,
+    // never in a box that would wait for ever.
+    if (auto* dialogs = dynamic_cast<Dialogs*>(&game->ui.dialogs)) dialogs->WindowsGone();
     MenuQuit(*game);
   }
 }

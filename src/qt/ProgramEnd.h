@@ -13,12 +13,12 @@ namespace zarvane::qt {
 // The program can end without its Quit entry: the window manager closes the
 // main window (its close button, Alt+F4), the desktop session ends (the
 // session manager ends the event loop, or the display goes away), or the
-// system asks the program to stop (SIGTERM, SIGHUP). Each of these records
+// system or the terminal asks the program to stop (SIGTERM, SIGHUP, SIGINT from Ctrl-C). Each of these records
 // the day's wins and losses exactly as Quit does and then ends the program,
 // so that no day's games are lost.
 class ProgramEnd : public QObject {
  public:
-  // Catches SIGTERM, SIGHUP and an exit() from inside Qt from now on; one at
+  // Catches SIGTERM, SIGHUP, SIGINT and an exit() from inside Qt from now on; one at
   // a time.
   explicit ProgramEnd(Game& game);
   ~ProgramEnd() override;

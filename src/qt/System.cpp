@@ -4,8 +4,6 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <cstdio>
 #include <cstdlib>
@@ -35,11 +33,10 @@ std::string System::HistoryFolder() { return WritableOr(QStandardPaths::AppDataL
 
 std::string System::SavedGamesFolder() { return WritableOr(QStandardPaths::DocumentsLocation); }
 
-std::string System::TodayShortDate() {
-  QString date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
-  // The date is one item of a print-zone line, where a blank would split it.
-  date.remove(QRegularExpression(QStringLiteral("\\s")));
-  return date.toStdString();
+CalendarDate System::Today() {
+  // Numbers only: the game writes the date itself, the same in every locale.
+  const QDate today = QDate::currentDate();
+  return {today.year(), today.month(), today.day()};
 }
 
 void System::EndProgram() {

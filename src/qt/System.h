@@ -11,7 +11,7 @@ class System : public zarvane::System {
   std::string HistoryFolder() override;
   // The program's folder when it can be written, else the user's documents.
   std::string SavedGamesFolder() override;
-  std::string TodayShortDate() override;
+  CalendarDate Today() override;
   // Leaves at once, also from inside a nested event loop.
   [[noreturn]] void EndProgram() override;
 };

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <deque>
 #include <exception>
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <unordered_map>
 
 #include "records/PrintZones.h"
 #include "records/RecordFiles.h"
@@ -15,21 +17,46 @@ namespace zarvane {
 namespace {
 
 constexpr int kHistoryItems = 3;
-// Another copy of the game holds the lock for a few milliseconds at its Quit.
-constexpr std::chrono::seconds kLockPatience{10};
 
-std::optional<HistoryRecord> ReadRecord(std::string_view line) {
+// A record as it lies in the file's bytes: the date is a view into them.
+struct RecordView {
+  std::string_view date;
+  long long won = 0;
+  long long lost = 0;
+};
+
+std::string_view TrimmedBlanks(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+std::optional<RecordView> ReadRecordView(std::string_view line) {
   const PrintZoneReader zones(line, kHistoryItems);
   if (!zones.HasAllItems()) return std::nullopt;
-  const auto date = zones.Text(1);
+  const std::string_view date = TrimmedBlanks(zones.Zone(1));
+  // A date is shorter than its zone; a longer one could never be written back.
+  if (date.empty() || date.size() >= static_cast<std::size_t>(kPrintZoneWidth)) return std::nullopt;
+  for (char c : date) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code < 32 || code == 127) return std::nullopt;
+  }
   const auto won = zones.Integer(2);
   const auto lost = zones.Integer(3);
-  // A date is shorter than its zone; a longer one could never be written back.
-  if (!date || date->empty() || date->size() >= static_cast<std::size_t>(kPrintZoneWidth)) return std::nullopt;
   if (!won || !lost || *won < 0 || *lost < 0 || *won > kHistoryCountLimit || *lost > kHistoryCountLimit) {
     return std::nullopt;
   }
-  return HistoryRecord{*date, *won, *lost};
+  return RecordView{date, *won, *lost};
+}
+
+std::optional<HistoryRecord> ReadRecord(std::string_view line) {
+  const auto view = ReadRecordView(line);
+  if (!view) return std::nullopt;
+  return HistoryRecord{std::string(view->date), view->won, view->lost};
+}
+
+std::string RecordLine(std::string_view date, long long won, long long lost) {
+  return PrintZoneLine().Text(date).Integer(won).Integer(lost).Finish();
 }
 
 }  // namespace
@@ -86,17 +113,93 @@ std::string WriteHistory(const std::vector<HistoryLine>& lines) {
   return file;
 }
 
-std::string HistoryListing(const std::string& playerName, const std::vector<HistoryLine>& lines) {
-  std::string text = playerName + ",  Your game history is:\r\rDate of Play       Games Won        Games Lost\r";
+std::string TidyHistory(std::string_view bytes, const std::optional<HistoryRecord>& today) {
+  // First the totals of every date and the line of its last record; then the
+  // lines again, in order, each kept, dropped or replaced by its date's total.
+  struct Totals {
+    long long won = 0;
+    long long lost = 0;
+    std::size_t last = 0;     // the line of the date's last record
+    std::size_t records = 0;  // how many records the date has
+  };
+  std::unordered_map<std::string_view, Totals> dates;
+  auto count = [&](std::string_view date, long long won, long long lost, std::size_t line) {
+    Totals& totals = dates[date];
+    totals.won = std::min(totals.won + won, kHistoryCountLimit);
+    totals.lost = std::min(totals.lost + lost, kHistoryCountLimit);
+    totals.last = line;
+    ++totals.records;
+  };
+  std::size_t lineCount = 0;
+  {
+    LineWalker walker(bytes);
+    std::string_view line, ending;
+    for (; walker.Next(line, ending); ++lineCount) {
+      if (const auto record = ReadRecordView(line)) count(record->date, record->won, record->lost, lineCount);
+    }
+  }
+  if (today) count(today->date, today->won, today->lost, lineCount);
+
+  std::string tidied;
+  tidied.reserve(bytes.size() + 2 * kPrintZoneWidth + 16);
+  bool lineOpen = false;  // the last line written has no line end yet
+  auto put = [&](std::string_view text, std::string_view ending) {
+    if (lineOpen) tidied += kLineEnd;
+    tidied += text;
+    tidied += ending;
+    lineOpen = ending.empty();
+  };
+  auto putTotal = [&](std::string_view date, const Totals& totals, std::string_view line, std::string_view ending) {
+    if (totals.won == 0 && totals.lost == 0) return;
+    // A record that stands alone is kept as it was written.
+    if (totals.records == 1 && !line.empty()) {
+      put(line, ending);
+    } else {
+      put(RecordLine(date, totals.won, totals.lost), {});
+      lineOpen = false;
+    }
+  };
+  LineWalker walker(bytes);
+  std::string_view line, ending;
+  for (std::size_t i = 0; walker.Next(line, ending); ++i) {
+    const auto record = ReadRecordView(line);
+    if (!record) {
+      put(line, ending);
+      continue;
+    }
+    const Totals& totals = dates[record->date];
+    if (totals.last == i) putTotal(record->date, totals, line, ending);
+  }
+  if (today) putTotal(today->date, dates[today->date], {}, {});
+  return tidied;
+}
+
+std::string HistoryListing(const std::string& playerName, std::string_view bytes) {
+  std::deque<RecordView> newest;
+  std::size_t records = 0;
   std::size_t unreadable = 0;
-  for (const HistoryLine& line : lines) {
-    if (!line.record) {
+  LineWalker walker(bytes);
+  std::string_view line, ending;
+  while (walker.Next(line, ending)) {
+    const auto record = ReadRecordView(line);
+    if (!record) {
       ++unreadable;
       continue;
     }
-    const HistoryRecord& record = *line.record;
-    text += "  " + record.date + std::string(23, ' ') + std::to_string(record.won) + std::string(24, ' ') +
-            std::to_string(record.lost) + "\r";
+    ++records;
+    newest.push_back(*record);
+    if (newest.size() > kListedDays) newest.pop_front();
+  }
+  std::string text = playerName + ",  Your game history is:\r\rDate of Play       Games Won        Games Lost\r";
+  const std::size_t earlier = records - newest.size();
+  if (earlier > 0) {
+    text += "  (" + std::to_string(earlier) +
+            (earlier == 1 ? " earlier day is not shown)\r" : " earlier days are not shown)\r");
+  }
+  for (const RecordView& record : newest) {
+    text += "  ";
+    text += record.date;
+    text += std::string(23, ' ') + std::to_string(record.won) + std::string(24, ' ') + std::to_string(record.lost) + "\r";
   }
   if (unreadable > 0) {
     text += "\r" + std::to_string(unreadable) +
@@ -109,24 +212,26 @@ bool RecordInHistory(const std::string& path, const std::optional<HistoryRecord>
                      const std::function<void()>& afterReading) {
   const auto behind = FileBehindLinks(path, problem);
   if (!behind) return false;
-  std::filesystem::path folder = std::filesystem::path(*behind).parent_path();
-  if (folder.empty()) folder = ".";
-  const auto lock = FolderLock::Take(folder.string(), kLockPatience, problem);
+  std::error_code ec;
+  // Nothing to record and nothing to tidy: no lock file is made either.
+  if (!today && !std::filesystem::exists(std::filesystem::symlink_status(*behind, ec))) return true;
+  const auto lock = HistoryLock::Take(*behind, kHistoryLockPatience, problem);
   if (!lock) return false;
 
-  std::error_code ec;
   const bool fileExists = std::filesystem::exists(std::filesystem::symlink_status(*behind, ec));
-  if (!fileExists && !today) return true;  // nothing to record and nothing to tidy
-  std::vector<HistoryLine> lines;
+  if (!fileExists && !today) return true;  // gone since
+  std::string bytes;
   if (fileExists) {
-    const auto bytes = ReadWholeFile(*behind, kHistoryMaxBytes, problem);
-    if (!bytes) return false;
-    lines = ReadHistory(*bytes);
+    auto read = ReadWholeFile(*behind, kHistoryMaxBytes, problem);
+    if (!read) return false;
+    bytes = std::move(*read);
   }
-  if (today) lines.emplace_back(*today);
   if (afterReading) afterReading();
   try {
-    return ReplaceFile(*behind, WriteHistory(MergeHistory(lines)), problem);
+    const std::string tidied = TidyHistory(bytes, today);
+    // The tidied file may not need the reading any more: free it first.
+    std::string().swap(bytes);
+    return ReplaceFile(*behind, tidied, problem);
   } catch (const std::exception& error) {
     problem = error.what();
     return false;
@@ -138,12 +243,16 @@ std::string HistoryFilePath(Game& g) { return g.ui.system.HistoryFolder() + "/" 
 void MenuGameHistory(Game& g) {
   const std::string path = HistoryFilePath(g);
   std::error_code ec;
+  // No history yet for this player: nothing to show.
   if (!std::filesystem::exists(path, ec)) return;
   std::string problem;
   const auto bytes = ReadWholeFile(path, kHistoryMaxBytes, problem);
-  if (!bytes) return;
-  g.ui.dialogs.MessageBox(HistoryListing(g.Playername, ReadHistory(*bytes)), g.Playername + "'s Game History..",
-                          kMessageOk);
+  if (!bytes) {
+    g.ui.dialogs.MessageBox("The history file " + path + " cannot be read: " + problem + ".",
+                            g.Playername + "'s Game History..", kMessageStop);
+    return;
+  }
+  g.ui.dialogs.MessageBox(HistoryListing(g.Playername, *bytes), g.Playername + "'s Game History..", kMessageOk);
 }
 
 }  // namespace zarvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -56,18 +57,35 @@ std::vector<HistoryLine> MergeHistory(const std::vector<HistoryLine>& lines);
 // date that does not fit in its print zone.
 std::string WriteHistory(const std::vector<HistoryLine>& lines);
 
-// The text of the Game History message box; it ends by saying how many lines
-// could not be read, when there are any.
-std::string HistoryListing(const std::string& playerName, const std::vector<HistoryLine>& lines);
+// The file's new bytes at Quit: today's record added, when there is one, and
+// one record per date left at the place of the date's last record, with the
+// date's totals; records with no game won or lost are dropped. Every line kept
+// as it was keeps its bytes, line end included, so a rewrite never grows the
+// file beyond today's record. Time and memory grow with the file's size alone.
+// Throws std::length_error for a date that does not fit in its print zone.
+std::string TidyHistory(std::string_view bytes, const std::optional<HistoryRecord>& today);
+
+// The Game History box shows this many of the newest records, so that it and
+// its OK button stay on the screen; it says how many earlier ones it leaves out.
+constexpr std::size_t kListedDays = 20;
+
+// The text of the Game History message box for a file's bytes: the newest
+// records, how many earlier ones are not shown, and how many lines could not
+// be read, when there are any.
+std::string HistoryListing(const std::string& playerName, std::string_view bytes);
 
 // Adds today's record, when there is one, to the history file at path, then
-// tidies the file, all under a lock of its folder so that two copies of the
-// game quitting at once both keep their games. A file that cannot be read is
-// never written over. afterReading runs between the reading and the writing
-// (tests use it to make two copies overlap). False, with the reason in
-// problem, when the file could not be recorded.
+// tidies the file, all under the history's lock (HistoryLock) so that two
+// copies of the game quitting at once both keep their games. A file that
+// cannot be read is never written over. afterReading runs between the reading
+// and the writing (tests use it to make two copies overlap). False, with the
+// reason in problem, when the file could not be recorded.
 bool RecordInHistory(const std::string& path, const std::optional<HistoryRecord>& today, std::string& problem,
                      const std::function<void()>& afterReading = {});
+
+// How long Quit waits for another copy of the game that holds the history's
+// lock. Recording ends within this and the time to write the file.
+constexpr std::chrono::seconds kHistoryLockPatience{5};
 
 // Where the player's history lives.
 std::string HistoryFilePath(Game& g);

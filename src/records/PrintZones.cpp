@@ -81,18 +81,26 @@ std::string PrintZoneLine::Finish() const {
   return line;
 }
 
+bool LineWalker::Next(std::string_view& line, std::string_view& ending) {
+  if (start_ >= bytes_.size()) return false;
+  const std::size_t lf = bytes_.find('\n', start_);
+  const std::size_t end = lf == std::string_view::npos ? bytes_.size() : lf;
+  line = bytes_.substr(start_, end - start_);
+  ending = {};
+  if (lf != std::string_view::npos) {
+    const bool cr = !line.empty() && line.back() == '\r';
+    if (cr) line.remove_suffix(1);
+    ending = bytes_.substr(end - (cr ? 1 : 0), cr ? 2 : 1);
+  }
+  start_ = lf == std::string_view::npos ? bytes_.size() : lf + 1;
+  return true;
+}
+
 std::vector<std::string_view> SplitLines(std::string_view bytes) {
   std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    std::size_t end = bytes.find('\n', start);
-    const std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
-    if (end == std::string_view::npos) end = bytes.size();
-    std::string_view line = bytes.substr(start, end - start);
-    if (end < bytes.size() && !line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    start = next;
-  }
+  LineWalker walker(bytes);
+  std::string_view line, ending;
+  while (walker.Next(line, ending)) lines.push_back(line);
   return lines;
 }
 

@@ -38,6 +38,19 @@ class PrintZoneLine {
 // a bare LF is taken as a line end too, and a last line without one still counts.
 std::vector<std::string_view> SplitLines(std::string_view bytes);
 
+// Walks a file's lines one at a time, as SplitLines splits them, giving each
+// line's end as it stands too ("\r\n", "\n", or nothing for a last line
+// without one), so that a line can be written back byte for byte.
+class LineWalker {
+ public:
+  explicit LineWalker(std::string_view bytes) : bytes_(bytes) {}
+  bool Next(std::string_view& line, std::string_view& ending);
+
+ private:
+  std::string_view bytes_;
+  std::size_t start_ = 0;
+};
+
 // One line taken back by zones, knowing how many items it should hold.
 class PrintZoneReader {
  public:

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "records/History.h"
+#include "rules/Texts.h"
 
 namespace zarvane {
 
@@ -16,7 +17,16 @@ void MenuQuit(Game& g) {
   }
   const std::string path = HistoryFilePath(g);
   std::optional<HistoryRecord> today;
-  if (g.GamesWon >= 1 || g.GamesLost > 0) today = HistoryRecord{g.ui.system.TodayShortDate(), g.GamesWon, g.GamesLost};
+  if (g.GamesWon >= 1 || g.GamesLost > 0) {
+    // The day the games were counted; asking the clock now is only for
+    // counts that came another way.
+    std::string day = g.DayOfPlay;
+    if (day.empty()) {
+      const CalendarDate now = g.ui.system.Today();
+      day = DayOfPlayText(now.year, now.month, now.day);
+    }
+    today = HistoryRecord{day, g.GamesWon, g.GamesLost};
+  }
   std::string problem;
   if (!RecordInHistory(path, today, problem)) {
     g.ui.dialogs.MessageBox("Today's games could not be recorded in " + path + ": " + problem + ".",

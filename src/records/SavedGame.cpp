@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "play/NewDeal.h"
+#include "screen/Messages.h"
 #include "records/RecordFiles.h"
 #include "records/RestoreSavedGame.h"
 #include "records/SavedGameFile.h"
@@ -33,6 +35,13 @@ void MenuSaveGame(Game& g) {
   g.FileDialogFlags = 6;  // ask before replacing, hide the read-only box
   const auto path = g.ui.dialogs.ChooseFile(true, DialogSettings(g, kSaveTitle));
   if (!path) return;
+  // The file dialog asks before replacing a file, but a link to no file is no
+  // file to it: writing would make one under a name the player never saw.
+  if (IsLinkToNothing(*path) &&
+      !g.ui.dialogs.AskYesNo(*path + " is a link to a file that does not exist yet.\rSave the game there all the same?",
+                             kSaveTitle)) {
+    return;
+  }
 
   std::string problem;
   std::string bytes;
@@ -67,6 +76,16 @@ void MenuOpenGame(Game& g) {
     const SavedGameRead read = ReadSavedGame(*bytes, g.record());
     if (read.game) {
       RestoreSavedGame(g, *read.game);
+      if (BoneYardDrawnAway(g.record())) {
+        // The game itself can come to this: ties in the draw for who plays
+        // first took every domino. The player keeps the game's name and
+        // options, and a boneyard to draw from.
+        NewDeal(g);
+        g.ui.main.SetMessage(WhoPlaysFirstPrompt(g));
+        g.ui.dialogs.MessageBox("Ties in the draw for who plays first had taken every domino of this game from "
+                                "the boneyard.\rThe dominoes are dealt afresh.",
+                                kOpenTitle, kMessageOk);
+      }
       return;
     }
     problem = read.problem;

@@ -290,6 +290,19 @@ void CheckTheTurn(const GameState& s, WhereaboutsOfTheSet& set) {
   CheckScore(s.ComputerScore, computerTotal, "ComputerScore");
 }
 
+// Waiting for the draw for who plays first: nobody has drawn yet, so neither
+// side has its seven and the scores are 0 (the hands' rows are what the last
+// game or the start left, and play writes over them). A
+// boneyard that ties have drawn away is dealt afresh when the game is opened
+// (see BoneYardDrawnAway).
+void CheckTheWaitForTheDraw(const GameState& s) {
+  if (s.PlayerHasSeven || s.ComputerHasSeven) {
+    Fail("a side holds its seven dominoes before the draw for who plays first");
+  }
+  CheckScore(s.PlayerScore, 0, "PlayerScore");
+  CheckScore(s.ComputerScore, 0, "ComputerScore");
+}
+
 // Only a position the game can reach and go on from: play from anything else
 // could lay a domino twice or grow a chain past its table.
 void CheckThePosition(const GameState& s) {
@@ -302,11 +315,15 @@ void CheckThePosition(const GameState& s) {
     set.Add(s.BoneYardArray(k, 1), s.BoneYardArray(k, 2), "BoneYardArray row " + std::to_string(k));
   }
   if (s.GameStatus == kPlayersTurn) return CheckTheTurn(s, set);
-  // Before the set domino a chain holds at most the erased row the last game left.
-  if (s.Dominoleft > 1 || s.DominoRight > 1) {
+  // Before the set domino a chain holds at most the erased row the last game
+  // left: a row that is not erased would be drawn on the play field while the
+  // domino is in a hand or the boneyard as well.
+  if (s.Dominoleft > 1 || s.DominoRight > 1 || (s.Dominoleft == 1 && !ChainRowErased(s.gameleftarray, 1)) ||
+      (s.DominoRight == 1 && !ChainRowErased(s.GameRightArray, 1))) {
     Fail("the chains hold dominoes before the set domino has been laid");
   }
   if (s.GameStatus == kDealing || s.GameStatus == kSetDominoAwaited) CheckTheDeal(s, set);
+  if (s.GameStatus == kWaitingForFirstDraw) CheckTheWaitForTheDraw(s);
 }
 
 void ReadInto(GameState& s, std::string_view bytes) {
@@ -393,6 +410,15 @@ std::string CleanPlayerName(std::string_view name) {
     if (code >= 65 && code <= 122 && code != '\\' && clean.size() < 8) clean.push_back(c);
   }
   return clean.empty() ? "Player" : clean;
+}
+
+bool BoneYardDrawnAway(const GameState& s) {
+  if (s.GameStatus != kWaitingForFirstDraw) return false;
+  int full = 0;
+  for (int k = 1; k <= kSetSize; ++k) {
+    if (s.BoneYardArray(k, 1) < kEmptied) ++full;
+  }
+  return full < 2;
 }
 
 std::string WriteSavedGame(const GameState& s) {

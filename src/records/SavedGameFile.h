@@ -35,6 +35,11 @@ constexpr std::size_t kSavedGameMaxBytes = 64 * 1024;
 
 // A chain row the deal has erased: what an ended game leaves in row 1 of both
 // chains until the next set domino is laid.
+// Waiting for the draw for who plays first with fewer than two dominoes left
+// to draw: ties have drawn the boneyard away, and nothing can be clicked.
+// Such a game is dealt afresh when it is opened.
+bool BoneYardDrawnAway(const GameState& s);
+
 bool ChainRowErased(const Grid<int, 28, 9>& chain, int row);
 
 }  // namespace zarvane

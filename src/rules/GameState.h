@@ -40,6 +40,10 @@ struct GameState {
   int Zombie = 0;
   int GamesWon = 0;
   int GamesLost = 0;
+  // The day the games won and lost were last counted, as the history holds
+  // it; taken when a game ends, so that ending the program needs no clock,
+  // locale or display.
+  std::string DayOfPlay;
   bool Restoring = false;
   int DrawTarget = 0;  // 0 the play field, 1 the player's hand
   double DrawX = 0;

@@ -22,3 +22,17 @@ std::string DominoText(int first, int second) {
 }
 
 }  // namespace zarvane
+
+namespace zarvane {
+
+std::string DayOfPlayText(int year, int month, int day) {
+  static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  // A clock gone wrong still gives a date that fits its zone.
+  year = std::clamp(year, 1, 9999);
+  month = std::clamp(month, 1, 12);
+  day = std::clamp(day, 1, 31);
+  return std::to_string(day) + "-" + kMonths[month - 1] + "-" + std::to_string(year);
+}
+
+}  // namespace zarvane

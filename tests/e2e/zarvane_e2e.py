@@ -15,6 +15,7 @@ import random
 import re
 import shutil
 import signal
+import subprocess
 import sys
 import tempfile
 import time
@@ -996,8 +997,104 @@ def test_session_end(s):
     log("the history was recorded as Quit records it, and the program ended")
 
 
+class Skipped(Exception):
+    """The test cannot be tried on this machine; it says why."""
+
+
+SKIPPED = 77  # ctest's SKIP_RETURN_CODE for these tests
+
+MONTHS = ("Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec")
+
+
+def locale_available(name):
+    """Whether the C library has the locale; as root, generated when it is missing."""
+    def listed():
+        found = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
+        wanted = name.lower().replace("utf-8", "utf8")
+        return any(entry.lower().replace("utf-8", "utf8") == wanted for entry in found)
+    if listed():
+        return True
+    if os.geteuid() == 0 and shutil.which("localedef"):
+        language, charset = name.split(".")
+        subprocess.run(["localedef", "-i", language, "-f", charset, name],
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return listed()
+
+
+def test_day_recorded(s):
+    """A win under a locale with digits of its own (Persian), then the display goes away under the
+    game: the day is recorded, in the game's own date form, and the program ends."""
+    locale_name = "fa_IR.UTF-8"
+    if not locale_available(locale_name):
+        raise Skipped("the locale %s is not installed and cannot be generated here (it needs the "
+                      "locales package and root)" % locale_name)
+    s.program_env.update(LC_ALL=locale_name, LANG=locale_name)
+    program = s.start_program("Ann")
+    saved = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data", "one-to-win.txt")
+    shutil.copy2(saved, os.path.join(s.program_dir, "one-to-win.txt"))
+    name = read_saved_game(saved)["name"]
+    s.menu("o")
+    s.file_dialog(OPEN_TITLE, "one-to-win.txt")
+    b = s.read_when("the opened game, one domino from a win",
+                    lambda b: b.hand_count() == 1 and b.laid_count() > 1, timeout=10)
+    left_open, right_open = b.open_ends()
+    i, last = next((i, d) for i, d in enumerate(b.hand, 1) if d)
+    side = "left" if left_open in last else "right"
+    act = MouseActions(s)
+    act.hand(b, i)
+    act.end(b, side)
+    log("laid %d-%d on the %s end" % (last[0], last[1], side))
+    window = s.wait_for("the result window", s.result_window, timeout=15)
+    if window.name != "W I N N E R":
+        raise TestFailure("the result is %r, not a win" % window.name)
+    act.close_window(window)
+    s.wait_for("the main window to come back", s.main_window, timeout=5)
+    # The day the game was counted, as the program's clock saw it.
+    today = time.localtime()
+    s.display.close()
+    s.display = None
+    s.server.stop()
+    log("the X server is gone")
+    s.wait_for("the program to end with its display", lambda: not program.running(), timeout=15)
+    with open(os.path.join(s.program_dir, name + ".tot"), "rb") as f:
+        recorded = f.read()
+    expected = ("%d-%s-%d" % (today.tm_mday, MONTHS[today.tm_mon - 1], today.tm_year)).ljust(14)
+    expected = (expected + " 1").ljust(28) + " 0 \r\n"
+    if recorded != expected.encode("ascii"):
+        raise TestFailure("the history after the win is %r, not %r" % (recorded, expected))
+    log("the day was recorded as %r" % recorded)
+
+
+def test_long_history(s):
+    """Game History of a player with a thousand days recorded: the box, its newest days and its OK
+    button stay on the screen, and OK closes it."""
+    name = "Ann"  # the name in the game opened below
+    with open(os.path.join(s.program_dir, name + ".tot"), "wb") as f:
+        for day in range(1000):
+            date = "%d-%s-%d" % (day % 28 + 1, MONTHS[day // 28 % 12], 1990 + day // 336)
+            f.write(((date.ljust(14) + " %d" % (day + 1)).ljust(28) + " 1 \r\n").encode("ascii"))
+    s.start_program(name)
+    # The game menus are greyed until a game is under way: one is opened.
+    saved = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data", "one-to-win.txt")
+    shutil.copy2(saved, os.path.join(s.program_dir, "one-to-win.txt"))
+    s.menu("o")
+    s.file_dialog(OPEN_TITLE, "one-to-win.txt")
+    s.read_when("the opened game", lambda b: b.laid_count() > 1, timeout=10)
+    s.menu("h")
+    title = "^%s's Game History\\.\\.$" % name
+    box = s.wait_for("the Game History box", lambda: next(iter(s.windows(title)), None), timeout=10)
+    shot = s.screenshot("history")
+    width, height = s.display.grab().width, s.display.grab().height
+    log("Game History box %r on a screen of %dx%d (%s)" % (box, width, height, shot))
+    if box.y < 0 or box.y + box.height > height or box.x < 0 or box.x + box.width > width:
+        raise TestFailure("the Game History box %r does not fit on the %dx%d screen" % (box, width, height))
+    MouseActions(s).close_window(box)
+    s.wait_for("OK to close the Game History box", lambda: not s.windows(title), timeout=5)
+
+
 TESTS = {"opening": test_opening, "whole-game": test_whole_game, "save-and-open": test_save_and_open,
-         "session-end": test_session_end}
+         "session-end": test_session_end, "day-recorded": test_day_recorded,
+         "long-history": test_long_history}
 
 
 def main(tests=TESTS):
@@ -1031,6 +1128,9 @@ def main(tests=TESTS):
         tests[args.test](session)
         log("PASS %s" % args.test)
         return 0
+    except Skipped as why:
+        print("SKIPPED %s: %s" % (args.test, why), flush=True)
+        return SKIPPED
     except (TestFailure, TimedOut) as failure:
         print("FAIL %s: %s" % (args.test, failure), flush=True)
         if session is not None and session.display is not None:

@@ -1,9 +1,12 @@
 // Feeds any bytes to the history reader and tidies what it took, the way Quit
 // does. The tidied records must write to a file that reads back the same, with
-// one record per date, and every line it could not read must be kept.
+// one record per date, and every line it could not read must be kept; Quit's
+// tidying of the bytes themselves must agree with it.
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <set>
+#include <string>
 #include <string_view>
 
 #include "records/History.h"
@@ -34,6 +37,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The rewritten file reads back line for line.
   if (ReadHistory(WriteHistory(tidied)) != tidied) std::abort();
-  (void)HistoryListing("Player", lines);
+  (void)HistoryListing("Player", bytes);
+
+  // Quit's own tidying, which keeps the bytes of what it keeps, reads back as
+  // the same tidied lines, never grows the file, and adds exactly today's
+  // record when there is one.
+  const std::string quit = TidyHistory(bytes, std::nullopt);
+  if (quit.size() > bytes.size()) std::abort();
+  if (ReadHistory(quit) != tidied) std::abort();
+  if (TidyHistory(quit, std::nullopt) != quit) std::abort();
+  const HistoryRecord today{"13-Dec-2026", 1, 0};
+  std::vector<HistoryLine> withToday = lines;
+  withToday.emplace_back(today);
+  if (ReadHistory(TidyHistory(bytes, today)) != MergeHistory(withToday)) std::abort();
   return 0;
 }

@@ -3,7 +3,11 @@
 // reaching outside a table, and must be a game that both sides can play on to
 // its end: a player whose clicks are drawn from the file's own bytes lays,
 // draws and passes, sensibly or not, and the computer answers, until a result
-// is shown. Nothing may throw on the way.
+// is shown. Nothing may throw on the way, and after every click the game must
+// still be sound: each domino in one place (exactly one once the deal has
+// begun), the scores the hands' totals, no hand above 18, and a result within
+// a bound. The seed corpus holds games of every phase from 0 to 3.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -76,6 +80,52 @@ void PlayerClicks(zarvane::Game& g, std::mt19937& dice) {
   CantPlayClick(g);
 }
 
+// Each domino of the set, counted where the game keeps it in this phase:
+// the boneyard, the hands (the computer's once it has drawn its seven during
+// the deal) and, once the set domino is laid, the chains.
+void CheckTheGame(const zarvane::Game& g) {
+  using namespace zarvane;
+  int seen[7][7] = {};
+  auto add = [&seen](int a, int b) {
+    if (a >= kEmptied) return;
+    if (a < 0 || b < 0 || a > 6 || b > 6) std::abort();
+    if (++seen[std::min(a, b)][std::max(a, b)] > 1) std::abort();  // a domino in two places
+  };
+  auto hand = [&add](const Grid<int, 28, 2>& table, int rows) {
+    int total = 0, count = 0;
+    for (int r = 1; r <= rows; ++r) {
+      if (table(r, 1) >= kEmptied) continue;
+      add(table(r, 1), table(r, 2));
+      total += table(r, 1) + table(r, 2);
+      ++count;
+    }
+    if (count > kHandLimit) std::abort();  // more than a hand may hold
+    return total;
+  };
+  for (int k = 1; k <= kSetSize; ++k) add(g.BoneYardArray(k, 1), g.BoneYardArray(k, 2));
+  if (g.Playerdom < 0 || g.Playerdom > kSetSize || g.ComputerDom < 0 || g.ComputerDom > kSetSize) std::abort();
+  const bool turnOfPlay = g.GameStatus == kPlayersTurn || g.GameStatus == kComputersTurn;
+  const bool deal = g.GameStatus == kDealing || g.GameStatus == kSetDominoAwaited;
+  if (g.GameStatus == kWaitingForFirstDraw) {
+    // Waiting for the draw for who plays first: the hands are not in play.
+    if (g.PlayerScore != 0 || g.ComputerScore != 0) std::abort();
+    return;
+  }
+  if (!turnOfPlay && !deal) std::abort();  // a sequence left half-way
+  const int playerTotal = hand(g.PlayerArray, g.Playerdom);
+  const int computerTotal = turnOfPlay || g.ComputerHasSeven ? hand(g.ComputerArray, g.ComputerDom) : 0;
+  if (turnOfPlay) {
+    for (int r = 1; r <= g.Dominoleft; ++r) add(g.gameleftarray(r, 2), g.gameleftarray(r, 3));
+    for (int r = 2; r <= g.DominoRight; ++r) add(g.GameRightArray(r, 2), g.GameRightArray(r, 3));
+  }
+  for (int a = 0; a <= 6; ++a) {
+    for (int b = a; b <= 6; ++b) {
+      if (seen[a][b] != 1) std::abort();  // a domino lost from the game
+    }
+  }
+  if (g.PlayerScore != playerTotal || g.ComputerScore != computerTotal) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -99,9 +149,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   World().random.Seed(static_cast<double>(dice() % 1000));
   World().dialogs.results.clear();
   World().dialogs.messageBoxes.clear();
+  CheckTheGame(game);
   // A whole game is well under a thousand clicks, even one played badly.
-  for (int click = 0; click < 2000 && World().dialogs.results.empty(); ++click) {
+  int click = 0;
+  for (; click < 2000 && World().dialogs.results.empty(); ++click) {
     PlayerClicks(game, dice);
+    if (World().dialogs.results.empty()) CheckTheGame(game);
   }
+  if (World().dialogs.results.empty()) std::abort();  // no end within the bound
   return 0;
 }

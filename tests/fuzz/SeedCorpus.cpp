@@ -30,11 +30,22 @@ int main(int argc, char** argv) {
       ConditionBoxClicked(w.game, ConditionBox::GameHistory, true);
     }
     if (seed == 3) ConditionBoxClicked(w.game, ConditionBox::ExpertPlayer, true);
+    // Games of the phases before play too: waiting for the draw, and the set
+    // domino awaited from the player.
+    std::ofstream(corpus + "/saved/start" + std::to_string(seed) + ".txt", std::ios::binary)
+        << WriteSavedGame(w.game.record());
+    bool awaitedSaved = false;
     for (int step = 0; step <= 150; ++step) {
       // The first domino that fits, else a draw, else a pass.
       testing::PlayerActs(w.game);
       // Some of every phase, and more of the long chains.
       const bool longChains = w.game.Dominoleft + w.game.DominoRight > 18;
+      const bool awaited = w.game.GameStatus == kSetDominoAwaited && !awaitedSaved;
+      if (awaited) {
+        awaitedSaved = true;
+        std::ofstream(corpus + "/saved/awaited" + std::to_string(seed) + ".txt", std::ios::binary)
+            << WriteSavedGame(w.game.record());
+      }
       if (step % 25 == 3 || (longChains && step % 5 == 0)) {
         std::ofstream(corpus + "/saved/game" + std::to_string(++saved) + ".txt", std::ios::binary)
             << WriteSavedGame(w.game.record());

@@ -333,6 +333,8 @@ TEST_P(EndOfGameEndings, CountsShowsTheResultAndLeavesTheNextOpeningReady) {
 
   EXPECT_EQ(g.GamesWon, e.won);
   EXPECT_EQ(g.GamesLost, e.lost);
+  // The day of play is taken when a game is counted, so that Quit needs no clock.
+  EXPECT_EQ(g.DayOfPlay, tied ? "" : "13-Dec-2026");
   EXPECT_EQ(w.main.panels[2], won ? "Games Won=1" : "");
   EXPECT_EQ(w.main.panels[3], lost ? "Games Lost=1" : "");
   EXPECT_EQ(g.PlayerScore, 0);

@@ -48,5 +48,48 @@ TEST(Fault, AFaultInAClickIsReportedAndTheGameDealtAfresh) {
   EXPECT_TRUE(program.Main().isVisible());
 }
 
+// A command Qt runs without an event (a button's click(), an action's
+// trigger()) never passes the application's notify: the game's own boundary,
+// where the main window hands it to the game, catches the fault before it
+// unwinds through Qt.
+TEST(Fault, AFaultInACommandOutsideAnyEventIsCaughtWhereTheGameIsEntered) {
+  auto* app = dynamic_cast<GameApplication*>(QCoreApplication::instance());
+  ASSERT_NE(app, nullptr);
+  FrontEnd program;
+  program.Start();
+  for (char key : std::string("mary")) QTest::keyClick(program.NamePrompt()->NameBox(), key);
+  QTest::keyClick(program.NamePrompt()->NameBox(), Qt::Key_Return);
+  QCoreApplication::processEvents();
+  app->OnFault([&program](const std::string& what) { program.RecoverFromFault(what); });
+
+  Game& g = program.TheGame();
+  g.GameStatus = kPlayersTurn;
+  g.Playerdom = 1;
+  g.PlayerArray(1, 1) = 0;
+  g.PlayerArray(1, 2) = 0;
+  g.Dominoleft = 29;  // past its table: Can't Play reads the chain's end
+  g.DominoRight = 1;
+  QString told;
+  WhenModalShown([&told](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    told = box->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+  bool escaped = false;
+  try {
+    program.Main().CantPlayButton()->click();
+  } catch (...) {
+    escaped = true;
+  }
+  QCoreApplication::processEvents();
+  app->OnFault({});
+
+  EXPECT_FALSE(escaped) << "the fault unwound through Qt into the caller";
+  EXPECT_TRUE(told.contains("table index")) << told.toStdString();
+  EXPECT_EQ(g.GameStatus, kWaitingForFirstDraw);
+  EXPECT_EQ(g.Dominoleft, 1);
+}
+
 }  // namespace
 }  // namespace zarvane::qt

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -37,7 +38,7 @@ class CountingEnds : public zarvane::System {
   std::string ProgramFolder() override { return folder_; }
   std::string HistoryFolder() override { return folder_; }
   std::string SavedGamesFolder() override { return folder_; }
-  std::string TodayShortDate() override { return "12/13/2026"; }
+  CalendarDate Today() override { return {2026, 12, 13}; }
   void EndProgram() override { ++ends; }
   int ends = 0;
 
@@ -56,7 +57,7 @@ struct Evening {
     game.RecordHistory = true;
     game.GamesWon = 2;
     game.GamesLost = 1;
-    std::ofstream(HistoryFile(), std::ios::binary) << HistoryOf({{"12/12/2026", 4, 0}, {"12/13/2026", 1, 1}});
+    std::ofstream(HistoryFile(), std::ios::binary) << HistoryOf({{"12/12/2026", 4, 0}, {"13-Dec-2026", 1, 1}});
   }
   std::string HistoryFile() { return system.HistoryFolder() + "/Ann.tot"; }
   std::string History() {
@@ -85,7 +86,7 @@ TEST(ProgramEnd, EveryEndOtherThanQuitRecordsTheDaysGamesAsQuitDoes) {
   MenuQuit(byQuit.game);
   ASSERT_EQ(byQuit.system.ends, 1);
   const std::string recorded = byQuit.History();
-  ASSERT_EQ(recorded, HistoryOf({{"12/12/2026", 4, 0}, {"12/13/2026", 3, 2}}));
+  ASSERT_EQ(recorded, HistoryOf({{"12/12/2026", 4, 0}, {"13-Dec-2026", 3, 2}}));
 
   const struct {
     const char* what;
@@ -98,6 +99,7 @@ TEST(ProgramEnd, EveryEndOtherThanQuitRecordsTheDaysGamesAsQuitDoes) {
        }},
       {"the desktop session ends (SIGHUP)", [](Evening& e) { Signal(e, SIGHUP); }},
       {"the system stops the program (SIGTERM)", [](Evening& e) { Signal(e, SIGTERM); }},
+      {"Ctrl-C in the terminal the game was started from (SIGINT)", [](Evening& e) { Signal(e, SIGINT); }},
   };
   for (const auto& end : ends) {
     QTemporaryDir folder;
@@ -106,6 +108,23 @@ TEST(ProgramEnd, EveryEndOtherThanQuitRecordsTheDaysGamesAsQuitDoes) {
     EXPECT_EQ(evening.system.ends, 1) << end.what;
     EXPECT_EQ(evening.History(), recorded) << end.what;
   }
+}
+
+// When the display goes, Qt leaves through exit(): the day is recorded then,
+// and a problem with it is told on standard error, not in a box on a screen
+// that is gone, where the program would wait for ever.
+TEST(ProgramEnd, ARecordingThatFailsAtExitIsToldWithoutAWindow) {
+  QTemporaryDir folder;
+  EXPECT_EXIT(
+      {
+        Evening evening(folder.path());
+        // The history cannot be read: it is a folder.
+        std::remove(evening.HistoryFile().c_str());
+        QDir(folder.path()).mkdir(QStringLiteral("Ann.tot"));
+        ProgramEnd ends(evening.game);
+        std::exit(3);
+      },
+      ::testing::ExitedWithCode(3), "could not be recorded");
 }
 
 }  // namespace

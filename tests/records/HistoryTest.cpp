@@ -1,11 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <optional>
+#include <thread>
 
 #include "FakePorts.h"
 #include "TempFolder.h"
 #include "records/History.h"
+#include "records/PrintZones.h"
+#include "rules/Texts.h"
 #include "records/Quit.h"
 #include "screen/Pause.h"
 
@@ -21,7 +33,6 @@ class HistoryTest : public ::testing::Test {
  protected:
   HistoryTest() {
     w.system.historyFolder = folder.path();
-    w.system.today = "12/13/2026";
     w.game.Playername = "Mary";
     w.game.RecordHistory = true;
   }
@@ -42,8 +53,8 @@ struct QuitCase {
 
 TEST_F(HistoryTest, QuitAddsTodayAndLeavesOneRecordPerDateAtItsLastPlace) {
   const QuitCase cases[] = {
-      {"first recording", std::nullopt, 12, 0, "12/13/2026     12            0 \r\n"},
-      {"two runs on one day", "12/13/2026     2             1 \r\n", 1, 3, "12/13/2026     3             4 \r\n"},
+      {"first recording", std::nullopt, 12, 0, "13-Dec-2026    12            0 \r\n"},
+      {"two runs on one day", "13-Dec-2026    2             1 \r\n", 1, 3, "13-Dec-2026    3             4 \r\n"},
       {"a date whose records are apart",
        "12/11/2026     1             0 \r\n"
        "12/12/2026     0             2 \r\n"
@@ -51,7 +62,7 @@ TEST_F(HistoryTest, QuitAddsTodayAndLeavesOneRecordPerDateAtItsLastPlace) {
        1, 0,
        "12/12/2026     0             2 \r\n"
        "12/11/2026     3             2 \r\n"
-       "12/13/2026     1             0 \r\n"},
+       "13-Dec-2026    1             0 \r\n"},
       {"nothing won or lost: an existing file is still tidied",
        "12/11/2026     1             0 \r\n"
        "12/11/2026     0             0 \r\n"
@@ -61,7 +72,7 @@ TEST_F(HistoryTest, QuitAddsTodayAndLeavesOneRecordPerDateAtItsLastPlace) {
        "12/12/2026     0             2 \r\n"
        "12/11/2026     1             1 \r\n"},
       {"nothing won or lost and no file: none is made", std::nullopt, 0, 0, std::nullopt},
-      {"only losses count too", std::nullopt, 0, 2, "12/13/2026     0             2 \r\n"},
+      {"only losses count too", std::nullopt, 0, 2, "13-Dec-2026    0             2 \r\n"},
       {"lines that cannot be read are kept in their place",
        "12/11/2026     1             0 \r\n"
        "\x01\x02garbage\r\n"
@@ -71,7 +82,7 @@ TEST_F(HistoryTest, QuitAddsTodayAndLeavesOneRecordPerDateAtItsLastPlace) {
        "12/10/2026ABCD 1             0 \r\n"
        "12/09/2026     1000000000    0 \r\n"
        "\r\n"
-       "12/13/2026     1             1 \r\n",
+       "13-Dec-2026    1             1 \r\n",
        1, 0,
        "12/11/2026     1             0 \r\n"
        "\x01\x02garbage\r\n"
@@ -81,7 +92,7 @@ TEST_F(HistoryTest, QuitAddsTodayAndLeavesOneRecordPerDateAtItsLastPlace) {
        "12/10/2026ABCD 1             0 \r\n"
        "12/09/2026     1000000000    0 \r\n"
        "\r\n"
-       "12/13/2026     2             1 \r\n"},
+       "13-Dec-2026    2             1 \r\n"},
   };
   for (const QuitCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -100,8 +111,8 @@ TEST_F(HistoryTest, QuitAddsTodayAndLeavesOneRecordPerDateAtItsLastPlace) {
     }
     EXPECT_TRUE(w.dialogs.messageBoxes.empty());
   }
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1)
-      << "nothing is left beside the history file";
+  EXPECT_EQ(testing::NamesIn(folder.path()), (std::vector<std::string>{".Mary.tot.lock", "Mary.tot"}))
+      << "nothing but the history's lock is left beside the history file";
 }
 
 TEST_F(HistoryTest, QuitWithoutRecordingTouchesNothing) {
@@ -133,7 +144,8 @@ TEST_F(HistoryTest, AFailedRewriteKeepsTheHistoryAndStillEnds) {
       },
       ::testing::ExitedWithCode(0), "");
   EXPECT_EQ(ReadBytes(file()), earlier);
-  EXPECT_EQ(testing::NamesIn(folder.path()), std::vector<std::string>{"Mary.tot"}) << "no new file is left behind";
+  EXPECT_EQ(testing::NamesIn(folder.path()), (std::vector<std::string>{".Mary.tot.lock", "Mary.tot"}))
+      << "no new file is left behind";
 }
 
 TEST_F(HistoryTest, AHistoryThatCannotBeReadIsNeverWrittenOver) {
@@ -150,7 +162,7 @@ TEST_F(HistoryTest, QuitWorksInTheMiddleOfAPause) {
   w.clock.After(0.1, [this] { MenuQuit(w.game); });
   Pause(w.game, 0.5);
   EXPECT_EQ(w.system.ended, 1);
-  EXPECT_EQ(ReadBytes(file()), "12/13/2026     1             0 \r\n");
+  EXPECT_EQ(ReadBytes(file()), "13-Dec-2026    1             0 \r\n");
 }
 
 TEST_F(HistoryTest, TheListingShowsEveryRecordInItsFixedColumns) {
@@ -187,6 +199,148 @@ TEST_F(HistoryTest, EachPlayerHasAFileOfHisOwn) {
   MenuQuit(w.game);
   EXPECT_TRUE(std::filesystem::exists(folder.File("John.tot")));
   EXPECT_FALSE(fileExists());
+}
+
+TEST_F(HistoryTest, TheDayIsTheOneTheGamesWereCountedOnInTheGamesOwnForm) {
+  // Counted before midnight, quit after it.
+  w.game.GamesWon = 1;
+  w.game.DayOfPlay = "13-Dec-2026";
+  w.system.today = {2026, 12, 14};
+  MenuQuit(w.game);
+  EXPECT_EQ(ReadBytes(file()), "13-Dec-2026    1             0 \r\n");
+
+  const struct {
+    CalendarDate date;
+    const char* text;
+  } days[] = {
+      {{2026, 12, 13}, "13-Dec-2026"},
+      {{2027, 1, 1}, "1-Jan-2027"},
+      {{1999, 7, 31}, "31-Jul-1999"},
+      {{0, 0, 0}, "1-Jan-1"},            // a clock gone wrong still gives a date
+      {{123456, 99, -4}, "1-Dec-9999"},  // that fits its zone
+  };
+  for (const auto& day : days) {
+    EXPECT_EQ(DayOfPlayText(day.date.year, day.date.month, day.date.day), day.text);
+  }
+}
+
+// Every line kept keeps its bytes, line end included; a merged date is written
+// anew; today's record is the only growth.
+TEST(HistoryRecords, TidyingKeepsTheBytesOfEveryLineItKeeps) {
+  const std::optional<HistoryRecord> win = HistoryRecord{"13-Dec-2026", 1, 0};
+  const struct {
+    const char* name;
+    std::string before;
+    std::optional<HistoryRecord> today;
+    std::string after;
+  } cases[] = {
+      {"bare line feeds stay bare", "\n\n12/11/2026     1             0 \n\n", win,
+       "\n\n12/11/2026     1             0 \n\n13-Dec-2026    1             0 \r\n"},
+      {"a last line without its end gets one before today's", "12/11/2026     1             0", win,
+       "12/11/2026     1             0\r\n13-Dec-2026    1             0 \r\n"},
+      {"a lone carriage return stays", "note\r\rx\n", std::nullopt, "note\r\rx\n"},
+      {"a record written another way stays as it was", "12/11/2026  1  0  oops\n12/12/2026     4             2\n",
+       std::nullopt, "12/11/2026  1  0  oops\n12/12/2026     4             2\n"},
+      {"a merged date is written anew at its last place",
+       "12/11/2026     1             0\n12/12/2026     0             2\n12/11/2026     2             0\n", std::nullopt,
+       "12/12/2026     0             2\n12/11/2026     3             0 \r\n"},
+      {"today merges into its earlier record", "13-Dec-2026    2             2 \n", win,
+       "13-Dec-2026    3             2 \r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string after = TidyHistory(c.before, c.today);
+    EXPECT_EQ(after, c.after);
+    EXPECT_EQ(TidyHistory(after, std::nullopt), after) << "tidying twice changes nothing";
+  }
+}
+
+// Centuries of history, or a file of junk, is read, merged and written in
+// time and memory that grow with its size alone. Measured on a run of the
+// helper below, a process of its own.
+TEST(HistoryRecords, AHugeHistoryIsRecordedQuicklyInBoundedMemory) {
+  TempFolder folder;
+  const std::string path = folder.File("Mary.tot");
+  constexpr std::size_t kSize = 20 * 1024 * 1024;
+  WriteBytes(path, std::string(kSize, '\n'));
+  const std::string command = "ZARVANE_HISTORY='" + path + "' exec /proc/" + std::to_string(getpid()) +
+                              "/exe --gtest_also_run_disabled_tests"
+                              " --gtest_filter=HistoryRecords.DISABLED_RecordIn >/dev/null 2>&1";
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  pid_t done = 0;
+  // On a loaded machine too; it took minutes and gigabytes when it was quadratic.
+  while ((done = wait4(child, &status, WNOHANG, &usage)) == 0 &&
+         std::chrono::steady_clock::now() - start < std::chrono::seconds(30)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  if (done == 0) {
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    FAIL() << "recording a 20 MiB history took more than 30 seconds";
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+  EXPECT_LT(seconds, 10.0);
+  // The helper's own start costs some; the file may be held about three times over.
+  const double peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  EXPECT_LT(peakMiB, 4 * 20 + 60) << "peak resident memory in MiB";
+  const std::string after = ReadBytes(path);
+  EXPECT_EQ(after.size(), kSize + std::string("13-Dec-2026    1             0 \r\n").size())
+      << "the file grew by more than today's record";
+  EXPECT_EQ(after.find_first_not_of('\n'), kSize) << "every line feed stays as it was";
+  std::cout << "recorded in " << seconds << " s, peak " << peakMiB << " MiB\n";
+}
+
+TEST(HistoryRecords, DISABLED_RecordIn) {
+  const char* path = std::getenv("ZARVANE_HISTORY");
+  ASSERT_NE(path, nullptr);
+  std::string problem;
+  ASSERT_TRUE(RecordInHistory(path, HistoryRecord{"13-Dec-2026", 1, 0}, problem)) << problem;
+}
+
+TEST_F(HistoryTest, TheListingOfALongHistoryShowsTheNewestDaysAndCountsTheOthers) {
+  std::string history;
+  for (int day = 1; day <= 1000; ++day) {
+    std::string date(1, 'd');
+    date += std::to_string(day);
+    history += PrintZoneLine().Text(date).Integer(day).Integer(1).Finish();
+  }
+  WriteBytes(file(), history);
+  MenuGameHistory(w.game);
+  ASSERT_EQ(w.dialogs.messageBoxes.size(), 1u);
+  const std::string& text = w.dialogs.messageBoxes[0].text;
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), static_cast<long>(3 + 1 + kListedDays)) << text;
+  EXPECT_NE(text.find("(980 earlier days are not shown)\r"), std::string::npos) << text;
+  EXPECT_EQ(text.find("  d980 "), std::string::npos) << "an older day is left out";
+  EXPECT_NE(text.find("  d981 "), std::string::npos) << text;
+  const std::string newest = "  d1000" + std::string(23, ' ') + "1000" + std::string(24, ' ') + "1\r";
+  EXPECT_EQ(text.substr(text.size() - newest.size()), newest) << "the newest day comes last";
+
+  // Sixteen megabytes of records are listed at once.
+  std::string big;
+  while (big.size() < 16u * 1024 * 1024) big += history;
+  const auto start = std::chrono::steady_clock::now();
+  const std::string listing = HistoryListing("Mary", big);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_NE(listing.find("  d1000 "), std::string::npos);
+}
+
+TEST_F(HistoryTest, AHistoryThatCannotBeReadIsReported) {
+  std::filesystem::create_directory(file());
+  MenuGameHistory(w.game);
+  ASSERT_EQ(w.dialogs.messageBoxes.size(), 1u);
+  const auto& box = w.dialogs.messageBoxes[0];
+  EXPECT_EQ(box.style, kMessageStop);
+  EXPECT_NE(box.text.find(file()), std::string::npos) << box.text;
+  EXPECT_NE(box.text.find("folder"), std::string::npos) << box.text;
 }
 
 TEST(HistoryRecords, CountsThatWouldLeaveTheirZoneAreKeptWithin) {

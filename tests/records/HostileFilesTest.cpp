@@ -1,8 +1,16 @@
 // The game's own files against what another program or user may put in their
 // way: pipes, planted links, a second copy of the game, a power cut.
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <iostream>
 
 #include <chrono>
 #include <cstdlib>
@@ -18,6 +26,8 @@
 #include "records/Quit.h"
 #include "records/RecordFiles.h"
 #include "records/SavedGame.h"
+#include "records/SavedGameFile.h"
+#include "Driving.h"
 
 namespace zarvane {
 namespace {
@@ -127,9 +137,9 @@ TEST(HostileFiles, ALinkedFileIsWrittenThroughAndKeepsItsLinkAndPermissions) {
 
   EXPECT_TRUE(w.dialogs.messageBoxes.empty());
   EXPECT_TRUE(fs::is_symlink(link)) << "the link stays a link";
-  EXPECT_EQ(ReadBytes(real), "12/11/2026     1             0 \r\n12/13/2026     0             2 \r\n");
+  EXPECT_EQ(ReadBytes(real), "12/11/2026     1             0 \r\n13-Dec-2026    0             2 \r\n");
   EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  EXPECT_EQ(NamesIn(folder.File("real")), std::vector<std::string>{"Mary.tot"});
+  EXPECT_EQ(NamesIn(folder.File("real")), (std::vector<std::string>{".Mary.tot.lock", "Mary.tot"}));
 
   // A saved game through a link that points at nothing yet makes the file it names.
   const std::string dangling = folder.File("game.txt");
@@ -195,12 +205,184 @@ TEST(HostileFiles, ALineQuitCannotReadIsKeptAndTheListingCountsIt) {
             "12/12/2026     99999999999   0 \r\n"
             "a note the player typed\r\n"
             "12/11/2026     1             1 \r\n"
-            "12/13/2026     1             0 \r\n");
+            "13-Dec-2026    1             0 \r\n");
 
   MenuGameHistory(w.game);
   ASSERT_EQ(w.dialogs.messageBoxes.size(), 1u);
   const std::string& text = w.dialogs.messageBoxes[0].text;
   EXPECT_NE(text.find("2 lines of the file could not be read."), std::string::npos) << text;
+}
+
+// Another local user, for what only another user can do. Made with useradd
+// when missing, which needs root; without it the tests say so and skip.
+struct Neighbour {
+  uid_t uid = 0;
+  gid_t gid = 0;
+  // Runs a shell command as the neighbour; its exit status.
+  int Run(const std::string& command) const {
+    return std::system(("setpriv --reuid=" + std::to_string(uid) + " --regid=" + std::to_string(gid) +
+                        " --clear-groups sh -c '" + command + "' >/dev/null 2>&1")
+                           .c_str());
+  }
+};
+
+std::optional<Neighbour> TheNeighbour(std::string& why) {
+  if (::geteuid() != 0) {
+    why = "a second local user can only be made and played as by root; run the tests as root to try this";
+    return std::nullopt;
+  }
+  const char* const name = "zarvane-neighbour";
+  if (::getpwnam(name) == nullptr) {
+    std::system("useradd --system --no-create-home --shell /usr/sbin/nologin zarvane-neighbour >/dev/null 2>&1");
+  }
+  const passwd* user = ::getpwnam(name);
+  if (user == nullptr) {
+    why = "useradd could not make the second local user zarvane-neighbour";
+    return std::nullopt;
+  }
+  return Neighbour{user->pw_uid, user->pw_gid};
+}
+
+TEST(HostileFiles, AnotherUserCanNeitherTakeNorHoldUpTheHistorysLock) {
+  std::string why;
+  const auto neighbour = TheNeighbour(why);
+  if (!neighbour) GTEST_SKIP() << why;
+  TempFolder folder;
+  fs::permissions(folder.path(), fs::perms(0755));
+  const std::string history = folder.File("Mary.tot");
+  WriteBytes(history, "12/11/2026     1             0 \r\n");
+
+  // The neighbour locks the folder, as the game once did, and keeps it.
+  const pid_t holder = fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    setpgid(0, 0);
+    const std::string uid = "--reuid=" + std::to_string(neighbour->uid);
+    const std::string gid = "--regid=" + std::to_string(neighbour->gid);
+    execlp("setpriv", "setpriv", uid.c_str(), gid.c_str(), "--clear-groups", "flock", folder.path().c_str(), "sleep",
+           "60", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  auto folderHeld = [&] {
+    const int fd = ::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY);
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);
+    return held;
+  };
+  for (int i = 0; i < 500 && !folderHeld(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(folderHeld()) << "the neighbour's flock did not start";
+
+  FakeWorld w;
+  w.system.historyFolder = folder.path();
+  w.game.Playername = "Mary";
+  w.game.RecordHistory = true;
+  w.game.GamesWon = 1;
+  const auto start = std::chrono::steady_clock::now();
+  MenuQuit(w.game);
+  const auto took = std::chrono::steady_clock::now() - start;
+  kill(-holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+
+  EXPECT_LT(took, std::chrono::seconds(2)) << "Quit waited for the neighbour";
+  EXPECT_TRUE(w.dialogs.messageBoxes.empty()) << w.dialogs.messageBoxes[0].text;
+  EXPECT_EQ(ReadBytes(history), "12/11/2026     1             0 \r\n13-Dec-2026    1             0 \r\n");
+
+  // The history's own lock is the player's alone: the neighbour cannot even open it.
+  const std::string lock = HistoryLock::LockFileOf(history);
+  struct stat info {};
+  ASSERT_EQ(::lstat(lock.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISREG(info.st_mode));
+  EXPECT_EQ(info.st_uid, ::geteuid());
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  EXPECT_NE(neighbour->Run("flock -n " + lock + " true"), 0) << "the neighbour took the player's lock";
+}
+
+TEST(HostileFiles, ASaveNeverFollowsALinkAnotherUserPlantedInASharedFolder) {
+  std::string why;
+  const auto neighbour = TheNeighbour(why);
+  if (!neighbour) GTEST_SKIP() << why;
+  TempFolder home, shared;
+  // Sticky and writable by all, as /tmp.
+  fs::permissions(shared.path(), fs::perms(01777));
+  const std::string profile = home.File("profile");
+  WriteBytes(profile, "the player's own settings");
+  const std::string planted = shared.File("game.txt");
+  ASSERT_EQ(neighbour->Run("ln -s " + profile + " " + planted), 0);
+  ASSERT_TRUE(fs::is_symlink(planted));
+
+  FakeWorld w;
+  testing::StartWithName(w, "mary");
+  w.dialogs.fileAnswers.push_back(planted);  // the file dialog asked before replacing, and the player said Yes
+  MenuSaveGame(w.game);
+  ASSERT_EQ(w.dialogs.messageBoxes.size(), 1u);
+  EXPECT_NE(w.dialogs.messageBoxes[0].text.find("another user"), std::string::npos) << w.dialogs.messageBoxes[0].text;
+  EXPECT_EQ(ReadBytes(profile), "the player's own settings");
+  EXPECT_TRUE(fs::is_symlink(planted));
+
+  // A link of the player's own in the same folder is followed.
+  const std::string mine = shared.File("mine.txt");
+  fs::create_symlink(home.File("kept.txt"), mine);
+  WriteBytes(home.File("kept.txt"), "an older game");
+  w.dialogs.messageBoxes.clear();
+  w.dialogs.fileAnswers.push_back(mine);
+  MenuSaveGame(w.game);
+  EXPECT_TRUE(w.dialogs.messageBoxes.empty());
+  EXPECT_EQ(ReadBytes(home.File("kept.txt")), WriteSavedGame(w.game.record()));
+}
+
+TEST(HostileFiles, ALinkToNoFileAsksBeforeASaveMakesOne) {
+  TempFolder folder;
+  const std::string link = folder.File("game.txt");
+  fs::create_symlink(folder.File("elsewhere.txt"), link);
+  FakeWorld w;
+  testing::StartWithName(w, "mary");
+  w.dialogs.fileAnswers.push_back(link);
+  w.dialogs.yesNoAnswers.push_back(false);
+  MenuSaveGame(w.game);
+  ASSERT_EQ(w.dialogs.questions.size(), 1u);
+  EXPECT_NE(w.dialogs.questions[0].text.find("does not exist"), std::string::npos) << w.dialogs.questions[0].text;
+  EXPECT_FALSE(fs::exists(folder.File("elsewhere.txt")));
+  EXPECT_TRUE(w.dialogs.messageBoxes.empty());
+
+  w.dialogs.fileAnswers.push_back(link);
+  w.dialogs.yesNoAnswers.push_back(true);
+  MenuSaveGame(w.game);
+  EXPECT_EQ(w.dialogs.questions.size(), 2u);
+  EXPECT_EQ(ReadBytes(folder.File("elsewhere.txt")), WriteSavedGame(w.game.record()));
+
+  // An existing file asks nothing more than the file dialog did.
+  w.dialogs.fileAnswers.push_back(link);
+  MenuSaveGame(w.game);
+  EXPECT_EQ(w.dialogs.questions.size(), 2u);
+}
+
+// A device in the file's place is recognised without being opened: opening
+// some devices does something (a tape rewinds, a modem hangs up).
+TEST(HostileFiles, ADeviceIsNeverOpenedToLearnWhatItIs) {
+  if (::geteuid() != 0) GTEST_SKIP() << "making a device node needs root";
+  TempFolder folder;
+  const std::string device = folder.File("game.txt");
+  ASSERT_EQ(::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);  // the null device
+  const std::string log = folder.File("strace.log");
+  const std::string command = "ASAN_OPTIONS=detect_leaks=0 ZARVANE_DEVICE='" + device +
+                              "' strace -f -qq -e trace=open,openat -o '" + log + "' /proc/" +
+                              std::to_string(getpid()) +
+                              "/exe --gtest_also_run_disabled_tests"
+                              " --gtest_filter=HostileFiles.DISABLED_TryTheDevice >/dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  const std::string calls = ReadBytes(log);
+  EXPECT_EQ(calls.find(device), std::string::npos) << calls;
+}
+
+TEST(HostileFiles, DISABLED_TryTheDevice) {
+  const char* device = std::getenv("ZARVANE_DEVICE");
+  ASSERT_NE(device, nullptr);
+  std::string problem;
+  EXPECT_FALSE(ReadWholeFile(device, 1000, problem));
+  EXPECT_NE(problem.find("device"), std::string::npos) << problem;
+  problem.clear();
+  EXPECT_FALSE(ReplaceFile(device, "a game", problem));
+  EXPECT_NE(problem.find("device"), std::string::npos) << problem;
 }
 
 // A save reaches the disk before it takes the old file's place, and the
@@ -213,7 +395,7 @@ TEST(HostileFiles, ASaveIsOnTheDiskBeforeItReplacesTheOldFile) {
   const std::string log = folder.File("strace.log");
   // LeakSanitizer cannot work under a tracer; the sanitizer build runs this too.
   const std::string command = "ASAN_OPTIONS=detect_leaks=0 ZARVANE_REPLACE_TARGET='" + target +
-                              "' strace -f -qq -e trace=openat,fsync,rename -o '" + log + "' /proc/" +
+                              "' strace -f -qq -e trace=openat,fsync,linkat,rename,umask -o '" + log + "' /proc/" +
                               std::to_string(getpid()) +
                               "/exe --gtest_also_run_disabled_tests"
                               " --gtest_filter=HostileFiles.DISABLED_ReplaceTheTarget >/dev/null 2>&1";
@@ -229,13 +411,63 @@ TEST(HostileFiles, ASaveIsOnTheDiskBeforeItReplacesTheOldFile) {
     std::smatch parts;
     if (!std::regex_match(line, parts, call)) continue;
     const std::string name = parts[2], arguments = parts[3];
-    if (name == "fsync" || name == "rename") calls.push_back(name);
+    if (name == "fsync" || name == "rename" || name == "umask") calls.push_back(name);
+    if (name == "linkat" && arguments.find(".game.txt.zarvane-") != std::string::npos) calls.push_back("name");
+    if (name == "openat" && arguments.find("O_TMPFILE") != std::string::npos) calls.push_back("create unnamed");
     if (name == "openat" && arguments.find(".game.txt.zarvane-") != std::string::npos &&
         arguments.find("O_EXCL") != std::string::npos) {
       calls.push_back("create exclusively");
     }
   }
-  EXPECT_EQ(calls, (std::vector<std::string>{"create exclusively", "fsync", "rename", "fsync"}));
+  // Unnamed until just before the rename where the file system allows; the
+  // umask, which other threads may rely on, is never touched.
+  if (!calls.empty() && calls[0] == "create unnamed") {
+    EXPECT_EQ(calls, (std::vector<std::string>{"create unnamed", "fsync", "name", "rename", "fsync"}));
+  } else {
+    EXPECT_EQ(calls, (std::vector<std::string>{"create exclusively", "fsync", "rename", "fsync"}));
+  }
+}
+
+// Runs the helper that replaces target under strace, which kills it at the
+// given call (strace's syntax, as "rename" or "fsync:when=1").
+void KillTheSaveAt(const std::string& target, const std::string& call) {
+  const std::string command = "ASAN_OPTIONS=detect_leaks=0 ZARVANE_REPLACE_TARGET='" + target +
+                              "' strace -f -qq -o /dev/null -e trace=" + call.substr(0, call.find(':')) + " -e inject=" + call +
+                              ":signal=KILL /proc/" +
+                              std::to_string(getpid()) +
+                              "/exe --gtest_also_run_disabled_tests"
+                              " --gtest_filter=HostileFiles.DISABLED_ReplaceTheTarget >/dev/null 2>&1";
+  const int status = std::system(command.c_str());
+  // strace reports the helper's death by its signal as its own.
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << "the helper was not killed: " << command;
+}
+
+TEST(HostileFiles, ASaveKilledHalfWayLeavesTheOldFileAndNoTemporaryForGood) {
+  TempFolder folder;
+  const std::string target = folder.File("game.txt");
+  const std::string other = folder.File("other.txt");
+  WriteBytes(target, "an older game");
+  WriteBytes(other, "another game");
+
+  // Killed while the new file is flushed: it has no name yet where the file
+  // system allows, and goes with the process.
+  KillTheSaveAt(target, "fsync:when=1");
+  EXPECT_EQ(ReadBytes(target), "an older game");
+  std::vector<std::string> names = NamesIn(folder.path());
+  if (names.size() > 2) std::cout << "this file system has no unnamed files: " << names[0] << " is left for now\n";
+
+  // Killed at the rename itself, when the new file has its name.
+  KillTheSaveAt(target, "rename");
+  EXPECT_EQ(ReadBytes(target), "an older game");
+
+  // A save of another file leaves that file's temporaries alone; the next
+  // save of the same file removes them.
+  std::string problem;
+  ASSERT_TRUE(ReplaceFile(other, "another game, later", problem)) << problem;
+  EXPECT_GT(NamesIn(folder.path()).size(), 2u) << "the killed save left its named temporary";
+  ASSERT_TRUE(ReplaceFile(target, "the newest game", problem)) << problem;
+  EXPECT_EQ(ReadBytes(target), "the newest game");
+  EXPECT_EQ(NamesIn(folder.path()), (std::vector<std::string>{"game.txt", "other.txt"}));
 }
 
 TEST(HostileFiles, DISABLED_ReplaceTheTarget) {

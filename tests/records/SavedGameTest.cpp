@@ -817,6 +817,29 @@ const Unreachable kUnreachable[] = {
        return s;
      },
      "before the set domino"},
+    {"both sides holding their seven before the draw for who plays first",
+     [] {
+       GameState s = DealUnderWay();
+       s.GameStatus = kWaitingForFirstDraw;
+       s.PlayerHasSeven = s.ComputerHasSeven = true;
+       return s;
+     },
+     "before the draw"},
+    {"a score before the draw for who plays first",
+     [] {
+       GameState s = DealUnderWay();
+       s.GameStatus = kWaitingForFirstDraw;
+       s.PlayerHasSeven = false;
+       return s;
+     },
+     "PlayerScore"},
+    {"the deal with a set domino on the board that is also in the boneyard",
+     [] {
+       GameState s = DealUnderWay();
+       WriteSetDominoRows(s, 6, 6);
+       return s;
+     },
+     "before the set domino"},
     {"a set domino awaited from the player while the computer starts",
      [] {
        GameState s = DealUnderWay();
@@ -850,6 +873,40 @@ TEST(SavedGamePosition, OnlyPositionsThatPlayCanReachOpen) {
     const SavedGameRead read = ReadSavedGame(WriteSavedGame(c.build()), GameState{});
     EXPECT_FALSE(read.game);
     EXPECT_NE(read.problem.find(c.named), std::string::npos) << read.problem;
+  }
+}
+
+// Ties in the draw for who plays first can take every domino from the
+// boneyard: such a game opens with its name and options and a fresh deal,
+// and the player is told.
+TEST(SavedGamePosition, ABoneYardDrawnAwayByTiesIsDealtAfreshOnOpening) {
+  for (int fullSlots : {0, 1}) {
+    SCOPED_TRACE(std::to_string(fullSlots) + " full slots");
+    GameState s = DealUnderWay();
+    s.GameStatus = kWaitingForFirstDraw;
+    s.Playerdom = 0;
+    s.PlayerScore = 0;
+    s.PlayerHasSeven = false;
+    s.PlayAtExpertLevel = true;
+    for (int slot = fullSlots + 1; slot <= kSetSize; ++slot) s.BoneYardArray(slot, 1) = s.BoneYardArray(slot, 2) = kEmptied;
+    TempFolder folder;
+    WriteBytes(folder.File("ties.txt"), WriteSavedGame(s));
+    FakeWorld w;
+    testing::StartWithName(w, "john");
+    w.dialogs.fileAnswers.push_back(folder.File("ties.txt"));
+    MenuOpenGame(w.game);
+    ASSERT_EQ(w.dialogs.messageBoxes.size(), 1u);
+    EXPECT_NE(w.dialogs.messageBoxes[0].text.find("dealt afresh"), std::string::npos);
+    EXPECT_EQ(w.game.Playername, "Mary");
+    EXPECT_TRUE(w.game.PlayAtExpertLevel);
+    EXPECT_EQ(w.game.GameStatus, kWaitingForFirstDraw);
+    int full = 0;
+    for (int slot = 1; slot <= kSetSize; ++slot) full += w.game.BoneYardArray(slot, 1) < kEmptied ? 1 : 0;
+    EXPECT_EQ(full, kSetSize);
+    // And the game goes on: the draw for who plays first can be made.
+    testing::ClickBoneYardSlot(w.game, 1);
+    EXPECT_TRUE(w.game.GameStatus != kWaitingForFirstDraw || w.game.BoneYardArray(1, 1) == kEmptied)
+        << "the draw was not made";
   }
 }
 

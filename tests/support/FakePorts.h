@@ -169,6 +169,12 @@ class FakeDialogs : public Dialogs {
   void ShowResult(ResultWindow window, const ResultTexts& texts) override;
   void MessageBox(const std::string& text, const std::string& title, int style) override;
   std::optional<std::string> ChooseFile(bool saving, const FileDialogSettings& settings) override;
+  bool AskYesNo(const std::string& text, const std::string& title) override {
+    questions.push_back({text, title, 0});
+    const bool yes = !yesNoAnswers.empty() && yesNoAnswers.front();
+    if (!yesNoAnswers.empty()) yesNoAnswers.pop_front();
+    return yes;
+  }
   void SetConditionBox(ConditionBox box, bool checked) override {
     if (keeps_) boxes[box] = checked;
   }
@@ -188,6 +194,8 @@ class FakeDialogs : public Dialogs {
   std::function<void()> whileMessageShown;
   std::deque<std::optional<std::string>> fileAnswers;  // nothing left: cancel
   std::vector<FileRequest> fileRequests;
+  std::vector<Message> questions;
+  std::deque<bool> yesNoAnswers;  // nothing left: No
   std::map<ConditionBox, bool> boxes;
   std::map<ConditionBox, std::string> captions;
   std::function<void()> whileConditionsShown;
@@ -264,13 +272,13 @@ class FakeSystem : public System {
   std::string ProgramFolder() override { return programFolder; }
   std::string HistoryFolder() override { return historyFolder.empty() ? programFolder : historyFolder; }
   std::string SavedGamesFolder() override { return savedGamesFolder.empty() ? programFolder : savedGamesFolder; }
-  std::string TodayShortDate() override { return today; }
+  CalendarDate Today() override { return today; }
   void EndProgram() override { ++ended; }
 
   std::string programFolder = "/tmp";
   std::string historyFolder;
   std::string savedGamesFolder;
-  std::string today = "12/13/2026";
+  CalendarDate today{2026, 12, 13};
   int ended = 0;
 };
 

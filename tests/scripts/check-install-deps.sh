@@ -57,7 +57,8 @@ vnc=(tigervnc-standalone-server tigervnc-tools xauth)
 tools=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev xvfb xauth xdotool imagemagick
   x11-utils python3 strace dbus-daemon at-spi2-core python3-pyatspi
   tigervnc-standalone-server tigervnc-tools tigervnc-viewer desktop-file-utils appstream
-  groff-base librsvg2-bin dpkg-dev file)
+  groff-base lintian)
+package=(librsvg2-bin dpkg-dev file)
 
 : >"$work/installed"
 : >"$work/unknown"
@@ -68,14 +69,17 @@ run WAYLAND_DISPLAY=wayland-0
 check "run on a Wayland desktop: and Qt's Wayland platform" asked "${base[@]}" qt6-wayland
 run
 check "run without a desktop: and the VNC server with its tools" asked "${base[@]}" "${vnc[@]}"
+set_name=(package)
+run
+check "package, even without a desktop: the build packages and the packaging tools" asked "${base[@]}" "${package[@]}"
 check "every install is without recommends" bash -c "! grep '^install' '$work/apt.log' | grep -qv -- --no-install-recommends"
 
 set_name=(test)
 run DISPLAY=:0
-check "test: the run set and the test tools" asked "${base[@]}" "${tools[@]}"
+check "test: the run and package sets and the test tools" asked "${base[@]}" "${package[@]}" "${tools[@]}"
 set_name=()
 run DISPLAY=:0
-check "no set named: the test set" asked "${base[@]}" "${tools[@]}"
+check "no set named: the test set" asked "${base[@]}" "${package[@]}" "${tools[@]}"
 
 # A release without the runtime's own package: the runtime comes with clang.
 echo libclang-rt-dev >"$work/unknown"
@@ -83,7 +87,7 @@ set_name=(test)
 run DISPLAY=:0
 without_runtime=()
 for p in "${tools[@]}"; do [ "$p" = libclang-rt-dev ] || without_runtime+=("$p"); done
-check "no libclang-rt-dev offered: clang alone" asked "${base[@]}" "${without_runtime[@]}"
+check "no libclang-rt-dev offered: clang alone" asked "${base[@]}" "${package[@]}" "${without_runtime[@]}"
 : >"$work/unknown"
 
 # A fresh system: the choice between two names waits for apt's lists.
@@ -98,7 +102,7 @@ run DISPLAY=:0
 check "clang installed: libclang-rt-dev still asked for" grep -qx libclang-rt-dev "$work/asked"
 
 # Everything in place: apt is not even asked to update its lists.
-printf '%s\n' "${base[@]}" "${vnc[@]}" "${tools[@]}" >"$work/installed"
+printf '%s\n' "${base[@]}" "${vnc[@]}" "${package[@]}" "${tools[@]}" >"$work/installed"
 run
 check "second run: exit 0" test $status -eq 0
 check "second run: apt untouched" test ! -s "$work/apt.log"

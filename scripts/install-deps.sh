@@ -55,6 +55,8 @@ if [ "$set_name" = test ]; then
     # The installed layout, the desktop entry, the software-centre data, the manual page and
     # Debian's checks of the package.
     desktop-file-utils appstream groff-base lintian
+    # The sources' format check (scripts/format.sh).
+    clang-format
   )
 fi
 

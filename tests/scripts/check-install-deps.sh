@@ -57,7 +57,7 @@ vnc=(tigervnc-standalone-server tigervnc-tools xauth)
 tools=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev xvfb xauth xdotool imagemagick
   x11-utils python3 strace dbus-daemon at-spi2-core python3-pyatspi
   tigervnc-standalone-server tigervnc-tools tigervnc-viewer desktop-file-utils appstream
-  groff-base lintian)
+  groff-base lintian clang-format)
 package=(librsvg2-bin dpkg-dev file)
 
 : >"$work/installed"

@@ -92,6 +92,10 @@ if root.find("description") is None or not list(root.find("description")):
     problems.append("no description")
 if version not in [r.get("version") for r in root.findall("releases/release")]:
     problems.append("no release %s" % version)
+if root.findtext("project_license", "") != "MIT":
+    problems.append("the project's licence is not given as MIT")
+if cid != cid.lower():
+    problems.append("id %r has upper case letters" % cid)
 rating = root.find("content_rating")
 if rating is None or not (rating.get("type") or "").startswith("oars-"):
     problems.append("no OARS content rating")
@@ -106,6 +110,8 @@ sys.exit(1 if problems else 0)
 PY
     status=$?
     check "the metainfo carries what a software centre shows" test $status -eq 0
+    check "appstreamcli raises no pedantic point about the id" \
+      bash -c "! appstreamcli validate --no-net --pedantic '$metainfo' | grep -q 'cid-'"
     [ $status -eq 0 ] || cat "$work/fields"
     finish "metainfo"
     ;;

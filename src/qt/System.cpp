@@ -25,9 +25,7 @@ QString PlayersFilesFolder(const QString& programFolder) {
 
 std::string System::ProgramFolder() { return QCoreApplication::applicationDirPath().toStdString(); }
 
-std::string System::HistoryFolder() {
-  return PlayersFilesFolder(QCoreApplication::applicationDirPath()).toStdString();
-}
+std::string System::HistoryFolder() { return PlayersFilesFolder(QCoreApplication::applicationDirPath()).toStdString(); }
 
 std::string System::SavedGamesFolder() {
   return PlayersFilesFolder(QCoreApplication::applicationDirPath()).toStdString();

@@ -74,24 +74,23 @@ TEST_P(PlayersFilesFolderTest, GoesWhereTheProgramsOriginSays) {
     EXPECT_EQ(folder, program);
     return;
   }
-  const QString expected = c.xdgDataHomeSet ? dataHome + QStringLiteral("/zarvane")
-                                            : home + QStringLiteral("/.local/share/zarvane");
+  const QString expected =
+      c.xdgDataHomeSet ? dataHome + QStringLiteral("/zarvane") : home + QStringLiteral("/.local/share/zarvane");
   EXPECT_EQ(QDir::cleanPath(folder), QDir::cleanPath(expected));
   EXPECT_TRUE(QFileInfo(expected).isDir()) << "the data folder is made when missing";
   EXPECT_EQ(QDir(program).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), c.marker == Marker::None ? 0 : 1)
       << "nothing is made in the program's folder";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Origins, PlayersFilesFolderTest,
-    ::testing::Values(
-        // A build folder: as the game has always done, its files lie beside it.
-        Case{"BuildFolder", Marker::File, true, true},
-        // Installed: the program's folder is the system's, writable or not (as for root).
-        Case{"InstalledWithXdgDataHome", Marker::None, true, false},
-        Case{"InstalledWithoutXdgDataHome", Marker::None, false, false},
-        // Only a plain file marks a build folder.
-        Case{"MarkerIsAFolder", Marker::Folder, true, false}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Origins, PlayersFilesFolderTest,
+                         ::testing::Values(
+                             // A build folder: as the game has always done, its files lie beside it.
+                             Case{"BuildFolder", Marker::File, true, true},
+                             // Installed: the program's folder is the system's, writable or not (as for root).
+                             Case{"InstalledWithXdgDataHome", Marker::None, true, false},
+                             Case{"InstalledWithoutXdgDataHome", Marker::None, false, false},
+                             // Only a plain file marks a build folder.
+                             Case{"MarkerIsAFolder", Marker::Folder, true, false}),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

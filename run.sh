@@ -50,6 +50,12 @@ if [ -z "$program" ]; then
   cmake --preset game >/dev/null
   # The game, which brings the help document beside it; ./test.sh builds the tests.
   cmake --build --preset game -j "$jobs"
+  # Where the test tools are installed, the tests' folder is configured too (not built), so that
+  # ctest --preset quick builds and runs the quick tests from here on.
+  if [ ! -f build-release/CMakeCache.txt ] &&
+    dpkg-query -W -f='${Status}' libgtest-dev 2>/dev/null | grep -q "install ok installed"; then
+    cmake --preset release >/dev/null 2>&1 || echo "run.sh: the tests' folder build-release/ did not configure" >&2
+  fi
   program=./build/zarvane
 fi
 

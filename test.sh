@@ -4,6 +4,8 @@
 #   ./test.sh           everything: unit, front-end, install, launcher and end-to-end tests, the
 #                       unit tests again under the sanitizers, then the fuzzers
 #   ./test.sh --quick   the unit and front-end tests only (ctest label "quick")
+# Both check the source's format first (scripts/format.sh). Everything is built in build-release/
+# (the release preset), the sanitizer build in build-asan/.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -20,6 +22,8 @@ esac
 ./scripts/install-deps.sh test
 
 jobs=$(nproc 2>/dev/null || echo 2)
+
+./scripts/format.sh --check
 
 cmake --preset release >/dev/null
 if $quick; then

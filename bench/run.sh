@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release, in their own folder) and measures, in one run,
-# each figure against its baseline: start-up, memory, idle cost and the game's
-# own speed. Ends with a table of every figure, its goal and whether it is met;
+# each figure against its baseline: start-up, memory, idle cost, the game's
+# own speed, and the player's first build (the game preset from clean, no ccache). Ends with a table of every figure, its goal and whether it is met;
 # a figure shown for information only says so.
 #
 #   bench/run.sh [RUNS]    RUNS: start-up runs of each program (at least 10, default 21)
@@ -32,6 +32,8 @@ say "== Building (Release) in $build"
 cmake --preset benchmarks >/dev/null
 cmake --build --preset benchmarks -j "$(nproc 2>/dev/null || echo 2)"
 
+# The program copied out of its build folder keeps the player's files in the data folder.
+export XDG_DATA_HOME=$work/data
 # Qt wants a private runtime folder; without one it warns on every start.
 export XDG_RUNTIME_DIR=$work/xdg
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -102,6 +104,19 @@ if [ "$QT_QPA_PLATFORM" = xcb ] && command -v xdotool >/dev/null; then
 else
   say "RESULT|idle: main window doing nothing|not measured|-|-|< 1% of a core|NOT MET (needs Xvfb and xdotool)"
 fi
+
+say "== The player's first build: the game preset from a clean folder, compiler cache off"
+load_before=$(cut -d' ' -f1 /proc/loadavg)
+start=$(date +%s.%N)
+env -u CMAKE_CXX_COMPILER_LAUNCHER -u CMAKE_C_COMPILER_LAUNCHER CCACHE_DISABLE=1 \
+  cmake --preset game -B "$work/game-build" >"$work/game-build.log" 2>&1
+env CCACHE_DISABLE=1 cmake --build "$work/game-build" -j "$(nproc 2>/dev/null || echo 2)" >>"$work/game-build.log" 2>&1
+seconds=$(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { printf "%.1f", b - a }')
+load_after=$(cut -d' ' -f1 /proc/loadavg)
+verdict="NOT MET"
+awk -v s="$seconds" 'BEGIN { exit !(s <= 45) }' && verdict=met
+say "configure and build: $seconds s (load $load_before before, $load_after after)"
+say "RESULT|clean build: game preset, no ccache|$seconds s|-|-|<= 45 s|$verdict"
 
 echo
 echo "== Summary ($display_kind; machine: $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg))"

@@ -2,6 +2,10 @@
 # DOMINOS.HLP from the folder that holds its program file, so DOMINOS.HLP and
 # help-images/ are copied next to ${CMAKE_BINARY_DIR}/zarvane. The game
 # depends on zarvane_help; cmake/Install.cmake installs the same files.
+#
+# Beside them goes the marker that tells the program it runs from its build folder, where it
+# keeps the player's history and saved games as it always has; it is never installed, so an
+# installed copy keeps them in the player's data folder (src/qt/System.h).
 
 set(ZARVANE_HELP_DOCUMENT "${PROJECT_SOURCE_DIR}/help/DOMINOS.HLP")
 set(ZARVANE_HELP_IMAGES "")
@@ -9,7 +13,7 @@ foreach(name boneyard faces line-of-play main-window two-clicks zarvane)
   list(APPEND ZARVANE_HELP_IMAGES "${PROJECT_SOURCE_DIR}/help/help-images/${name}.png")
 endforeach()
 
-set(zarvane_help_outputs "${CMAKE_BINARY_DIR}/DOMINOS.HLP")
+set(zarvane_help_outputs "${CMAKE_BINARY_DIR}/DOMINOS.HLP" "${CMAKE_BINARY_DIR}/zarvane-files-here")
 foreach(image IN LISTS ZARVANE_HELP_IMAGES)
   get_filename_component(name "${image}" NAME)
   list(APPEND zarvane_help_outputs "${CMAKE_BINARY_DIR}/help-images/${name}")
@@ -20,7 +24,8 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/help-images"
   COMMAND ${CMAKE_COMMAND} -E copy "${ZARVANE_HELP_DOCUMENT}" "${CMAKE_BINARY_DIR}/DOMINOS.HLP"
   COMMAND ${CMAKE_COMMAND} -E copy ${ZARVANE_HELP_IMAGES} "${CMAKE_BINARY_DIR}/help-images/"
-  DEPENDS "${ZARVANE_HELP_DOCUMENT}" ${ZARVANE_HELP_IMAGES}
+  COMMAND ${CMAKE_COMMAND} -E copy "${PROJECT_SOURCE_DIR}/cmake/zarvane-files-here" "${CMAKE_BINARY_DIR}/"
+  DEPENDS "${ZARVANE_HELP_DOCUMENT}" ${ZARVANE_HELP_IMAGES} "${PROJECT_SOURCE_DIR}/cmake/zarvane-files-here"
   COMMENT "Placing DOMINOS.HLP and its pictures beside the program"
   VERBATIM)
 add_custom_target(zarvane_help ALL DEPENDS ${zarvane_help_outputs})

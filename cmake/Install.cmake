@@ -2,10 +2,11 @@
 #
 # The game opens DOMINOS.HLP from the folder that holds its program file. Installed, the program
 # lives in lib/zarvane/, with DOMINOS.HLP and help-images/ beside it as relative links to
-# share/zarvane/, where architecture-independent files belong; bin/zarvane is a relative link to the
-# program. The program's folder is where the link resolves to (Qt reads /proc/self/exe), so a start
-# through bin/zarvane still finds its help. (In the build folder, cmake/HelpDocument.cmake places
-# the help beside the program.) The tests of all this are in tests/install.
+# share/zarvane/, where architecture-independent files belong; games/zarvane (the games' folder on
+# the PATH, as Debian keeps games) is a relative link to the program. The program's folder is
+# where the link resolves to (Qt reads /proc/self/exe), so a start through games/zarvane still
+# finds its help. (In the build folder, cmake/HelpDocument.cmake places the help beside the
+# program.) The tests of all this are in tests/install.
 
 include(GNUInstallDirs)
 
@@ -15,6 +16,14 @@ set(ZARVANE_INSTALL_PROGRAMDIR "lib/zarvane" CACHE STRING
     "Folder, under the prefix, of the program file with its help document beside it")
 set(ZARVANE_INSTALL_SHAREDIR "${CMAKE_INSTALL_DATADIR}/zarvane" CACHE STRING
     "Folder, under the prefix, of the help document and its pictures")
+set(ZARVANE_INSTALL_GAMESDIR "games" CACHE STRING
+    "Folder, under the prefix, of the command that starts the game (a link to the program)")
+
+# Who answers for the package: the address of the repository's commits.
+set(ZARVANE_MAINTAINER "Zarvane maintainers <maintainers@users.noreply.c-seed-33bbb886.example>")
+# The Debian revision of the package built from this version.
+set(ZARVANE_DEBIAN_REVISION 1)
+set(ZARVANE_DEBIAN_VERSION "${PROJECT_VERSION}-${ZARVANE_DEBIAN_REVISION}")
 
 # ---------------------------------------------------------------------------------------------
 # The help document and its pictures (cmake/HelpDocument.cmake names them).
@@ -59,7 +68,7 @@ install(FILES "${ZARVANE_ROOT}/data/icons/zarvane.svg"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
 # The desktop entry and the software-centre data about the game: the entry's name is the
 # component id the metainfo file gives, so that software centres pair them.
-set(ZARVANE_APP_ID "io.github.zarvane.Zarvane")
+set(ZARVANE_APP_ID "io.github.zarvane.zarvane")
 set(ZARVANE_DESKTOP_FILE "${ZARVANE_ROOT}/data/${ZARVANE_APP_ID}.desktop")
 set(ZARVANE_METAINFO_FILE "${ZARVANE_ROOT}/data/${ZARVANE_APP_ID}.metainfo.xml")
 install(FILES "${ZARVANE_DESKTOP_FILE}" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
@@ -107,15 +116,63 @@ if(ZARVANE_GUI)
   install(TARGETS zarvane RUNTIME DESTINATION "${ZARVANE_INSTALL_PROGRAMDIR}")
   zarvane_install_link("${ZARVANE_INSTALL_PROGRAMDIR}/DOMINOS.HLP" "${ZARVANE_INSTALL_SHAREDIR}/DOMINOS.HLP")
   zarvane_install_link("${ZARVANE_INSTALL_PROGRAMDIR}/help-images" "${ZARVANE_INSTALL_SHAREDIR}/help-images")
-  zarvane_install_link("${CMAKE_INSTALL_BINDIR}/zarvane" "${ZARVANE_INSTALL_PROGRAMDIR}/zarvane")
+  zarvane_install_link("${ZARVANE_INSTALL_GAMESDIR}/zarvane" "${ZARVANE_INSTALL_PROGRAMDIR}/zarvane")
+  # Stripped for the package as Debian strips (dh_strip): the sections a program does not need to
+  # run go too. CPack's own strip has run just before.
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                              --strip-unneeded
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${ZARVANE_INSTALL_PROGRAMDIR}/zarvane\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endif()
+  ")
 endif()
 
 # ---------------------------------------------------------------------------------------------
-# The Debian package: cpack -G DEB in the build folder.
+# The licence, in Debian's machine-readable copyright format, and the package's changelog.
+
+file(STRINGS "${ZARVANE_ROOT}/LICENSE" license_lines)
+set(ZARVANE_LICENSE_TEXT "")
+set(in_terms FALSE)
+foreach(line IN LISTS license_lines)
+  if(line MATCHES "^Permission is hereby granted")
+    set(in_terms TRUE)
+  endif()
+  if(NOT in_terms)
+    continue()
+  endif()
+  if(line STREQUAL "")
+    string(APPEND ZARVANE_LICENSE_TEXT " .\n")
+  else()
+    string(APPEND ZARVANE_LICENSE_TEXT " ${line}\n")
+  endif()
+endforeach()
+string(REGEX REPLACE "\n$" "" ZARVANE_LICENSE_TEXT "${ZARVANE_LICENSE_TEXT}")
+configure_file("${ZARVANE_ROOT}/data/debian/copyright.in" "${CMAKE_BINARY_DIR}/doc/copyright" @ONLY)
+install(FILES "${CMAKE_BINARY_DIR}/doc/copyright" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+
+configure_file("${ZARVANE_ROOT}/data/debian/changelog.in" "${CMAKE_BINARY_DIR}/doc/changelog.Debian" @ONLY)
+if(ZARVANE_GZIP)
+  set(zarvane_changelog_output "${CMAKE_BINARY_DIR}/doc/changelog.Debian.gz")
+  add_custom_command(
+    OUTPUT "${zarvane_changelog_output}"
+    COMMAND "${ZARVANE_GZIP}" -9nkf "${CMAKE_BINARY_DIR}/doc/changelog.Debian"
+    DEPENDS "${CMAKE_BINARY_DIR}/doc/changelog.Debian"
+    COMMENT "Compressing the package's changelog"
+    VERBATIM)
+  add_custom_target(zarvane_changelog ALL DEPENDS "${zarvane_changelog_output}")
+  install(FILES "${zarvane_changelog_output}" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+endif()
+install(FILES "${ZARVANE_ROOT}/data/debian/lintian-overrides" DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides"
+        RENAME zarvane)
+
+# ---------------------------------------------------------------------------------------------
+# The Debian package: scripts/package.sh (the package preset, Debian's build flags, cpack).
 
 set(CPACK_PACKAGE_NAME "zarvane")
 set(CPACK_PACKAGE_VENDOR "Zarvane developers")
-set(CPACK_PACKAGE_CONTACT "Zarvane developers")
+set(CPACK_PACKAGE_CONTACT "${ZARVANE_MAINTAINER}")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "draw dominoes against the computer")
 # Lines under 80 columns; CPack indents them for the control file.
@@ -129,7 +186,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR "DEB")
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Zarvane developers")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ZARVANE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${ZARVANE_DEBIAN_REVISION})
 set(CPACK_DEBIAN_PACKAGE_SECTION "games")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 # dpkg-shlibdeps finds the Qt and C++ libraries; the rest are loaded at run time and not linked:

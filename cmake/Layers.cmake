@@ -10,7 +10,8 @@
 # found: an include that runs upward does not build. So that this holds for
 # headers no source of their own layer includes, every header is also compiled
 # on its own with its layer's include path (zarvane_<layer>_headers, part of
-# every full build), which checks as well that it includes what it uses.
+# every build with the tests), which checks as well that it includes what it
+# uses. A unity build never merges these: each check is its own translation unit.
 
 # zarvane_layer(<name> [BELOW <layer>] HEADERS <file>... [SOURCES <file>...]
 #               [NO_HEADER_CHECKS])
@@ -41,7 +42,7 @@ function(zarvane_layer name)
     target_link_libraries(${target} ${scope} zarvane_${arg_BELOW})
   endif()
 
-  if(NOT arg_NO_HEADER_CHECKS)
+  if(ZARVANE_TESTS AND NOT arg_NO_HEADER_CHECKS)
     set(checks "")
     foreach(header IN LISTS arg_HEADERS)
       string(REGEX REPLACE "\\.h$" ".cpp" check "${CMAKE_CURRENT_BINARY_DIR}/header-checks/${header}")
@@ -49,6 +50,7 @@ function(zarvane_layer name)
       list(APPEND checks "${check}")
     endforeach()
     add_library(${target}_headers OBJECT ${checks})
+    set_target_properties(${target}_headers PROPERTIES UNITY_BUILD OFF)
     target_link_libraries(${target}_headers PRIVATE ${target})
     target_compile_options(${target}_headers PRIVATE ${ZARVANE_WARNINGS})
   endif()

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Zarvane needs, in two sets:
 #
-#   scripts/install-deps.sh run    what building and playing the game needs (./run.sh)
-#   scripts/install-deps.sh test   that and the tools of the tests, the benchmarks, the fuzzing and
-#                                  the Debian package (./test.sh, bench/run.sh); the default
+#   scripts/install-deps.sh run      what building and playing the game needs (./run.sh)
+#   scripts/install-deps.sh package  what building the Debian package needs (scripts/package.sh)
+#   scripts/install-deps.sh test     the run and package sets and the tools of the tests, the
+#                                    benchmarks and the fuzzing (./test.sh, bench/run.sh); the default
 #
 # Names carry no release number. Where a package is called differently on another release, the
 # entry lists the names as "first|second" and the first one apt offers is taken.
@@ -12,27 +13,33 @@ set -euo pipefail
 
 set_name=${1:-test}
 case "$set_name" in
-  run | test) ;;
+  run | package | test) ;;
   *)
-    echo "usage: $0 [run|test]" >&2
+    echo "usage: $0 [run|package|test]" >&2
     exit 2
     ;;
 esac
 
 # Building the game, and the fonts its windows are laid out with.
 packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation)
-# Qt's own platform for a Wayland desktop (X11 and XWayland need nothing more).
-if [ -n "${WAYLAND_DISPLAY:-}" ]; then
-  packages+=(qt6-wayland)
+if [ "$set_name" != package ]; then
+  # Qt's own platform for a Wayland desktop (X11 and XWayland need nothing more).
+  if [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    packages+=(qt6-wayland)
+  fi
+  # No desktop at all: ./run.sh shows the game on a VNC server of its own.
+  if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    packages+=(tigervnc-standalone-server tigervnc-tools xauth)
+  fi
+  # No session bus (no desktop, or a display reached over SSH): ./run.sh gives the game a bus of
+  # its own that ends with it (dbus-run-session).
+  if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+    packages+=(dbus-daemon)
+  fi
 fi
-# No desktop at all: ./run.sh shows the game on a VNC server of its own.
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  packages+=(tigervnc-standalone-server tigervnc-tools xauth)
-fi
-# No session bus (no desktop, or a display reached over SSH): ./run.sh gives the game a bus of its
-# own that ends with it (dbus-run-session).
-if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
-  packages+=(dbus-daemon)
+if [ "$set_name" != run ]; then
+  # The icons, Debian's build flags, and what cpack reads the program's libraries with.
+  packages+=(librsvg2-bin dpkg-dev file)
 fi
 
 if [ "$set_name" = test ]; then
@@ -59,8 +66,10 @@ if [ "$set_name" = test ]; then
     # The headless launcher's tests: its VNC server and tools, and a real viewer.
     tigervnc-standalone-server tigervnc-tools tigervnc-viewer
     # The installed layout, the desktop entry, the software-centre data, the manual page and
-    # the Debian package.
-    desktop-file-utils appstream groff-base librsvg2-bin dpkg-dev file
+    # Debian's checks of the package.
+    desktop-file-utils appstream groff-base lintian
+    # The sources' format check (scripts/format.sh).
+    clang-format
   )
 fi
 

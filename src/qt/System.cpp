@@ -10,28 +10,24 @@
 
 namespace zarvane::qt {
 
-namespace {
-
-bool Writable(const QString& folder) {
-  const QFileInfo info(folder);
-  return info.isDir() && info.isWritable();
-}
-
-std::string WritableOr(QStandardPaths::StandardLocation fallback) {
-  const QString program = QCoreApplication::applicationDirPath();
-  if (Writable(program)) return program.toStdString();
-  const QString folder = QStandardPaths::writableLocation(fallback);
+QString PlayersFilesFolder(const QString& programFolder) {
+  const QFileInfo marker(QDir(programFolder).filePath(QString::fromLatin1(kFilesHereMarker)));
+  const QFileInfo program(programFolder);
+  if (marker.isFile() && program.isDir() && program.isWritable()) return programFolder;
+  // The generic location is $XDG_DATA_HOME, or ~/.local/share when that is unset or relative.
+  const QString folder =
+      QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(QStringLiteral("zarvane"));
   QDir().mkpath(folder);
-  return folder.toStdString();
+  return folder;
 }
-
-}  // namespace
 
 std::string System::ProgramFolder() { return QCoreApplication::applicationDirPath().toStdString(); }
 
-std::string System::HistoryFolder() { return WritableOr(QStandardPaths::AppDataLocation); }
+std::string System::HistoryFolder() { return PlayersFilesFolder(QCoreApplication::applicationDirPath()).toStdString(); }
 
-std::string System::SavedGamesFolder() { return WritableOr(QStandardPaths::DocumentsLocation); }
+std::string System::SavedGamesFolder() {
+  return PlayersFilesFolder(QCoreApplication::applicationDirPath()).toStdString();
+}
 
 CalendarDate System::Today() {
   // Numbers only: the game writes the date itself, the same in every locale.

@@ -2,7 +2,8 @@
 # The game as the console, the software centres and man see it.
 #
 #   check-desktop-data.sh command-line PROGRAM VERSION
-#       --help, -h and --version answer on standard output and exit 0 with no display at all.
+#       --help, -h and --version answer on standard output and exit 0 with no display at all; any
+#       other argument gets the usage line on standard error and exit status 2, display or none.
 #   check-desktop-data.sh metainfo METAINFO DESKTOP_FILE VERSION
 #       The AppStream file validates, names the desktop entry it comes with, and carries the
 #       release, the content rating and a caption for every screenshot.
@@ -42,6 +43,20 @@ case "${1:-}" in
       check "$option names --version" grep -q -- '--version' "$work/out"
       check "$option is quiet on standard error" test ! -s "$work/err"
     done
+    check "--help lists -h" grep -q -- '^  -h, --help ' "$work/out"
+    # Refused before Qt starts: with no display, Qt would abort (134) instead.
+    for argument in --bogus -v -platform --help=x file.txt; do
+      run "$argument"
+      check "$argument exits 2 without a display" test $? -eq 2
+      check "$argument: the usage line on standard error" grep -qx 'Usage: zarvane \[--help | --version\]' "$work/err"
+      check "$argument: nothing on standard output" test ! -s "$work/out"
+    done
+    run --help --bogus
+    check "a bad argument beside --help still exits 2" test $? -eq 2
+    # With a display the answer is the same, and no window comes up first.
+    QT_QPA_PLATFORM=offscreen timeout 20 "$program" --bogus >"$work/out" 2>"$work/err"
+    check "--bogus exits 2 on a display" test $? -eq 2
+    check "--bogus names itself on a display" grep -q "unknown option '--bogus'" "$work/err"
     # An answer that cannot be written is not a success.
     env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb timeout 20 "$program" --version >/dev/full 2>/dev/null
     check "--version into a full device fails" test $? -ne 0
@@ -77,6 +92,10 @@ if root.find("description") is None or not list(root.find("description")):
     problems.append("no description")
 if version not in [r.get("version") for r in root.findall("releases/release")]:
     problems.append("no release %s" % version)
+if root.findtext("project_license", "") != "MIT":
+    problems.append("the project's licence is not given as MIT")
+if cid != cid.lower():
+    problems.append("id %r has upper case letters" % cid)
 rating = root.find("content_rating")
 if rating is None or not (rating.get("type") or "").startswith("oars-"):
     problems.append("no OARS content rating")
@@ -91,6 +110,8 @@ sys.exit(1 if problems else 0)
 PY
     status=$?
     check "the metainfo carries what a software centre shows" test $status -eq 0
+    check "appstreamcli raises no pedantic point about the id" \
+      bash -c "! appstreamcli validate --no-net --pedantic '$metainfo' | grep -q 'cid-'"
     [ $status -eq 0 ] || cat "$work/fields"
     finish "metainfo"
     ;;

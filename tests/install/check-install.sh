@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs a built tree into a scratch folder, as the Debian package does, and checks what the game
-# and the desktop need from the layout: the program reached through bin/, its help beside it, the
-# desktop entry, the icons, the software-centre data and the manual page.
+# and the desktop need from the layout: the program reached through games/, its help beside it, the
+# desktop entry, the icons, the software-centre data, the manual page and the licence.
 # Usage: check-install.sh BUILD_FOLDER
 set -uo pipefail
 build=${1:?usage: check-install.sh BUILD_FOLDER}
@@ -29,8 +29,13 @@ is_elf_program() { [ -f "$1" ] && [ ! -L "$1" ] && [ -x "$1" ] && [ "$(head -c 4
 
 # The program and the way to it.
 check "lib/zarvane/zarvane is the program file itself" is_elf_program "$usr/lib/zarvane/zarvane"
-check "bin/zarvane is a relative link" relative_link "$usr/bin/zarvane"
-check "bin/zarvane leads to lib/zarvane/zarvane" same_file "$usr/bin/zarvane" "$usr/lib/zarvane/zarvane"
+check "games/zarvane is a relative link" relative_link "$usr/games/zarvane"
+check "games/zarvane leads to lib/zarvane/zarvane" same_file "$usr/games/zarvane" "$usr/lib/zarvane/zarvane"
+check "nothing in bin/ (a game's command is in games/)" test ! -e "$usr/bin"
+# The build folder's marker stays there: an installed copy keeps the player's files in the
+# player's data folder, not in the program's.
+check "the build folder has the marker" test -f "$build/zarvane-files-here"
+check "the marker is not installed" bash -c "! find '$stage' -name zarvane-files-here | grep -q ."
 
 # The help document beside the program, with every picture it shows reachable from there.
 check "DOMINOS.HLP is in the program's folder" test -f "$usr/lib/zarvane/DOMINOS.HLP"
@@ -43,7 +48,7 @@ for picture in $pictures; do
 done
 
 # The desktop entry and its icon.
-app_id=io.github.zarvane.Zarvane
+app_id=io.github.zarvane.zarvane
 desktop=$usr/share/applications/$app_id.desktop
 check "desktop entry installed" test -f "$desktop"
 check "desktop entry validates" desktop-file-validate "$desktop"
@@ -68,19 +73,28 @@ manual=$usr/share/man/man6/zarvane.6.gz
 check "manual page installed as man6/zarvane.6.gz" test -f "$manual"
 check "the manual page is gzip data that renders" bash -c "gzip -dc '$manual' | groff -man -Tutf8 -ww -z"
 
-# The installed program answers --version without a display.
-version=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb timeout 20 "$usr/bin/zarvane" --version 2>/dev/null)
-check "bin/zarvane --version answers without a display" test "${version%% *}" = zarvane
+# The licence and the changelog, where Debian keeps them.
+copyright=$usr/share/doc/zarvane/copyright
+check "copyright file installed" test -f "$copyright"
+check "copyright file in Debian's machine-readable format" \
+  grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$copyright"
+check "copyright file carries the MIT (Expat) terms" grep -q '^ Permission is hereby granted, free of charge' "$copyright"
+check "changelog.Debian.gz is gzip data naming the version" \
+  bash -c "gzip -dc '$usr/share/doc/zarvane/changelog.Debian.gz' | head -n1 | grep -q '^zarvane ('"
 
-# Started through bin/zarvane, the program runs from lib/zarvane, the folder that holds its help.
-QT_QPA_PLATFORM=offscreen "$usr/bin/zarvane" >"$stage/program.log" 2>&1 &
+# The installed program answers --version without a display.
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb timeout 20 "$usr/games/zarvane" --version 2>/dev/null)
+check "games/zarvane --version answers without a display" test "${version%% *}" = zarvane
+
+# Started through games/zarvane, the program runs from lib/zarvane, the folder that holds its help.
+QT_QPA_PLATFORM=offscreen "$usr/games/zarvane" >"$stage/program.log" 2>&1 &
 program_pid=$!
 sleep 2
 if kill -0 "$program_pid" 2>/dev/null; then
   running_from=$(dirname "$(readlink "/proc/$program_pid/exe")")
   check "the program runs from the folder that holds DOMINOS.HLP" test -f "$running_from/DOMINOS.HLP"
 else
-  check "the program started through bin/zarvane keeps running" false
+  check "the program started through games/zarvane keeps running" false
   cat "$stage/program.log"
 fi
 

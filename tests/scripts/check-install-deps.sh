@@ -59,7 +59,8 @@ desktop_bus=DBUS_SESSION_BUS_ADDRESS=unix:path=/run/user/1000/bus
 tools=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev xvfb xauth xdotool imagemagick
   x11-utils python3 qt6-wayland sway wtype grim strace locales dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher espeak-ng dbus-x11 metacity
   tigervnc-standalone-server tigervnc-tools tigervnc-viewer desktop-file-utils appstream
-  groff-base librsvg2-bin dpkg-dev file)
+  groff-base lintian clang-format)
+package=(librsvg2-bin dpkg-dev file)
 
 : >"$work/installed"
 : >"$work/unknown"
@@ -72,14 +73,17 @@ run DISPLAY=localhost:10.0
 check "run on a display without a session bus (SSH): and the bus daemon" asked "${base[@]}" "${bus[@]}"
 run
 check "run without a desktop: and the VNC server with its tools and the bus daemon" asked "${base[@]}" "${vnc[@]}" "${bus[@]}"
+set_name=(package)
+run
+check "package, even without a desktop: the build packages and the packaging tools" asked "${base[@]}" "${package[@]}"
 check "every install is without recommends" bash -c "! grep '^install' '$work/apt.log' | grep -qv -- --no-install-recommends"
 
 set_name=(test)
 run DISPLAY=:0 "$desktop_bus"
-check "test: the run set and the test tools" asked "${base[@]}" "${tools[@]}"
+check "test: the run and package sets and the test tools" asked "${base[@]}" "${package[@]}" "${tools[@]}"
 set_name=()
 run DISPLAY=:0 "$desktop_bus"
-check "no set named: the test set" asked "${base[@]}" "${tools[@]}"
+check "no set named: the test set" asked "${base[@]}" "${package[@]}" "${tools[@]}"
 
 # A release without the runtime's own package: the runtime comes with clang.
 echo libclang-rt-dev >"$work/unknown"
@@ -87,7 +91,7 @@ set_name=(test)
 run DISPLAY=:0 "$desktop_bus"
 without_runtime=()
 for p in "${tools[@]}"; do [ "$p" = libclang-rt-dev ] || without_runtime+=("$p"); done
-check "no libclang-rt-dev offered: clang alone" asked "${base[@]}" "${without_runtime[@]}"
+check "no libclang-rt-dev offered: clang alone" asked "${base[@]}" "${package[@]}" "${without_runtime[@]}"
 : >"$work/unknown"
 
 # A fresh system: the choice between two names waits for apt's lists.
@@ -102,7 +106,7 @@ run DISPLAY=:0
 check "clang installed: libclang-rt-dev still asked for" grep -qx libclang-rt-dev "$work/asked"
 
 # Everything in place: apt is not even asked to update its lists.
-printf '%s\n' "${base[@]}" "${vnc[@]}" "${bus[@]}" "${tools[@]}" >"$work/installed"
+printf '%s\n' "${base[@]}" "${vnc[@]}" "${bus[@]}" "${package[@]}" "${tools[@]}" >"$work/installed"
 run
 check "second run: exit 0" test $status -eq 0
 check "second run: apt untouched" test ! -s "$work/apt.log"

@@ -1,0 +1,96 @@
+// Where the player's history and saved games go: beside a program started from its build
+// folder, in the player's data folder for an installed one, whoever runs it.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "qt/System.h"
+
+namespace {
+
+// Sets an environment variable for one test, or unsets it, and puts it back afterwards.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const QByteArray* value) : name_(name), had_(qEnvironmentVariableIsSet(name)) {
+    old_ = qgetenv(name);
+    if (value) {
+      qputenv(name, *value);
+    } else {
+      qunsetenv(name);
+    }
+  }
+  ~ScopedEnv() {
+    if (had_) {
+      qputenv(name_, old_);
+    } else {
+      qunsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  bool had_;
+  QByteArray old_;
+};
+
+enum class Marker { None, File, Folder };
+
+struct Case {
+  const char* name;
+  Marker marker;
+  bool xdgDataHomeSet;
+  bool besideProgram;
+};
+
+class PlayersFilesFolderTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(PlayersFilesFolderTest, GoesWhereTheProgramsOriginSays) {
+  const Case& c = GetParam();
+  QTemporaryDir root;
+  ASSERT_TRUE(root.isValid());
+  const QString program = root.filePath(QStringLiteral("program"));
+  const QString home = root.filePath(QStringLiteral("home"));
+  const QString dataHome = root.filePath(QStringLiteral("data"));
+  ASSERT_TRUE(QDir().mkpath(program));
+  ASSERT_TRUE(QDir().mkpath(home));
+  const QString marker = QDir(program).filePath(QString::fromLatin1(zarvane::qt::kFilesHereMarker));
+  if (c.marker == Marker::File) {
+    QFile file(marker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  } else if (c.marker == Marker::Folder) {
+    ASSERT_TRUE(QDir().mkpath(marker));
+  }
+  const QByteArray homeValue = home.toLocal8Bit();
+  const QByteArray dataValue = dataHome.toLocal8Bit();
+  ScopedEnv homeEnv("HOME", &homeValue);
+  ScopedEnv dataEnv("XDG_DATA_HOME", c.xdgDataHomeSet ? &dataValue : nullptr);
+
+  const QString folder = zarvane::qt::PlayersFilesFolder(program);
+
+  if (c.besideProgram) {
+    EXPECT_EQ(folder, program);
+    return;
+  }
+  const QString expected =
+      c.xdgDataHomeSet ? dataHome + QStringLiteral("/zarvane") : home + QStringLiteral("/.local/share/zarvane");
+  EXPECT_EQ(QDir::cleanPath(folder), QDir::cleanPath(expected));
+  EXPECT_TRUE(QFileInfo(expected).isDir()) << "the data folder is made when missing";
+  EXPECT_EQ(QDir(program).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), c.marker == Marker::None ? 0 : 1)
+      << "nothing is made in the program's folder";
+}
+
+INSTANTIATE_TEST_SUITE_P(Origins, PlayersFilesFolderTest,
+                         ::testing::Values(
+                             // A build folder: as the game has always done, its files lie beside it.
+                             Case{"BuildFolder", Marker::File, true, true},
+                             // Installed: the program's folder is the system's, writable or not (as for root).
+                             Case{"InstalledWithXdgDataHome", Marker::None, true, false},
+                             Case{"InstalledWithoutXdgDataHome", Marker::None, false, false},
+                             // Only a plain file marks a build folder.
+                             Case{"MarkerIsAFolder", Marker::Folder, true, false}),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -35,6 +35,6 @@ constexpr std::size_t kSavedGameMaxBytes = 64 * 1024;
 
 // A chain row the deal has erased: what an ended game leaves in row 1 of both
 // chains until the next set domino is laid.
-bool ChainRowErased(const Grid<int, 28, 9>& chain, int row);
+bool ChainRowErased(const ChainTable& chain, int row);
 
 }  // namespace zarvane

@@ -121,9 +121,10 @@ FrmGameConditions& Dialogs::Conditions() {
   // Made when the main window first sets its boxes, then only ever hidden.
   if (!conditions_) {
     conditions_ = std::make_unique<FrmGameConditions>();
-    conditions_->onBoxClicked = [this](ConditionBox box, bool checked) {
-      if (game_ != nullptr) ConditionBoxClicked(*game_, box, checked);
-    };
+    QObject::connect(conditions_.get(), &FrmGameConditions::BoxClicked, conditions_.get(),
+                     [this](ConditionBox box, bool checked) {
+                       if (game_ != nullptr) ConditionBoxClicked(*game_, box, checked);
+                     });
   }
   return *conditions_;
 }

@@ -68,7 +68,9 @@ TEST(RandomFullSlot, AsksUntilTheSourceNamesAFullSlot) {
     SCOPED_TRACE(c.name);
     const GameState s = WithFullSlots(c.full);
     ListedRandom random(c.randoms);
-    EXPECT_EQ(RandomFullSlot(s, random), c.slot);
+    int slot = -1;
+    EXPECT_NO_THROW(slot = RandomFullSlot(s, random));
+    EXPECT_EQ(slot, c.slot);
     EXPECT_EQ(random.asked, c.asked);
   }
 }

@@ -2,9 +2,10 @@
 
 #include <optional>
 
-#include "play/ComputerChoice.h"
 #include "play/EndOfGame.h"
+#include "rules/BoneYard.h"
 #include "rules/Chains.h"
+#include "rules/ComputerChoice.h"
 #include "rules/Fits.h"
 #include "rules/Texts.h"
 #include "screen/BusyPointers.h"
@@ -84,10 +85,7 @@ void DrawUntilItFits(Game& g, const OpenEnds& ends) {
       return;
     }
 
-    int slot = 0;
-    do {
-      slot = static_cast<int>(28 * g.ui.random.Next()) + 1;
-    } while (!BoneYardSlotFull(g, slot));
+    const int slot = RandomFullSlot(g, g.ui.random);
     FillBoneYardSlot(g, slot, g.BoneYardPic().BackColour());
 
     // The drawn domino goes into the first emptied row, else into a new one;
@@ -102,12 +100,8 @@ void DrawUntilItFits(Game& g, const OpenEnds& ends) {
     }
     const int row = g.Zombie;
 
-    g.ComputerArray(row, 1) = g.BoneYardArray(slot, 1);
-    g.ComputerArray(row, 2) = g.BoneYardArray(slot, 2);
-    g.ComputerScore += g.BoneYardArray(slot, 1) + g.BoneYardArray(slot, 2);
+    g.ComputerScore += TakeFromBoneYard(g, slot, g.ComputerArray, row);
     ShowComputerScore(g);
-    g.BoneYardArray(slot, 1) = kEmptied;
-    g.BoneYardArray(slot, 2) = kEmptied;
 
     DrawComputerBack(g, row);
     Pause(g, 0.5);

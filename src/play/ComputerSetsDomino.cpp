@@ -1,7 +1,7 @@
 #include "play/ComputerSetsDomino.h"
 
-#include "play/ComputerChoice.h"
 #include "rules/Chains.h"
+#include "rules/ComputerChoice.h"
 #include "rules/Texts.h"
 #include "screen/ChainDrawing.h"
 #include "screen/Pause.h"

@@ -2,6 +2,7 @@
 
 #include "play/ComputerPlays.h"
 #include "play/EndOfGame.h"
+#include "rules/BoneYard.h"
 #include "rules/Fits.h"
 #include "screen/Faces.h"
 #include "screen/ScorePanels.h"
@@ -12,12 +13,8 @@ namespace zarvane {
 namespace {
 
 void DrawIntoHandRow(Game& g, int slot, int row) {
-  g.PlayerArray(row, 1) = g.BoneYardArray(slot, 1);
-  g.PlayerArray(row, 2) = g.BoneYardArray(slot, 2);
-  g.PlayerScore += g.BoneYardArray(slot, 1) + g.BoneYardArray(slot, 2);
+  g.PlayerScore += TakeFromBoneYard(g, slot, g.PlayerArray, row);
   ShowPlayerScore(g);
-  g.BoneYardArray(slot, 1) = kEmptied;
-  g.BoneYardArray(slot, 2) = kEmptied;
 
   DrawHandRow(g, row);
   // DrawTarget is saved with a game; after a draw it names the play field again.

@@ -56,8 +56,8 @@ void EndTheGame(Game& g, Ending ending, ResultWindow window) {
   }
 
   ClearBoard(g);
-  // The result window shows the final pip total, which the deal is about to zero.
-  const int notedTotal = ending == Ending::Lost ? g.ComputerScore : g.PlayerScore;
+  // The result window shows the final pip totals, which the deal is about to zero.
+  const FinalTotals totals{g.PlayerScore, g.ComputerScore};
   NewDeal(g);
   g.PlayerHasSeven = false;
   g.ComputerHasSeven = false;
@@ -71,9 +71,7 @@ void EndTheGame(Game& g, Ending ending, ResultWindow window) {
       } else {
         g.GameStatus = kWaitingForFirstDraw;
       }
-      if (blocked) g.PlayerScore = notedTotal;
-      ShowResultWindow(g, window);
-      g.PlayerScore = 0;
+      ShowResultWindow(g, window, totals);
       break;
     case Ending::Lost:
       if (winnerStarts) {
@@ -82,9 +80,7 @@ void EndTheGame(Game& g, Ending ending, ResultWindow window) {
       } else {
         g.GameStatus = kWaitingForFirstDraw;
       }
-      if (blocked) g.ComputerScore = notedTotal;
-      ShowResultWindow(g, window);
-      g.ComputerScore = 0;
+      ShowResultWindow(g, window, totals);
       if (winnerStarts) {
         Pause(g, 1);
         ComputerDrawsSeven(g);
@@ -98,9 +94,7 @@ void EndTheGame(Game& g, Ending ending, ResultWindow window) {
       } else {
         g.GameStatus = kWaitingForFirstDraw;
       }
-      g.PlayerScore = notedTotal;
-      ShowResultWindow(g, window);
-      g.PlayerScore = 0;
+      ShowResultWindow(g, window, totals);
       EnableGameMenus(g);
       break;
   }

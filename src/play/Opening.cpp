@@ -2,6 +2,7 @@
 
 #include "play/ComputerSetsDomino.h"
 #include "play/NewDeal.h"
+#include "rules/BoneYard.h"
 #include "rules/Texts.h"
 #include "screen/Faces.h"
 #include "screen/Menus.h"
@@ -14,37 +15,8 @@ namespace zarvane {
 
 namespace {
 
-int FullSlots(const Game& g) {
-  int full = 0;
-  for (int k = 1; k <= kSetSize; ++k) full += BoneYardSlotFull(g, k) ? 1 : 0;
-  return full;
-}
-
-bool AnySlotFull(const Game& g) {
-  for (int k = 1; k <= kSetSize; ++k) {
-    if (BoneYardSlotFull(g, k)) return true;
-  }
-  return false;
-}
-
-// A full slot drawn at random, every full slot equally likely; 0 when none is left.
-int RandomFullSlot(Game& g) {
-  if (!AnySlotFull(g)) return 0;
-  for (;;) {
-    const int k = static_cast<int>(28 * g.ui.random.Next()) + 1;
-    if (BoneYardSlotFull(g, k)) return k;
-  }
-}
-
 bool ComputerStarts(const Game& g) { return g.clae > g.plae; }
 bool PlayerStarts(const Game& g) { return g.plae > g.clae; }
-
-void TakeFromBoneYard(Game& g, int slot, Grid<int, 28, 2>& hand, int row) {
-  hand(row, 1) = g.BoneYardArray(slot, 1);
-  hand(row, 2) = g.BoneYardArray(slot, 2);
-  g.BoneYardArray(slot, 1) = kEmptied;
-  g.BoneYardArray(slot, 2) = kEmptied;
-}
 
 // The drawn dominoes stand upright in the play field, each with its label
 // centred under it.
@@ -67,7 +39,7 @@ void ShowDrawnDomino(Game& g, double left) {
 
 bool DrawForWhoPlaysFirst(Game& g, int k) {
   // A long run of ties could leave too few dominoes for a draw: deal afresh.
-  if (FullSlots(g) < 2) NewDeal(g);
+  if (FullBoneYardSlots(g) < 2) NewDeal(g);
 
   DisableGameMenus(g);
   g.Playerdom = 1;
@@ -87,7 +59,7 @@ bool DrawForWhoPlaysFirst(Game& g, int k) {
   g.ui.main.SetLabelVisible(LabelId::PlayerSelect, true);
   Pause(g, 1.5);
 
-  const int a = RandomFullSlot(g);
+  const int a = RandomFullSlot(g, g.ui.random);
   TakeFromBoneYard(g, a, g.PlayerArray, 1);
   SetComputerPlayed(g, DominoText(g.PlayerArray(1, 1), g.PlayerArray(1, 2)));
   g.clae = g.PlayerArray(1, 1) + g.PlayerArray(1, 2);
@@ -116,7 +88,7 @@ bool DrawForWhoPlaysFirst(Game& g, int k) {
     g.GameStatus = kWaitingForFirstDraw;
     g.Playerdom = 0;
     // Both drawn dominoes stay out for the next try, unless that leaves too few to draw.
-    if (FullSlots(g) < 2) NewDeal(g);
+    if (FullBoneYardSlots(g) < 2) NewDeal(g);
     return false;
   }
 
@@ -167,8 +139,7 @@ void PlayerDrawsForDeal(Game& g) {
   if (g.BoneYardArray(k, 1) == kEmptied) return;
 
   ++g.Playerdom;
-  g.PlayerScore += g.BoneYardArray(k, 1) + g.BoneYardArray(k, 2);
-  TakeFromBoneYard(g, k, g.PlayerArray, g.Playerdom);
+  g.PlayerScore += TakeFromBoneYard(g, k, g.PlayerArray, g.Playerdom);
 
   DrawHandRow(g, g.Playerdom);
   FillBoneYardSlot(g, k, g.BoneYardPic().BackColour());
@@ -195,11 +166,10 @@ void ComputerDrawsSeven(Game& g) {
   // The computer's slot cursor Zombie runs over the rows it fills; it is saved
   // with a game.
   for (g.Zombie = 1; g.Zombie <= g.ComputerDom; ++g.Zombie) {
-    const int k = RandomFullSlot(g);
+    const int k = RandomFullSlot(g, g.ui.random);
     if (k == 0) break;
     FillBoneYardSlot(g, k, g.BoneYardPic().BackColour());
-    g.ComputerScore += g.BoneYardArray(k, 1) + g.BoneYardArray(k, 2);
-    TakeFromBoneYard(g, k, g.ComputerArray, g.Zombie);
+    g.ComputerScore += TakeFromBoneYard(g, k, g.ComputerArray, g.Zombie);
     DrawComputerBack(g, g.Zombie);
 
     const int r = g.ComputerDom - g.Zombie;

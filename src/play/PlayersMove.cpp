@@ -3,6 +3,7 @@
 #include "play/ComputerPlays.h"
 #include "play/EndOfGame.h"
 #include "rules/Chains.h"
+#include "rules/Fits.h"
 #include "rules/Texts.h"
 #include "screen/ChainDrawing.h"
 #include "screen/PlayedPanels.h"
@@ -31,8 +32,9 @@ void ChooseSetDomino(Game& g, int row) {
   ComputerPlays(g);
 }
 
-bool Inside(const Grid<int, 28, 9>& chain, int row, int x, int y) {
-  return chain(row, 4) <= x && x <= chain(row, 6) && chain(row, 5) <= y && y <= chain(row, 7);
+bool Inside(const ChainTable& chain, int row, int x, int y) {
+  return chain(row, kChainLeftEdge) <= x && x <= chain(row, kChainRightEdge) && chain(row, kChainTopEdge) <= y &&
+         y <= chain(row, kChainBottomEdge);
 }
 
 void LayOnChain(Game& g, Chain which, int touching, int open, int a, int b) {
@@ -91,20 +93,20 @@ void ViewPicClick(Game& g) {
     a = g.PlayerArray(g.PlayerClicked, 1);
     b = g.PlayerArray(g.PlayerClicked, 2);
   }
-  const int L = g.gameleftarray(g.Dominoleft, 3);
-  const int R = g.GameRightArray(g.DominoRight, 3);
   const bool onLeft = Inside(g.gameleftarray, g.Dominoleft, g.ViewMouseX, g.ViewMouseY);
   const bool onRight = Inside(g.GameRightArray, g.DominoRight, g.ViewMouseX, g.ViewMouseY);
 
-  if (onLeft && L == a) {
-    LayOnChain(g, Chain::Left, a, b, a, b);
-  } else if (onLeft && L == b) {
-    LayOnChain(g, Chain::Left, b, a, a, b);
-  } else if (onRight && R == a) {
-    LayOnChain(g, Chain::Right, a, b, a, b);
-  } else if (onRight && R == b) {
-    LayOnChain(g, Chain::Right, b, a, a, b);
-  } else if (onRight) {
+  // The first way the domino fits that lies on a chain end the player clicked.
+  Placement fits[4];
+  const int n = FittingPlacements(a, b, *OpenEndsOf(g), fits);
+  for (int i = 0; i < n; ++i) {
+    const Placement& p = fits[i];
+    if (p.chain == Chain::Left ? onLeft : onRight) {
+      LayOnChain(g, p.chain, p.touching, p.open, a, b);
+      return;
+    }
+  }
+  if (onRight) {
     g.ui.main.SetMessage(g.Playername + ", Wrong Selection, try again......");
   } else {
     g.ui.main.SetMessage(g.Playername + ", Wrong Selection....");

@@ -4,23 +4,23 @@
 
 namespace zarvane {
 
-ResultTexts ResultTextsFor(const GameState& s, ResultWindow window) {
+ResultTexts ResultTextsFor(const std::string& playerName, ResultWindow window, FinalTotals totals) {
   switch (window) {
     case ResultWindow::Winner: return {"W I N N E R", "", ""};
     case ResultWindow::Loser: return {"You Lost", "", ""};
     case ResultWindow::PlayerScoreWins:
-      return {s.Playername + " ...WINS...", "You Win", "With A Score of " + std::to_string(s.PlayerScore)};
+      return {playerName + " ...WINS...", "You Win", "With A Score of " + std::to_string(totals.player)};
     case ResultWindow::ComputerScoreWins:
-      return {"Sorry, " + s.Playername, "The Computer Wins", "With a Score of " + std::to_string(s.ComputerScore)};
+      return {"Sorry, " + playerName, "The Computer Wins", "With a Score of " + std::to_string(totals.computer)};
     case ResultWindow::PlayerScoreTies:
-      return {s.Playername + ", You and the Computer Tied with a Score of " + std::to_string(s.PlayerScore),
+      return {playerName + ", You and the Computer Tied with a Score of " + std::to_string(totals.player),
               "Sorry, Ties Don't Count", ""};
   }
   return {};
 }
 
-void ShowResultWindow(Game& g, ResultWindow window) {
-  g.ui.dialogs.ShowResult(window, ResultTextsFor(g, window));
+void ShowResultWindow(Game& g, ResultWindow window, FinalTotals totals) {
+  g.ui.dialogs.ShowResult(window, ResultTextsFor(g.Playername, window, totals));
   g.ui.main.Show();
   MainWindowBecameActive(g);
 }

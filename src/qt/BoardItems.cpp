@@ -7,12 +7,6 @@
 #include "rules/Texts.h"
 #include "screen/SlotRows.h"
 #include "screen/Game.h"
-#include "play/NameEntry.h"
-#include "play/StartUp.h"
-#include "screen/BusyPointers.h"
-#include "screen/Menus.h"
-#include "screen/MouseMoves.h"
-#include "screen/Pause.h"
 
 namespace zarvane::qt {
 
@@ -61,14 +55,16 @@ int ComputerCount(const Game& g) {
 // The set domino lies once the left chain's first row has its rectangle;
 // after a deal the chain rows are all zero again.
 bool LineLaid(const Game& g) {
-  return g.Dominoleft >= 1 && g.DominoRight >= 1 && g.gameleftarray(1, 6) > g.gameleftarray(1, 4);
+  return g.Dominoleft >= 1 && g.DominoRight >= 1 &&
+         g.gameleftarray(1, kChainRightEdge) > g.gameleftarray(1, kChainLeftEdge);
 }
 
-BoardItem ChainEnd(const Grid<int, 28, 9>& chain, int row, int key, const char* side) {
+BoardItem ChainEnd(const ChainTable& chain, int row, int key, const char* side) {
   BoardItem end;
   end.key = key;
-  end.place = {static_cast<double>(chain(row, 4)), static_cast<double>(chain(row, 5)),
-               static_cast<double>(chain(row, 6) - chain(row, 4)), static_cast<double>(chain(row, 7) - chain(row, 5))};
+  end.place = {static_cast<double>(chain(row, kChainLeftEdge)), static_cast<double>(chain(row, kChainTopEdge)),
+               static_cast<double>(chain(row, kChainRightEdge) - chain(row, kChainLeftEdge)),
+               static_cast<double>(chain(row, kChainBottomEdge) - chain(row, kChainTopEdge))};
   end.reachable = true;
   end.name =
       std::string(side) + " end " + std::to_string(chain(row, 3)) + ", on " + DominoText(chain(row, 2), chain(row, 3));

@@ -171,9 +171,10 @@ FrmGameConditions& Dialogs::Conditions() {
   // Made when the main window first sets its boxes, then only ever hidden.
   if (!conditions_) {
     conditions_ = new FrmGameConditions(main_());
-    conditions_->onBoxClicked = [this](ConditionBox box, bool checked) {
-      if (game_ != nullptr) ConditionBoxClicked(*game_, box, checked);
-    };
+    QObject::connect(conditions_.data(), &FrmGameConditions::BoxClicked, conditions_.data(),
+                     [this](ConditionBox box, bool checked) {
+                       if (game_ != nullptr) ConditionBoxClicked(*game_, box, checked);
+                     });
   }
   return *conditions_;
 }

@@ -210,12 +210,12 @@ void FrmDominos::Attach(Game& game) {
   keyboard_ = new KeyboardPlay(*this, game);
   Game* g = &game;
   auto toGame = [this](void (*handler)(Game&)) { return [this, handler] { HandToGame(handler); }; };
-  boneYardPic_->SetClickHandler(toGame(BoneYardClick));
-  boneYardPic_->SetMouseMoveHandler([g](double x, double y) { BoneYardMouseMove(*g, x, y); });
-  playersPic_->SetClickHandler(toGame(PlayersPicClick));
-  playersPic_->SetMouseMoveHandler([g](double x, double y) { PlayersMouseMove(*g, x, y); });
-  viewPic_->SetClickHandler(toGame(ViewPicClick));
-  viewPic_->SetMouseMoveHandler([g](double x, double y) { ViewMouseMove(*g, x, y); });
+  connect(boneYardPic_, &PictureArea::Clicked, this, toGame(BoneYardClick));
+  connect(boneYardPic_, &PictureArea::MouseMoved, this, [g](double x, double y) { BoneYardMouseMove(*g, x, y); });
+  connect(playersPic_, &PictureArea::Clicked, this, toGame(PlayersPicClick));
+  connect(playersPic_, &PictureArea::MouseMoved, this, [g](double x, double y) { PlayersMouseMove(*g, x, y); });
+  connect(viewPic_, &PictureArea::Clicked, this, toGame(ViewPicClick));
+  connect(viewPic_, &PictureArea::MouseMoved, this, [g](double x, double y) { ViewMouseMove(*g, x, y); });
   connect(cantPlay_, &QPushButton::clicked, this, toGame(CantPlayClick));
   connect(cantPlay_, &QPushButton::clicked, keyboard_, &KeyboardPlay::AfterCantPlay);
 

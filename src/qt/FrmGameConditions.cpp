@@ -98,9 +98,7 @@ void FrmGameConditions::AddBox(ConditionBox box, QWidget* parent, const char* na
   caption->setPalette(palette);
   caption->setGeometry(place.left() + indicator + 2, place.top(), place.width() - indicator - 2, place.height());
   // clicked comes from the player only; the game's own settings stay silent.
-  connect(check, &QCheckBox::clicked, this, [this, box](bool checked) {
-    if (onBoxClicked) onBoxClicked(box, checked);
-  });
+  connect(check, &QCheckBox::clicked, this, [this, box](bool checked) { emit BoxClicked(box, checked); });
   boxes_[box] = {check, caption};
 }
 

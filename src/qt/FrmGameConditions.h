@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
 #include <map>
 
 #include "ports/Ports.h"
@@ -25,8 +24,9 @@ class FrmGameConditions : public QDialog {
   QString Caption(ConditionBox box) const;
   QCheckBox* Box(ConditionBox box) const { return boxes_.at(box).check; }
 
+ signals:
   // A click by the player on a box, with the value the box now shows.
-  std::function<void(ConditionBox box, bool checked)> onBoxClicked;
+  void BoxClicked(ConditionBox box, bool checked);
 
  private:
   struct CaptionedBox {

@@ -125,14 +125,13 @@ void PictureArea::paintEvent(QPaintEvent* event) {
 }
 
 void PictureArea::DeliverMouse(QPointF position) {
-  if (!onMouseMove_) return;
   const QPointF units = FromWidget(position);
-  onMouseMove_(units.x(), units.y());
+  emit MouseMoved(units.x(), units.y());
 }
 
 void PictureArea::ActivateAt(double x, double y) {
   DeliverMouse(ToWidget(x, y));
-  if (onClick_) onClick_();
+  emit Clicked();
 }
 
 void PictureArea::mouseMoveEvent(QMouseEvent* event) { DeliverMouse(event->position()); }
@@ -148,7 +147,7 @@ void PictureArea::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   const bool click = pressedInside_ && rect().contains(event->position().toPoint());
   pressedInside_ = false;
-  if (click && onClick_) onClick_();
+  if (click) emit Clicked();
 }
 
 }  // namespace zarvane::qt

@@ -3,7 +3,6 @@
 #include <QFrame>
 #include <QImage>
 #include <QPointF>
-#include <functional>
 #include <optional>
 
 #include "ports/Ports.h"
@@ -48,18 +47,18 @@ class PictureArea : public QFrame, public zarvane::PictureArea {
   // The backing image as painted, at the device pixel ratio it was made for.
   const QImage& Image() const;
 
-  // Mouse position in the area's units while the pointer moves over it.
-  void SetMouseMoveHandler(std::function<void(double x, double y)> handler) { onMouseMove_ = std::move(handler); }
-  // A left-button click released inside the area.
-  void SetClickHandler(std::function<void()> handler) { onClick_ = std::move(handler); }
   // A click as the mouse makes it at a point in the area's units: the pointer
-  // moves there through the mouse-move handler, then the click handler runs.
+  // moves there (MouseMoved), then the click follows (Clicked).
   // Enter and Space on an item of the keyboard come this way.
   void ActivateAt(double x, double y);
 
  signals:
   // Something was painted or the area was cleared.
   void Painted();
+  // Mouse position in the area's units while the pointer moves over it.
+  void MouseMoved(double x, double y);
+  // A left-button click released inside the area.
+  void Clicked();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -79,8 +78,6 @@ class PictureArea : public QFrame, public zarvane::PictureArea {
   std::optional<double> scaleWidth_, scaleHeight_;
   mutable QImage image_;
   bool pressedInside_ = false;
-  std::function<void(double, double)> onMouseMove_;
-  std::function<void()> onClick_;
 };
 
 }  // namespace zarvane::qt

@@ -15,7 +15,7 @@ namespace {
 
 // Row 1 of a chain lays the set domino; an erased row holds none, and drawing
 // it would put a double blank on an empty play field.
-void LayChainRowOne(Game& g, const Grid<int, 28, 9>& chain) {
+void LayChainRowOne(Game& g, const ChainTable& chain) {
   if (ChainRowErased(chain, 1)) {
     EnableGameMenus(g);
   } else {

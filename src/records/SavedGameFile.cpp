@@ -1,3 +1,32 @@
+// The saved-game file, the one place its format is written down. It is
+// positional: print-zone lines (records/PrintZones) of values in this order,
+// never a name. The names are the record's fields; a check's message names an
+// item by the label in quotes, which is part of what a player may have seen
+// and so stays as it always was.
+//
+//   line 1  GameStatus ("GameStatus"), Playername ("Playername"),
+//           Playerdom ("Playerdom"), ComputerDom ("ComputerDom"),
+//           Dominoleft ("Dominoleft"), DominoRight ("DominoRight"),
+//           LBLPlayerPlayed ("LBLPlayerPlayed"), LBLComputerPlayed ("LBLComputerPlayed")
+//   line 2  LeftEndX ("LeftEndX"), LeftEndY ("LeftEndY"), RightEndX ("RightEndX"),
+//           RightEndY ("RightEndY"), plae ("plae"), clae ("clae"),
+//           WinnerReStartsGame ("WinnerReStartsGame"), PlayerScore ("PlayerScore"),
+//           ComputerScore ("ComputerScore")
+//   line 3  Zombie ("Zombie"), PlayerCantPlay ("PlayerCantPlay"),
+//           ComputerCantPlay ("ComputerCantPlay"), DrawTarget ("DrawTarget"),
+//           PlayerHasSeven ("PlayerHasSeven"), ComputerHasSeven ("ComputerHasSeven")
+//   line 4  RecordHistory ("RecordHistory"), PlayAtExpertLevel ("PlayAtExpertLevel")
+//   then    Playerdom lines of PlayerArray ("PlayerArray"): two pips
+//           ComputerDom lines of ComputerArray ("ComputerArray"): two pips
+//           28 lines of BoneYardArray ("BoneYardArray"): two pips
+//           Dominoleft lines of gameleftarray ("gameleftarray"): columns 1 to 7,
+//             written as numbers
+//           DominoRight lines of GameRightArray ("GameRightArray"): columns 1 to 7,
+//             written as integers
+//
+// Everything else in the record (games won and lost, the screen's places, the
+// playing conditions' other values) is not in the file and keeps the values
+// the game held before Open.
 #include "records/SavedGameFile.h"
 
 #include <algorithm>
@@ -5,13 +34,11 @@
 #include <vector>
 
 #include "records/PrintZones.h"
+#include "rules/Hands.h"
 
 namespace zarvane {
 
 namespace {
-
-using PipTable = Grid<int, 28, 2>;
-using ChainTable = Grid<int, 28, 9>;
 
 constexpr int kChainColumnsInFile = 7;
 constexpr int kSingleValueLines = 4;
@@ -103,13 +130,6 @@ class LineReader {
   int line_;
   std::string what_;
 };
-
-bool HoldsADomino(const PipTable& hand, int rows) {
-  for (int r = 1; r <= rows; ++r) {
-    if (hand(r, 1) < kEmptied) return true;
-  }
-  return false;
-}
 
 // A played-domino caption is empty or a domino such as 6-4.
 bool IsDominoCaption(const std::string& caption) {
@@ -284,8 +304,8 @@ void CheckTheTurn(const GameState& s, WhereaboutsOfTheSet& set) {
     set.Add(s.GameRightArray(r, 2), s.GameRightArray(r, 3), "GameRightArray row " + std::to_string(r));
   }
   set.RequireEveryDomino();
-  if (!HoldsADomino(s.PlayerArray, s.Playerdom)) Fail("the player's hand is empty, so the game is over");
-  if (!HoldsADomino(s.ComputerArray, s.ComputerDom)) Fail("the computer's hand is empty, so the game is over");
+  if (!HandHoldsADomino(s.PlayerArray, s.Playerdom)) Fail("the player's hand is empty, so the game is over");
+  if (!HandHoldsADomino(s.ComputerArray, s.ComputerDom)) Fail("the computer's hand is empty, so the game is over");
   CheckScore(s.PlayerScore, playerTotal, "PlayerScore");
   CheckScore(s.ComputerScore, computerTotal, "ComputerScore");
 }
@@ -340,10 +360,11 @@ void ReadInto(GameState& s, std::string_view bytes) {
 
   // The two captions may be empty, and a line may end before them.
   const LineReader line1 = file.Next(8, "the counts", 6);
-  s.GameStatus = static_cast<int>(line1.Integer(1, "GameStatus", 0, 10));
-  if (!IsPhase(s.GameStatus)) {
-    Fail(line1.Where(1, "GameStatus") + " holds " + std::to_string(s.GameStatus) + ", which is no phase of play");
+  const int status = static_cast<int>(line1.Integer(1, "GameStatus", 0, 10));
+  if (!IsPhase(status)) {
+    Fail(line1.Where(1, "GameStatus") + " holds " + std::to_string(status) + ", which is no phase of play");
   }
+  s.GameStatus = static_cast<Phase>(status);
   s.Playername = CleanPlayerName(line1.Text(2, "Playername"));
   s.Playerdom = static_cast<int>(line1.Integer(3, "Playerdom", 0, kHandLimit));
   s.ComputerDom = static_cast<int>(line1.Integer(4, "ComputerDom", 0, kHandLimit));
@@ -396,7 +417,7 @@ void ReadInto(GameState& s, std::string_view bytes) {
 
 }  // namespace
 
-bool ChainRowErased(const Grid<int, 28, 9>& chain, int row) {
+bool ChainRowErased(const ChainTable& chain, int row) {
   for (int c = 1; c <= kChainColumnsInFile; ++c) {
     if (chain(row, c) != 0) return false;
   }

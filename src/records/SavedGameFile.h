@@ -40,6 +40,6 @@ constexpr std::size_t kSavedGameMaxBytes = 64 * 1024;
 // Such a game is dealt afresh when it is opened.
 bool BoneYardDrawnAway(const GameState& s);
 
-bool ChainRowErased(const Grid<int, 28, 9>& chain, int row);
+bool ChainRowErased(const ChainTable& chain, int row);
 
 }  // namespace zarvane

@@ -92,10 +92,10 @@ std::optional<ChainPlacement> LeftRow(int n, bool dbl, bool prevDbl, double X, d
 bool IsDouble(const ChainTable& chain, int row) { return row >= 1 && chain(row, 2) == chain(row, 3); }
 
 void WriteRectangle(ChainTable& chain, int row, const DominoPlace& place) {
-  chain(row, 4) = static_cast<int>(place.x1);
-  chain(row, 5) = static_cast<int>(place.y1);
-  chain(row, 6) = static_cast<int>(place.x2);
-  chain(row, 7) = static_cast<int>(place.y2);
+  chain(row, kChainLeftEdge) = static_cast<int>(place.x1);
+  chain(row, kChainTopEdge) = static_cast<int>(place.y1);
+  chain(row, kChainRightEdge) = static_cast<int>(place.x2);
+  chain(row, kChainBottomEdge) = static_cast<int>(place.y2);
 }
 
 }  // namespace

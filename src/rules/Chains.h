@@ -6,9 +6,9 @@ namespace zarvane {
 
 // The two chains of the line of play, grown from the set domino: gameleftarray
 // and GameRightArray, one row per domino (1 its number, 2 the pip touching the
-// row before, 3 the open pip, 4 to 7 its rectangle on the play field).
+// row before, 3 the open pip, 4 to 7 its rectangle on the play field: see
+// ChainTable).
 enum class Chain { Left, Right };
-using ChainTable = Grid<int, 28, 9>;
 
 inline ChainTable& ChainRows(GameState& s, Chain chain) {
   return chain == Chain::Left ? s.gameleftarray : s.GameRightArray;

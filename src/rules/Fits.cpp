@@ -2,20 +2,17 @@
 
 namespace zarvane {
 
-bool PlayersHandPlayable(const GameState& s) {
-  if (s.Dominoleft < 1 || s.DominoRight < 1) return false;
-  const int left = s.gameleftarray(s.Dominoleft, 3), right = s.GameRightArray(s.DominoRight, 3);
-  for (int row = 1; row <= s.Playerdom; ++row) {
-    const int a = s.PlayerArray(row, 1), b = s.PlayerArray(row, 2);
-    if (a == kEmptied) continue;
-    if (a == left || a == right || b == left || b == right) return true;
-  }
-  return false;
+std::optional<OpenEnds> OpenEndsOf(const GameState& s) {
+  if (s.Dominoleft < 1 || s.DominoRight < 1) return std::nullopt;
+  return OpenEnds{s.gameleftarray(s.Dominoleft, 3), s.GameRightArray(s.DominoRight, 3)};
 }
 
-bool BoneYardHoldsADomino(const GameState& s) {
-  for (int k = 1; k <= kSetSize; ++k) {
-    if (s.BoneYardArray(k, 1) < kEmptied) return true;
+bool PlayersHandPlayable(const GameState& s) {
+  const std::optional<OpenEnds> ends = OpenEndsOf(s);
+  if (!ends) return false;
+  for (int row = 1; row <= s.Playerdom; ++row) {
+    Placement fits[4];
+    if (FittingPlacements(s.PlayerArray(row, 1), s.PlayerArray(row, 2), *ends, fits) > 0) return true;
   }
   return false;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "rules/Chains.h"
 #include "rules/GameState.h"
 
@@ -19,11 +21,14 @@ struct Placement {
   int open;
 };
 
-// The ways a domino (a, b) fits the open ends, in the order they are tried:
-// a on the left, b on the left, a on the right, b on the right. Returns how
-// many were written to out. Inline: the computer asks it of every row it holds.
+// What fits where, the one rule for the computer, the player's hand and the
+// player's move: the ways a domino (a, b) fits the open ends, in the order
+// they are tried: a on the left, b on the left, a on the right, b on the
+// right. Returns how many were written to out; an emptied place (7, 7) fits
+// nowhere. Inline: the computer asks it of every row it holds.
 inline int FittingPlacements(int a, int b, const OpenEnds& ends, Placement out[4]) {
   int n = 0;
+  if (a == kEmptied || b == kEmptied) return n;
   if (a == ends.left) out[n++] = {Chain::Left, a, b};
   if (b == ends.left) out[n++] = {Chain::Left, b, a};
   if (a == ends.right) out[n++] = {Chain::Right, a, b};
@@ -31,10 +36,10 @@ inline int FittingPlacements(int a, int b, const OpenEnds& ends, Placement out[4
   return n;
 }
 
+// The open ends of the two chains; nothing before the set domino is laid.
+std::optional<OpenEnds> OpenEndsOf(const GameState& s);
+
 // True when a domino of rows 1..Playerdom fits an open end.
 bool PlayersHandPlayable(const GameState& s);
-
-// True while a boneyard slot still holds a domino to draw.
-bool BoneYardHoldsADomino(const GameState& s);
 
 }  // namespace zarvane

@@ -11,20 +11,34 @@ constexpr int kEmptied = 7;     // both pips of an emptied place
 constexpr int kSetSize = 28;    // the double-six set
 constexpr int kHandLimit = 18;  // dominoes a hand may hold
 
+// A table of dominoes by their two pips, one row each: the boneyard and the hands.
+using PipTable = Grid<int, 28, 2>;
+
+// A chain of the line of play, one row per domino: its number, the pip
+// touching the row before, the pip left open, then its rectangle on the play
+// field (columns 4 to 7).
+using ChainTable = Grid<int, 28, 9>;
+enum ChainColumn : int {
+  kChainLeftEdge = 4,
+  kChainTopEdge = 5,
+  kChainRightEdge = 6,
+  kChainBottomEdge = 7,
+};
+
 // Every field of the main window's record plus the program-wide values, under
 // the names the game has always used. Plain and copyable: a saved game is read
 // into a fresh record, checked, and only then copied over the live one.
 struct GameState {
-  int GameStatus = kWaitingForFirstDraw;
+  Phase GameStatus = kWaitingForFirstDraw;
 
   // Tables: pips 0..6, 7 for an emptied place.
   Grid<int, 28, 3> DominoSet;
   Grid<int, 28> ShuffleOrder;
-  Grid<int, 28, 2> BoneYardArray;
-  Grid<int, 28, 2> PlayerArray;
-  Grid<int, 28, 2> ComputerArray;
-  Grid<int, 28, 9> gameleftarray;
-  Grid<int, 28, 9> GameRightArray;
+  PipTable BoneYardArray;
+  PipTable PlayerArray;
+  PipTable ComputerArray;
+  ChainTable gameleftarray;
+  ChainTable GameRightArray;
 
   int Playerdom = 0;
   int ComputerDom = 0;

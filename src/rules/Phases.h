@@ -13,9 +13,18 @@ enum Phase : int {
   kComputerDrawingSeven = 10,
 };
 
+// True when a number read from outside (a saved game) names a phase.
 inline bool IsPhase(int status) {
-  return status == 0 || status == 1 || status == 2 || status == 3 || status == 4 || status == 9 ||
-         status == 10;
+  switch (static_cast<Phase>(status)) {
+    case kWaitingForFirstDraw:
+    case kDealing:
+    case kSetDominoAwaited:
+    case kPlayersTurn:
+    case kComputersTurn:
+    case kShowingFirstDraw:
+    case kComputerDrawingSeven: return true;
+  }
+  return false;
 }
 
 }  // namespace zarvane

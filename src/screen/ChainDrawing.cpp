@@ -21,7 +21,8 @@ void DrawChainDomino(Game& g, const DominoPlace& place, int touching, int open) 
 
 void Flash(Game& g, const ChainTable& chain, int row) {
   PictureArea& view = g.ViewPic();
-  const double x1 = chain(row, 4), y1 = chain(row, 5), x2 = chain(row, 6), y2 = chain(row, 7);
+  const double x1 = chain(row, kChainLeftEdge), y1 = chain(row, kChainTopEdge), x2 = chain(row, kChainRightEdge),
+               y2 = chain(row, kChainBottomEdge);
   if (g.Restoring) {
     view.FilledBox(x1, y1, x2, y2, ConsoleColour(0));
     return;

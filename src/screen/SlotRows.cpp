@@ -13,10 +13,6 @@ void FillBoneYardSlot(Game& g, int slot, Colour colour) {
                             colour);
 }
 
-bool BoneYardSlotFull(const Game& g, int slot) {
-  return slot >= 1 && slot <= kSetSize && g.BoneYardArray(slot, 1) < kEmptied;
-}
-
 int BoneYardSlotAt(double x) {
   for (int k = 1; k <= kSetSize; ++k) {
     if (BoneYardSlotLeft(k) <= x && x <= BoneYardSlotLeft(k) + kBoneYardSlotSize) return k;

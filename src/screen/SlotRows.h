@@ -1,14 +1,13 @@
 #pragma once
 
 #include "ports/Colours.h"
+#include "rules/BoneYard.h"  // BoneYardSlotFull: the table, which the screen agrees with at all times
 #include "screen/Game.h"
 
 namespace zarvane {
 
 double BoneYardSlotLeft(int slot);
 void FillBoneYardSlot(Game& g, int slot, Colour colour);
-// Asks the table, which the screen agrees with at all times.
-bool BoneYardSlotFull(const Game& g, int slot);
 // The boneyard slot whose span holds x (the first one), or 0.
 int BoneYardSlotAt(double x);
 double HandSlotLeft(int slot);

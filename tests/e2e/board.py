@@ -2,9 +2,14 @@
 
 The areas are found from pixels (the boneyard's row of 28 black squares, the light-grey insides of
 the picture areas); the places inside them follow the game's layout rules in twips (15 to a pixel)
-or, in the play field, in its own units. Faces are read from their pips: every pip centre lies on
+or, in the play field, in its own units, where the line of play is followed with the game's own
+chain layout (chain_layout). Faces are read from their pips: every pip centre lies on
 the grid 75, 150, 225 of a half's 300 units.
 """
+
+import json
+import os
+import subprocess
 
 from xsession import TestFailure
 
@@ -260,51 +265,44 @@ class Geometry:
 
 
 # --------------------------------------------------------------------------------------------
-# The line of play: the rectangles each row of a chain can take, by the chains' layout rules.
-# Each entry: (rectangle relative to the attach point, vertical?, outer half first?, new attach).
+# The line of play: the rectangles each row of a chain can take, as the game itself lays them out.
+# The program zarvane_chain_layout (named by ZARVANE_CHAIN_LAYOUT) prints the game's own layout;
+# each entry becomes (rectangle relative to the attach point, vertical?, outer half first?, move
+# of the attach point).
 
-def _right_places(n, double, previous_double):
-    if 2 <= n <= 7:
-        return ((0, -150, 300, 450), True, None, (300, 0)) if double else \
-            ((0, 0, 600, 300), False, False, (600, 0))
-    if n == 8:
-        return ((-450, -300, 150, 0), False, None, (-300, -300)) if double else \
-            ((0, -300, 300, 300), True, True, (0, -300))
-    if 9 <= n <= 12:
-        return ((-150, -300, 450, 0), False, None, (0, -300)) if double else \
-            ((0, -600, 300, 0), True, True, (0, -600))
-    if n == 13:
-        if double:
-            return ((-300, -150, 0, 450), True, None, (-300, 0))
-        if previous_double:
-            return ((-300, -300, 300, 0), False, True, (-300, -300))
-        return ((-600, 0, 0, 300), False, True, (-600, 0))
-    if 14 <= n <= 20:
-        return ((-300, -150, 0, 450), True, None, (-300, 0)) if double else \
-            ((-600, 0, 0, 300), False, True, (-600, 0))
-    return None
+_layout = None
 
 
-def _left_places(n, double, previous_double):
-    if 2 <= n <= 7:
-        return ((-300, -150, 0, 450), True, None, (-300, 0)) if double else \
-            ((-600, 0, 0, 300), False, True, (-600, 0))
-    if n == 8:
-        return ((-150, -300, 450, 0), False, None, (0, -300)) if double else \
-            ((-300, -300, 0, 300), True, True, (-300, -300))
-    if 9 <= n <= 12:
-        return ((-150, -300, 450, 0), False, None, (0, -300)) if double else \
-            ((0, -600, 300, 0), True, True, (0, -600))
-    if n == 13:
-        if double:
-            return ((300, -150, 600, 450), True, None, (600, 0))
-        if previous_double:
-            return ((0, -300, 600, 0), False, False, (600, -300))
-        return ((300, 0, 900, 300), False, False, (900, 0))
-    if 14 <= n <= 24:
-        return ((0, -150, 300, 450), True, None, (300, 0)) if double else \
-            ((0, 0, 600, 300), False, False, (600, 0))
-    return None
+def chain_layout():
+    """The game's chain layout, read once from zarvane_chain_layout."""
+    global _layout
+    if _layout is None:
+        program = os.environ.get("ZARVANE_CHAIN_LAYOUT")
+        if not program:
+            raise TestFailure("ZARVANE_CHAIN_LAYOUT does not name the zarvane_chain_layout program")
+        try:
+            out = subprocess.run([program], check=True, capture_output=True, text=True, timeout=60).stdout
+        except (OSError, subprocess.SubprocessError) as e:
+            raise TestFailure("cannot run %s: %s" % (program, e))
+        data = json.loads(out)
+        places = {}
+        for side in ("left", "right"):
+            for e in data[side]:
+                places[(side, e["row"], e["double"], e["previousDouble"])] = (
+                    tuple(e["rect"]), e["vertical"], None if e["double"] else not e["touchingFirst"],
+                    tuple(e["move"]))
+        _layout = (data["set"], places)
+    return _layout
+
+
+def _places(side):
+    def place(n, double, previous_double):
+        return chain_layout()[1].get((side, n, double, previous_double))
+    return place
+
+
+_left_places = _places("left")
+_right_places = _places("right")
 
 
 class Laid:
@@ -400,22 +398,22 @@ class Board:
         return Laid(rect, vertical, first, second, open_value)
 
     def _read_chains(self, shot):
-        double_set = (4500, 3500, 4800, 4100)
-        plain_set = (4500, 3650, 5100, 3950)
+        placed = chain_layout()[0]
+        double_set, plain_set = tuple(placed["double"]["rect"]), tuple(placed["plain"]["rect"])
         if self._covered(shot, double_set):
             set_domino = self._read_laid(shot, double_set, True, True, "the set domino")
-            right_attach = (4800, 3650)
+            laid = placed["double"]
         elif self._covered(shot, plain_set):
             set_domino = self._read_laid(shot, plain_set, False, True, "the set domino")
-            right_attach = (5100, 3650)
+            laid = placed["plain"]
         else:
             return [], []
         if set_domino.vertical and set_domino.first != set_domino.second:
             raise TestFailure("the set domino stands upright but is no double: %s" % set_domino)
         right_set = Laid(set_domino.rect, set_domino.vertical, set_domino.first,
                          set_domino.second, set_domino.second)
-        left = self._follow(shot, set_domino, (4500, 3650), _left_places, "left")
-        right = self._follow(shot, right_set, right_attach, _right_places, "right")
+        left = self._follow(shot, set_domino, tuple(laid["leftAttach"]), _left_places, "left")
+        right = self._follow(shot, right_set, tuple(laid["rightAttach"]), _right_places, "right")
         return left, right
 
     def _follow(self, shot, set_domino, attach, places, side):

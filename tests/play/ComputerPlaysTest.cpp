@@ -317,8 +317,8 @@ TEST(ComputerPlays, AtItsHandLimitPutsTheDrawnDominoBackAndGivesThePlayerTheTurn
 }
 
 TEST(ComputerPlays, DoesNothingAtAllOutsideTheComputersTurn) {
-  for (int status : {kWaitingForFirstDraw, kDealing, kSetDominoAwaited, kPlayersTurn, kShowingFirstDraw,
-                     kComputerDrawingSeven}) {
+  for (Phase status :
+       {kWaitingForFirstDraw, kDealing, kSetDominoAwaited, kPlayersTurn, kShowingFirstDraw, kComputerDrawingSeven}) {
     SCOPED_TRACE(status);
     FakeWorld w;
     Game& g = w.game;

@@ -270,6 +270,9 @@ struct Ending {
   int won, lost;
 };
 
+// A failing case prints its name, not its bytes.
+void PrintTo(const Ending& c, std::ostream* os) { *os << c.name; }
+
 const Ending kEndings[] = {
     {"PlayerOut", Trigger::PlayerOut, ResultWindow::Winner, "W I N N E R", "", "", 1, 0},
     {"ComputerOut", Trigger::ComputerOut, ResultWindow::Loser, "You Lost", "", "", 0, 1},
@@ -306,12 +309,13 @@ TEST_P(EndOfGameEndings, CountsShowsTheResultAndLeavesTheNextOpeningReady) {
     }
     EXPECT_EQ(g.GamesWon, e.won);
     EXPECT_EQ(g.GamesLost, e.lost);
-    // The deal for the next game is done; only the ended game's total is held for the window.
+    // The deal for the next game is done, scores and all: the ended game's
+    // totals reach the window as its texts (checked below), not through the record.
     EXPECT_EQ(EmptiedSlots(), 0);
     EXPECT_EQ(w.main.panels[0], "");
     EXPECT_EQ(w.main.panels[1], "");
-    EXPECT_EQ(g.PlayerScore, e.window == ResultWindow::PlayerScoreWins || tied ? Pips(p.player) : 0);
-    EXPECT_EQ(g.ComputerScore, e.window == ResultWindow::ComputerScoreWins ? Pips(p.computer) : 0);
+    EXPECT_EQ(g.PlayerScore, 0);
+    EXPECT_EQ(g.ComputerScore, 0);
     EXPECT_EQ(g.GameStatus, winnerStarts ? 1 : 0);
     EXPECT_EQ(g.Playerdom, winnerStarts ? 0 : 1);
     EXPECT_EQ(g.ComputerDom, 7);
@@ -474,6 +478,9 @@ struct GoesOn {
   std::vector<Domino> player, computer;
 };
 
+// A failing case prints its name, not its bytes.
+void PrintTo(const GoesOn& c, std::ostream* os) { *os << c.name; }
+
 class EndOfGameGoesOn : public EndOfGameTest, public ::testing::WithParamInterface<GoesOn> {};
 
 TEST_P(EndOfGameGoesOn, OnlyTheMenusAndPointersChange) {
@@ -532,6 +539,9 @@ struct RestartCase {
   bool computerDraws;
   std::string firstMessage;
 };
+
+// A failing case prints its name, not its bytes.
+void PrintTo(const RestartCase& c, std::ostream* os) { *os << c.name; }
 
 class EndOfGameRestart : public EndOfGameTest, public ::testing::WithParamInterface<RestartCase> {};
 
@@ -626,6 +636,9 @@ struct SecondPass {
   bool computerPassedFirst;
   double at;  // inside the result's pause
 };
+
+// A failing case prints its name, not its bytes.
+void PrintTo(const SecondPass& c, std::ostream* os) { *os << c.name; }
 
 class EndOfGamePassGuard : public EndOfGameTest, public ::testing::WithParamInterface<SecondPass> {};
 

@@ -70,7 +70,7 @@ TEST(GameConditions, ShowsCaptionsWithTheCurrentNameAndResetsTheWindowAfterwards
   FakeWorld w;
   testing::StartWithName(w, "ann");
   Game& g = w.game;
-  g.GameStatus = 3;
+  g.GameStatus = kPlayersTurn;
   g.PlayerCantPlay = true;
   SetPlayerPlayed(g, "1-2");
   g.Playername = "Zed";  // as after opening a game saved under another name
@@ -88,22 +88,20 @@ TEST(GameConditions, ShowsCaptionsWithTheCurrentNameAndResetsTheWindowAfterwards
 }
 
 TEST(ResultTexts, CaptionsAndScoresAsEachWindowShowsThem) {
-  GameState s;
-  s.Playername = "Mary";
-  s.PlayerScore = 0;
-  s.ComputerScore = 11;
-  EXPECT_EQ(ResultTextsFor(s, ResultWindow::Winner).caption, "W I N N E R");
-  EXPECT_EQ(ResultTextsFor(s, ResultWindow::Loser).caption, "You Lost");
-  const ResultTexts wins = ResultTextsFor(s, ResultWindow::PlayerScoreWins);
+  const std::string s = "Mary";
+  FinalTotals totals{0, 11};
+  EXPECT_EQ(ResultTextsFor(s, ResultWindow::Winner, totals).caption, "W I N N E R");
+  EXPECT_EQ(ResultTextsFor(s, ResultWindow::Loser, totals).caption, "You Lost");
+  const ResultTexts wins = ResultTextsFor(s, ResultWindow::PlayerScoreWins, totals);
   EXPECT_EQ(wins.caption, "Mary ...WINS...");
   EXPECT_EQ(wins.line1, "You Win");
   EXPECT_EQ(wins.line2, "With A Score of 0");
-  const ResultTexts loses = ResultTextsFor(s, ResultWindow::ComputerScoreWins);
+  const ResultTexts loses = ResultTextsFor(s, ResultWindow::ComputerScoreWins, totals);
   EXPECT_EQ(loses.caption, "Sorry, Mary");
   EXPECT_EQ(loses.line1, "The Computer Wins");
   EXPECT_EQ(loses.line2, "With a Score of 11");
-  s.PlayerScore = 9;
-  const ResultTexts tie = ResultTextsFor(s, ResultWindow::PlayerScoreTies);
+  totals.player = 9;
+  const ResultTexts tie = ResultTextsFor(s, ResultWindow::PlayerScoreTies, totals);
   EXPECT_EQ(tie.caption, "Mary, You and the Computer Tied with a Score of 9");
   EXPECT_EQ(tie.line1, "Sorry, Ties Don't Count");
 }

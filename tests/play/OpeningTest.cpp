@@ -21,7 +21,7 @@ namespace zarvane {
 namespace {
 
 using namespace zarvane::testing;
-using BoneYard = Grid<int, 28, 2>;
+using BoneYard = PipTable;
 
 struct Domino {
   int a, b;  // first pip never above the second, as the boneyard holds them
@@ -235,6 +235,9 @@ struct DrawCase {
   bool playerStarts;
 };
 
+// A failing case prints its name, not its bytes.
+void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.name; }
+
 class OpeningDrawTotals : public OpeningTest, public ::testing::WithParamInterface<DrawCase> {};
 
 TEST_P(OpeningDrawTotals, HigherPipTotalStarts) {
@@ -350,6 +353,17 @@ enum class Spot { GapAfter, GapBefore, Above, Below, LeftOfRow, RightOfRow, Empt
 
 enum class Stage { AfterATie, PlayerDealing, ComputerHasDrawn, Playing };
 
+const char* StageName(Stage stage) {
+  switch (stage) {
+    case Stage::AfterATie: return "AfterATie";
+    case Stage::PlayerDealing: return "PlayerDealing";
+    case Stage::ComputerHasDrawn: return "ComputerHasDrawn";
+    case Stage::Playing: return "Playing";
+  }
+  return "?";
+}
+void PrintTo(Stage stage, std::ostream* os) { *os << StageName(stage); }
+
 class OpeningMisses : public OpeningTest, public ::testing::WithParamInterface<Stage> {
  protected:
   void Reach(Stage stage) {
@@ -426,15 +440,7 @@ TEST_P(OpeningMisses, ClickOffAFullSlotDoesNothing) {
 INSTANTIATE_TEST_SUITE_P(Opening, OpeningMisses,
                          ::testing::Values(Stage::AfterATie, Stage::PlayerDealing, Stage::ComputerHasDrawn,
                                            Stage::Playing),
-                         [](const auto& info) {
-                           switch (info.param) {
-                             case Stage::AfterATie: return std::string("AfterATie");
-                             case Stage::PlayerDealing: return std::string("PlayerDealing");
-                             case Stage::ComputerHasDrawn: return std::string("ComputerHasDrawn");
-                             case Stage::Playing: return std::string("Playing");
-                           }
-                           return std::string();
-                         });
+                         [](const auto& info) { return std::string(StageName(info.param)); });
 
 TEST_F(OpeningDraw, TopLeftCornerOfASlotCounts) {
   const int k = SlotOf({6, 6});
@@ -567,7 +573,7 @@ TEST_F(OpeningDeal, ComputerStartingDrawsItsSevenInTheDrawsClickThenThePlayerDra
 
 TEST_F(OpeningDeal, EqualStartClaimsWhileDealingLeaveClicksWithoutEffect) {
   // As an opened saved game may hold them: dealing, but no side named to start.
-  g.GameStatus = 1;
+  g.GameStatus = kDealing;
   g.plae = 5;
   g.clae = 5;
   const GameState before = g.record();
@@ -589,6 +595,9 @@ struct SetCase {
   std::optional<double> randomRow;  // the value a random row pick receives, when one is due
   int expectedRow;
 };
+
+// A failing case prints its name, not its bytes.
+void PrintTo(const SetCase& c, std::ostream* os) { *os << c.name; }
 
 class OpeningSetDomino : public OpeningTest, public ::testing::WithParamInterface<SetCase> {};
 

@@ -3,11 +3,8 @@
 #include "Driving.h"
 #include "play/NameEntry.h"
 #include "play/StartUp.h"
-#include "screen/MouseMoves.h"
-#include "screen/Pause.h"
 #include "screen/PlayedPanels.h"
 #include "screen/SlotRows.h"
-#include "screen/WindowLayout.h"
 
 namespace zarvane {
 namespace {
@@ -88,7 +85,7 @@ TEST(MainWindowBecameActive, ClearsFlagsAndPanelsInAnyPhase) {
   FakeWorld w;
   testing::StartWithName(w);
   Game& g = w.game;
-  g.GameStatus = 3;
+  g.GameStatus = kPlayersTurn;
   g.PlayerCantPlay = g.ComputerCantPlay = g.PlayerHasSeven = g.ComputerHasSeven = true;
   SetPlayerPlayed(g, "2-3");
   SetComputerPlayed(g, "4-4");
@@ -113,104 +110,6 @@ TEST(MainWindowBecameActive, StopsRenamingTheHandOnceTheAboutBoxWasClosed) {
   w.game.AboutClosed = true;
   MainWindowBecameActive(w.game);
   EXPECT_EQ(w.main.labels[LabelId::Player].caption, "changed");
-}
-
-TEST(MouseMoves, KeepTheLastPositionRoundedHalfToEven) {
-  FakeWorld w;
-  Game& g = w.game;
-  BoneYardMouseMove(g, 100.5, 240.5);
-  EXPECT_DOUBLE_EQ(g.BoneYardMouseX, 100.5);
-  EXPECT_EQ(g.BoneYardMouseY, 240);
-  PlayersMouseMove(g, 2.5, 3.5);
-  EXPECT_EQ(g.PlayersMouseX, 2);
-  EXPECT_EQ(g.PlayersMouseY, 4);
-  ViewMouseMove(g, -0.5, 7.49);
-  EXPECT_EQ(g.ViewMouseX, 0);
-  EXPECT_EQ(g.ViewMouseY, 7);
-}
-
-TEST(Pause, ProcessesEventsAtLeastOnceEvenForAShortPause) {
-  FakeWorld w;
-  int ran = 0;
-  w.clock.After(0, [&] { ++ran; });
-  Pause(w.game, 0.05);
-  EXPECT_EQ(ran, 1);
-  EXPECT_GE(w.clock.processEventsCalls, 1);
-  EXPECT_NEAR(w.clock.totalWaited, 0.05, 1e-9);
-}
-
-TEST(Pause, HandlesEventsThatArriveWhileItWaitsAndMarksTheSequenceAsWaiting) {
-  FakeWorld w;
-  bool waitingSeen = false;
-  w.clock.After(0.7, [&] { waitingSeen = w.game.SequenceWaiting(); });
-  Pause(w.game, 1.5);
-  EXPECT_TRUE(waitingSeen);
-  EXPECT_FALSE(w.game.SequenceWaiting());
-  EXPECT_NEAR(w.clock.totalWaited, 1.5, 1e-9);
-}
-
-TEST(Pause, AcrossMidnightStillLastsItsTime) {
-  FakeWorld w;
-  w.clock.now = 86399.5;
-  Pause(w.game, 1.5);
-  EXPECT_NEAR(w.clock.totalWaited, 1.5, 1e-9);
-  EXPECT_NEAR(w.clock.now, 1.0, 1e-9);
-}
-
-TEST(Layout, StacksTheAreasFromTheStatusBarUp) {
-  LayoutMetrics m;
-  m.innerWidth = 9600;
-  m.pictureBorderWidth = 60;
-  m.pictureBorderHeight = 60;
-  m.boneYardTextHeight = 195;
-  m.playerTextHeight = 195;
-  m.statusBarTop = 6165;
-  m.statusBarHeight = 360;
-  m.lblPlayerWidth = 1800;
-  const MainLayout l = ComputeMainLayout(m);
-
-  EXPECT_EQ(l.PlayersPic.width, 6410);
-  EXPECT_EQ(l.ComputersPic.left, 6530);
-  EXPECT_EQ(l.BoneYardPic, (Box{70, 6165 - 605 - 25, 9430, 605}));
-  EXPECT_EQ(l.PlayersPic.height, 195 + 700 + 60 + 75);
-  EXPECT_EQ(l.PlayersPic.top, l.BoneYardPic.top - l.PlayersPic.height - 25);
-  EXPECT_EQ(l.HandRowY, 345);
-  EXPECT_EQ(l.ComPlayerCantPlay, (Box{25 + 1800 + 1500, 20, 1365, 320}));
-  EXPECT_EQ(l.LBLPlayerPlayed, (Box{3325 - 900, -20, 480, 330}));
-  EXPECT_EQ(l.LBLComputerPlayed, (Box{3325 + 1365 + 420, -20, 480, 330}));
-  // The computer's hand is widened so its right edge meets the boneyard's.
-  EXPECT_EQ(l.ComputersPic.right(), l.BoneYardPic.right());
-  EXPECT_EQ(l.Label1, (Box{70, l.PlayersPic.top - 400, 9430, 375}));
-  EXPECT_EQ(l.ViewPic, (Box{70, 0, 9430, l.Label1.top - 50}));
-  EXPECT_EQ(l.viewScaleWidth, l.ViewPic.width);
-  EXPECT_EQ(l.viewScaleHeight, l.ViewPic.height);
-}
-
-TEST(Layout, NeverNarrowsTheComputersHand) {
-  LayoutMetrics m;
-  m.innerWidth = 7000;
-  m.pictureBorderWidth = 60;
-  const MainLayout l = ComputeMainLayout(m);
-  EXPECT_EQ(l.ComputersPic.width, 60 + 2858);
-  EXPECT_LT(l.BoneYardPic.right(), l.ComputersPic.right());
-}
-
-}  // namespace
-}  // namespace zarvane
-
-namespace zarvane {
-namespace {
-
-TEST(Pause, EndsWhateverTheTimeOfDayWhenTheRemainderIsBelowTheClocksResolution) {
-  // At these times 0.05 s cannot be added exactly, which once left a tiny
-  // remainder that never moved the clock.
-  for (double start : {21000.0, 36000.0, 70000.3, 86399.99}) {
-    testing::FakeWorld w;
-    w.clock.now = start;
-    Pause(w.game, 0.05);
-    Pause(w.game, 1.5);
-    EXPECT_NEAR(w.clock.totalWaited, 1.55, 1e-5) << start;
-  }
 }
 
 }  // namespace

@@ -23,8 +23,8 @@ class PictureAreaTest : public ::testing::Test {
   PictureAreaTest() : area(nullptr, kFore, kBack, kFill) {
     area.setGeometry(10, 10, 202, 102);
     moves.reserve(8);
-    area.SetMouseMoveHandler([this](double x, double y) { moves.push_back({x, y}); });
-    area.SetClickHandler([this] { ++clicks; });
+    QObject::connect(&area, &PictureArea::MouseMoved, [this](double x, double y) { moves.push_back({x, y}); });
+    QObject::connect(&area, &PictureArea::Clicked, [this] { ++clicks; });
   }
 
   void Mouse(QEvent::Type type, QPointF at, Qt::MouseButton button = Qt::LeftButton) {

@@ -46,7 +46,7 @@ constexpr int kKnownBoneYard[22][2] = {{0, 0}, {0, 1}, {0, 2}, {0, 4}, {0, 5}, {
 
 GameState KnownGame() {
   GameState s;
-  s.GameStatus = 3;
+  s.GameStatus = kPlayersTurn;
   s.Playername = "Mary";
   s.Playerdom = 2;
   s.ComputerDom = 1;

@@ -26,7 +26,7 @@ struct EndCase {
 
 void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 
-void Deal(Grid<int, 28, 2>& hand, int& count, const std::vector<Domino>& rows) {
+void Deal(PipTable& hand, int& count, const std::vector<Domino>& rows) {
   count = static_cast<int>(rows.size());
   for (int r = 1; r <= count; ++r) {
     hand(r, 1) = rows[static_cast<std::size_t>(r - 1)].a;

@@ -49,10 +49,30 @@ class RecordDigest {
   }
   void Add(const Game& g) {
     const GameState& s = g.record();
-    for (int v : {s.GameStatus, s.Playerdom, s.ComputerDom, s.Dominoleft, s.DominoRight, s.plae, s.clae,
-                  s.PlayerClicked, s.Zombie, s.GamesWon, s.GamesLost, s.DrawTarget, s.DrawY, s.LeftEndY,
-                  s.RightEndY, s.HandRowY, s.BoneYardRowY, s.BoneYardMouseY, s.PlayersMouseX, s.PlayersMouseY,
-                  s.ViewMouseX, s.ViewMouseY, s.PlayerScore, s.ComputerScore}) {
+    for (int v : {static_cast<int>(s.GameStatus),
+                  s.Playerdom,
+                  s.ComputerDom,
+                  s.Dominoleft,
+                  s.DominoRight,
+                  s.plae,
+                  s.clae,
+                  s.PlayerClicked,
+                  s.Zombie,
+                  s.GamesWon,
+                  s.GamesLost,
+                  s.DrawTarget,
+                  s.DrawY,
+                  s.LeftEndY,
+                  s.RightEndY,
+                  s.HandRowY,
+                  s.BoneYardRowY,
+                  s.BoneYardMouseY,
+                  s.PlayersMouseX,
+                  s.PlayersMouseY,
+                  s.ViewMouseX,
+                  s.ViewMouseY,
+                  s.PlayerScore,
+                  s.ComputerScore}) {
       Add(v);
     }
     for (double v : {s.DrawX, s.LeftEndX, s.RightEndX, s.SelectedX, s.BoneYardMouseX}) Add(v);

@@ -33,7 +33,7 @@ inline void ClickHandSlot(Game& g, int slot) {
   PlayersPicClick(g);
 }
 
-inline std::pair<double, double> CentreOf(const Grid<int, 28, 9>& chain, int row) {
+inline std::pair<double, double> CentreOf(const ChainTable& chain, int row) {
   return {(chain(row, 4) + chain(row, 6)) / 2.0, (chain(row, 5) + chain(row, 7)) / 2.0};
 }
 

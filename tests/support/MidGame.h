@@ -41,7 +41,7 @@ struct Table {
   std::vector<Dom> player, computer;
   std::vector<std::pair<int, Dom>> boneyard;  // slot and domino
   Rest rest = Rest::BoneYard;
-  int status = kPlayersTurn;
+  Phase status = kPlayersTurn;
   bool expert = false;
   bool playerCantPlay = false;
   bool computerCantPlay = false;

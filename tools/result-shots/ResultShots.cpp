@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QTest>
 #include <cstdio>
+#include <string>
 
 #include "play/Results.h"
 #include "qt/Fonts.h"
@@ -15,8 +16,7 @@ int main(int argc, char* argv[]) {
   zarvane::qt::InstallFontSubstitutes();
   const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
 
-  zarvane::GameState state;
-  state.Playername = "Mary";
+  const std::string playerName = "Mary";
   const struct {
     zarvane::ResultWindow window;
     const char* file;
@@ -29,10 +29,8 @@ int main(int argc, char* argv[]) {
       {zarvane::ResultWindow::PlayerScoreTies, "result-tie.png", 9, 9},
   };
   for (const auto& shot : shots) {
-    state.PlayerScore = shot.playerScore;
-    state.ComputerScore = shot.computerScore;
     zarvane::qt::ResultDialog dialog(shot.window);
-    dialog.SetTexts(zarvane::ResultTextsFor(state, shot.window));
+    dialog.SetTexts(zarvane::ResultTextsFor(playerName, shot.window, {shot.playerScore, shot.computerScore}));
     dialog.show();
     if (!QTest::qWaitForWindowExposed(&dialog)) return 1;
     QTest::qWait(200);

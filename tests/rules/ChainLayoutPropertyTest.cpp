@@ -21,7 +21,6 @@ namespace {
 
 using testing::Attach;
 using testing::AttachPoint;
-using testing::ChainTable;
 using testing::FakeMainWindow;
 using testing::FakeWorld;
 using testing::LayOnChain;
@@ -365,7 +364,7 @@ TEST_P(LongChainEnd, TakesThePlayersDomino) {
   ViewPicClick(g);
 
   EXPECT_EQ(chain == Chain::Left ? g.Dominoleft : g.DominoRight, rows + 1);
-  EXPECT_EQ(ChainTable(g, chain)(rows + 1, 2), open);
+  EXPECT_EQ(ChainRows(g, chain)(rows + 1, 2), open);
   const Rectangle laid = RowRectangle(g, chain, rows + 1);
   EXPECT_TRUE(Touch(laid, end));
   EXPECT_EQ(g.GameStatus, kPlayersTurn);

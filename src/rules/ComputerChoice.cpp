@@ -1,4 +1,4 @@
-#include "play/ComputerChoice.h"
+#include "rules/ComputerChoice.h"
 
 namespace zarvane {
 

@@ -1,0 +1,34 @@
+#include "rules/BoneYard.h"
+
+namespace zarvane {
+
+bool BoneYardSlotFull(const GameState& s, int slot) {
+  return slot >= 1 && slot <= kSetSize && s.BoneYardArray(slot, 1) < kEmptied;
+}
+
+bool BoneYardHoldsADomino(const GameState& s) { return FullBoneYardSlots(s) > 0; }
+
+int FullBoneYardSlots(const GameState& s) {
+  int full = 0;
+  for (int k = 1; k <= kSetSize; ++k) full += BoneYardSlotFull(s, k) ? 1 : 0;
+  return full;
+}
+
+int RandomFullSlot(const GameState& s, Random& random) {
+  if (!BoneYardHoldsADomino(s)) return 0;
+  for (;;) {
+    const int k = static_cast<int>(kSetSize * random.Next()) + 1;
+    if (BoneYardSlotFull(s, k)) return k;
+  }
+}
+
+int TakeFromBoneYard(GameState& s, int slot, PipTable& hand, int row) {
+  const int a = s.BoneYardArray(slot, 1), b = s.BoneYardArray(slot, 2);
+  hand(row, 1) = a;
+  hand(row, 2) = b;
+  s.BoneYardArray(slot, 1) = kEmptied;
+  s.BoneYardArray(slot, 2) = kEmptied;
+  return a + b;
+}
+
+}  // namespace zarvane

@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "rules/Hands.h"
+
+namespace zarvane {
+namespace {
+
+struct HoldCase {
+  const char* name;
+  std::vector<int> firstPips;  // column 1 of rows 1..; 7 is a laid row
+  int rows;                    // the hand's count
+  bool holds;
+};
+
+TEST(HandHoldsADomino, OnlyRowsUpToTheCountThatAreNotLaid) {
+  const HoldCase cases[] = {
+      {"an empty hand", {}, 0, false},
+      {"one domino", {3}, 1, true},
+      {"a blank is a domino", {0}, 1, true},
+      {"every row laid", {kEmptied, kEmptied, kEmptied}, 3, false},
+      {"the last row still held", {kEmptied, kEmptied, 5}, 3, true},
+      {"a domino past the count is not held", {kEmptied, 4}, 1, false},
+      {"a full hand of 18", std::vector<int>(18, 6), 18, true},
+  };
+  for (const HoldCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    PipTable hand;
+    hand.Fill(kEmptied);
+    for (std::size_t i = 0; i < c.firstPips.size(); ++i) {
+      hand(static_cast<int>(i) + 1, 1) = c.firstPips[i];
+      hand(static_cast<int>(i) + 1, 2) = c.firstPips[i];
+    }
+    EXPECT_EQ(HandHoldsADomino(hand, c.rows), c.holds);
+  }
+}
+
+}  // namespace
+}  // namespace zarvane

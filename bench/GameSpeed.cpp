@@ -88,8 +88,8 @@ void FindGamesByLength(unsigned seeds) {
   MoveCount count;
   w.clock.onProcessEvents = [&] {
     const Game& g = w.game;
-    if (g.GameStatus != kPlayersTurn && g.GameStatus != kComputersTurn) return;
-    count.laid = g.Dominoleft + g.DominoRight - 1;
+    if (g.phase != kPlayersTurn && g.phase != kComputersTurn) return;
+    count.laid = g.leftChainRows + g.rightChainRows - 1;
     count.fullSlots = 0;
     for (int k = 1; k <= kSetSize; ++k) count.fullSlots += BoneYardSlotFull(g, k) ? 1 : 0;
   };

@@ -7,7 +7,7 @@ namespace zarvane {
 void MenuAbout(Game& g) {
   if (g.SequenceWaiting()) return;
   g.ui.dialogs.ShowAbout();
-  g.AboutClosed = true;
+  g.aboutClosed = true;
   MainWindowBecameActive(g);
 }
 

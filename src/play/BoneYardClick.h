@@ -4,7 +4,7 @@
 
 namespace zarvane {
 
-// Click on BoneYardPic: the draw for who plays first, the deal, or a draw
+// Click on BoneYardPicture: the draw for who plays first, the deal, or a draw
 // during play, by the phase of the game.
 void BoneYardClick(Game& g);
 

@@ -20,46 +20,46 @@ namespace zarvane {
 
 namespace {
 
-std::string PlayText(const Game& g) { return g.Playername + ", Click the Left Mouse on one of your Domios"; }
+std::string PlayText(const Game& g) { return g.playerName + ", Click the Left Mouse on one of your Domios"; }
 
-// The computer's slot cursor Zombie, saved with a game, stays where a search
+// The computer's slot cursor computerRowCursor, saved with a game, stays where a search
 // of its hand stopped: on the row chosen, or one past the hand.
 void KeepSearchEnd(Game& g, const std::optional<ComputerMove>& move) {
-  g.Zombie = move ? move->row : g.ComputerDom + 1;
+  g.computerRowCursor = move ? move->row : g.computerHandRows + 1;
 }
 
 void Lay(Game& g, const ComputerMove& move) {
   const Placement& p = move.placement;
   AppendChainRow(g, p.chain, p.touching, p.open);
 
-  const int a = g.ComputerArray(move.row, 1), b = g.ComputerArray(move.row, 2);
+  const int a = g.computerHand(move.row, 1), b = g.computerHand(move.row, 2);
   SetComputerPlayed(g, DominoText(a, b));
-  g.ComputerScore -= a + b;
+  g.computerScore -= a + b;
   ShowComputerScore(g);
-  g.ComputerArray(move.row, 1) = kEmptied;
-  g.ComputerArray(move.row, 2) = kEmptied;
+  g.computerHand(move.row, 1) = kEmptied;
+  g.computerHand(move.row, 2) = kEmptied;
 
   PlaceOnChain(g, p.chain);
   EraseComputerBack(g, move.row);
   CheckEndOfGame(g);
-  if (g.GameStatus == kWaitingForFirstDraw || g.GameStatus == kDealing) {
+  if (g.phase == kWaitingForFirstDraw || g.phase == kDealing) {
     EnableGameMenus(g);
     return;
   }
-  g.GameStatus = kPlayersTurn;
+  g.phase = kPlayersTurn;
   g.ui.main.SetMessage(PlayText(g));
   EnableGameMenus(g);
 }
 
 void HandLimitReached(Game& g, int slot) {
-  FillBoneYardSlot(g, slot, g.BoneYardPic().ForeColour());
-  g.ui.dialogs.MessageBox(g.Playername +
+  FillBoneYardSlot(g, slot, g.BoneYardPicture().ForeColour());
+  g.ui.dialogs.MessageBox(g.playerName +
                               "\r\rThe Computer has exceeded the mazimum of 18\r"
                               "Dominos and does not have one equal to either\r"
                               "of the two target Dominos on the Screen.  It is now\r"
                               "your turn to Play...\r",
                           "The Computer Exceeded 18 Dominos..", kMessageStop);
-  g.GameStatus = kPlayersTurn;
+  g.phase = kPlayersTurn;
   // The move hands the game back in working order itself.
   ShowNormalPointers(g);
   EnableGameMenus(g);
@@ -67,8 +67,8 @@ void HandLimitReached(Game& g, int slot) {
 }
 
 int FirstEmptiedRow(const Game& g) {
-  for (int row = 1; row <= g.ComputerDom; ++row) {
-    if (g.ComputerArray(row, 1) == kEmptied) return row;
+  for (int row = 1; row <= g.computerHandRows; ++row) {
+    if (g.computerHand(row, 1) == kEmptied) return row;
   }
   return 0;
 }
@@ -77,30 +77,30 @@ int FirstEmptiedRow(const Game& g) {
 void DrawUntilItFits(Game& g, const OpenEnds& ends) {
   for (;;) {
     if (!BoneYardHoldsADomino(g)) {
-      g.ComputerCantPlay = true;
-      g.ui.main.SetMessage(g.Playername + ", It's Your Turn, The Computer Can't Play..");
-      g.GameStatus = kPlayersTurn;
+      g.computerPassed = true;
+      g.ui.main.SetMessage(g.playerName + ", It's Your Turn, The Computer Can't Play..");
+      g.phase = kPlayersTurn;
       CheckEndOfGame(g);
       EnableGameMenus(g);
       return;
     }
 
     const int slot = RandomFullSlot(g, g.ui.random);
-    FillBoneYardSlot(g, slot, g.BoneYardPic().BackColour());
+    FillBoneYardSlot(g, slot, g.BoneYardPicture().BackColour());
 
     // The drawn domino goes into the first emptied row, else into a new one;
     // the slot cursor follows it.
-    g.Zombie = FirstEmptiedRow(g);
-    if (g.Zombie == 0) {
-      if (g.ComputerDom + 1 > kHandLimit) {
+    g.computerRowCursor = FirstEmptiedRow(g);
+    if (g.computerRowCursor == 0) {
+      if (g.computerHandRows + 1 > kHandLimit) {
         HandLimitReached(g, slot);
         return;
       }
-      g.Zombie = ++g.ComputerDom;
+      g.computerRowCursor = ++g.computerHandRows;
     }
-    const int row = g.Zombie;
+    const int row = g.computerRowCursor;
 
-    g.ComputerScore += TakeFromBoneYard(g, slot, g.ComputerArray, row);
+    g.computerScore += TakeFromBoneYard(g, slot, g.computerHand, row);
     ShowComputerScore(g);
 
     DrawComputerBack(g, row);
@@ -118,20 +118,20 @@ void DrawUntilItFits(Game& g, const OpenEnds& ends) {
 }  // namespace
 
 void ComputerPlays(Game& g) {
-  if (g.GameStatus != kComputersTurn) return;
-  g.ComputerCantPlay = false;
+  if (g.phase != kComputersTurn) return;
+  g.computerPassed = false;
   DisableGameMenus(g);
-  if (g.ComputerDom > 1 && g.ComputerArray(g.ComputerDom, 1) == kEmptied) --g.ComputerDom;
+  if (g.computerHandRows > 1 && g.computerHand(g.computerHandRows, 1) == kEmptied) --g.computerHandRows;
   Pause(g, 1);
-  g.ui.main.SetMessage(g.Playername + ", The Computer is Thinking..");
+  g.ui.main.SetMessage(g.playerName + ", The Computer is Thinking..");
   ShowBusyPointers(g);
 
   // Without both chains there are no ends to play on.
-  if (g.Dominoleft < 1 || g.DominoRight < 1) {
+  if (g.leftChainRows < 1 || g.rightChainRows < 1) {
     EnableGameMenus(g);
     return;
   }
-  const OpenEnds ends{g.gameleftarray(g.Dominoleft, 3), g.GameRightArray(g.DominoRight, 3)};
+  const OpenEnds ends{g.leftChain(g.leftChainRows, 3), g.rightChain(g.rightChainRows, 3)};
   if (ends.left == kEmptied || ends.right == kEmptied) {
     EnableGameMenus(g);
     return;

@@ -4,7 +4,7 @@
 
 namespace zarvane {
 
-// The computer's whole turn; acts only while GameStatus is 4.
+// The computer's whole turn; acts only while phase is 4.
 void ComputerPlays(Game& g);
 
 }  // namespace zarvane

@@ -18,25 +18,25 @@ void ComputerSetsDomino(Game& g) {
   Pause(g, 0.5);
 
   const std::optional<int> choice = ChooseSetDomino(g);
-  const int chosen = choice ? *choice : static_cast<int>(g.ComputerDom * g.ui.random.Next()) + 1;
+  const int chosen = choice ? *choice : static_cast<int>(g.computerHandRows * g.ui.random.Next()) + 1;
 
   // The computer's slot cursor stays on the row laid; it is saved with a game.
-  g.Zombie = chosen;
-  const int a = g.ComputerArray(chosen, 1), b = g.ComputerArray(chosen, 2);
+  g.computerRowCursor = chosen;
+  const int a = g.computerHand(chosen, 1), b = g.computerHand(chosen, 2);
   WriteSetDominoRows(g, a, b);
 
-  g.ComputerScore -= a + b;
+  g.computerScore -= a + b;
   ShowPlayerScore(g);
   ShowComputerScore(g);
   SetComputerPlayed(g, DominoText(a, b));
 
-  g.ComputerArray(chosen, 1) = kEmptied;
-  g.ComputerArray(chosen, 2) = kEmptied;
+  g.computerHand(chosen, 1) = kEmptied;
+  g.computerHand(chosen, 2) = kEmptied;
   PlaceSetDomino(g);
   EraseComputerBack(g, chosen);
 
-  g.GameStatus = kPlayersTurn;
-  g.ui.main.SetMessage(g.Playername + ", Click the Left Mouse on one of your Dominos..");
+  g.phase = kPlayersTurn;
+  g.ui.main.SetMessage(g.playerName + ", Click the Left Mouse on one of your Dominos..");
 }
 
 }  // namespace zarvane

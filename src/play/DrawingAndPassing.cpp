@@ -13,12 +13,12 @@ namespace zarvane {
 namespace {
 
 void DrawIntoHandRow(Game& g, int slot, int row) {
-  g.PlayerScore += TakeFromBoneYard(g, slot, g.PlayerArray, row);
+  g.playerScore += TakeFromBoneYard(g, slot, g.playerHand, row);
   ShowPlayerScore(g);
 
   DrawHandRow(g, row);
-  // DrawTarget is saved with a game; after a draw it names the play field again.
-  g.DrawTarget = kDrawOnPlayField;
+  // lastDrawArea is saved with a game; after a draw it names the play field again.
+  g.lastDrawArea = kDrawOnPlayField;
 }
 
 }  // namespace
@@ -29,44 +29,44 @@ void PlayerDrawsFromBoneYard(Game& g) {
   int slot = 0;
   for (int k = 1; k <= kSetSize && slot == 0; ++k) {
     const double left = BoneYardSlotLeft(k);
-    if (left <= g.BoneYardMouseX && g.BoneYardMouseX <= left + kBoneYardSlotSize && BoneYardSlotFull(g, k)) slot = k;
+    if (left <= g.boneYardMouseX && g.boneYardMouseX <= left + kBoneYardSlotSize && BoneYardSlotFull(g, k)) slot = k;
   }
   if (slot == 0) return;
-  FillBoneYardSlot(g, slot, g.BoneYardPic().BackColour());
+  FillBoneYardSlot(g, slot, g.BoneYardPicture().BackColour());
 
-  for (int row = 1; row <= g.Playerdom; ++row) {
-    if (g.PlayerArray(row, 1) == kEmptied) {
+  for (int row = 1; row <= g.playerHandRows; ++row) {
+    if (g.playerHand(row, 1) == kEmptied) {
       DrawIntoHandRow(g, slot, row);
       return;
     }
   }
-  if (g.Playerdom < kHandLimit) {
-    ++g.Playerdom;
-    DrawIntoHandRow(g, slot, g.Playerdom);
+  if (g.playerHandRows < kHandLimit) {
+    ++g.playerHandRows;
+    DrawIntoHandRow(g, slot, g.playerHandRows);
     return;
   }
 
   // The hand is full: the domino goes back and the turn passes to the computer.
-  FillBoneYardSlot(g, slot, g.BoneYardPic().ForeColour());
-  g.ui.dialogs.MessageBox(g.Playername +
+  FillBoneYardSlot(g, slot, g.BoneYardPicture().ForeColour());
+  g.ui.dialogs.MessageBox(g.playerName +
                               "\r\rYou have exceeded the maximum of 18\r"
                               "Dominos.  It is now the Computer's\r"
                               "turn to Play...\r",
                           "You are only allowed 18 Dominos", kMessageStop);
-  g.GameStatus = kComputersTurn;
+  g.phase = kComputersTurn;
   ComputerPlays(g);
-  if (g.GameStatus != kWaitingForFirstDraw && g.GameStatus != kDealing) g.GameStatus = kPlayersTurn;
+  if (g.phase != kWaitingForFirstDraw && g.phase != kDealing) g.phase = kPlayersTurn;
 }
 
 void CantPlayClick(Game& g) {
   if (g.SequenceWaiting()) return;
-  if (g.GameStatus != kPlayersTurn) return;
-  g.PlayerCantPlay = false;
+  if (g.phase != kPlayersTurn) return;
+  g.playerPassed = false;
   if (PlayersHandPlayable(g)) return;
   if (BoneYardHoldsADomino(g)) return;
-  g.PlayerCantPlay = true;
-  if (!g.ComputerCantPlay) {
-    g.GameStatus = kComputersTurn;
+  g.playerPassed = true;
+  if (!g.computerPassed) {
+    g.phase = kComputersTurn;
     ComputerPlays(g);
   } else {
     CheckEndOfGame(g);

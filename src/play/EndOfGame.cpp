@@ -16,26 +16,26 @@ namespace zarvane {
 namespace {
 
 void ClearBoard(Game& g) {
-  g.ViewPic().Clear();
-  g.PlayersPic().Clear();
-  g.ComputersPic().Clear();
-  g.BoneYardPic().Clear();
-  g.Playerdom = 1;
-  g.Dominoleft = 1;
-  g.DominoRight = 1;
-  g.ComputerDom = 7;
+  g.PlayFieldPicture().Clear();
+  g.HandPicture().Clear();
+  g.ComputersHandPicture().Clear();
+  g.BoneYardPicture().Clear();
+  g.playerHandRows = 1;
+  g.leftChainRows = 1;
+  g.rightChainRows = 1;
+  g.computerHandRows = 7;
 }
 
-std::string ClickOnSevenPrompt(const Game& g) { return g.Playername + ", Click on 7 Dominos from the BoneYard.."; }
+std::string ClickOnSevenPrompt(const Game& g) { return g.playerName + ", Click on 7 Dominos from the BoneYard.."; }
 std::string ComputerDrawsSevenPrompt(const Game& g) {
-  return g.Playername + ", The Computer will Draw 7 Dominos from the BoneYard..";
+  return g.playerName + ", The Computer will Draw 7 Dominos from the BoneYard..";
 }
 
 void OpenNextWithDeal(Game& g, int playerClaim, int computerClaim) {
-  g.GameStatus = kDealing;
-  g.Playerdom = 0;
-  g.plae = playerClaim;
-  g.clae = computerClaim;
+  g.phase = kDealing;
+  g.playerHandRows = 0;
+  g.playerClaim = playerClaim;
+  g.computerClaim = computerClaim;
 }
 
 void EndTheGame(Game& g, Ending ending, ResultWindow window) {
@@ -44,32 +44,32 @@ void EndTheGame(Game& g, Ending ending, ResultWindow window) {
   g.ui.main.Hide();
 
   if (ending == Ending::Won) {
-    ++g.GamesWon;
-    g.ui.main.SetStatusPanel(3, "Games Won=" + std::to_string(g.GamesWon));
+    ++g.gamesWon;
+    g.ui.main.SetStatusPanel(3, "Games Won=" + std::to_string(g.gamesWon));
   } else if (ending == Ending::Lost) {
-    ++g.GamesLost;
-    g.ui.main.SetStatusPanel(4, "Games Lost=" + std::to_string(g.GamesLost));
+    ++g.gamesLost;
+    g.ui.main.SetStatusPanel(4, "Games Lost=" + std::to_string(g.gamesLost));
   }
   if (ending == Ending::Won || ending == Ending::Lost) {
     const CalendarDate today = g.ui.system.Today();
-    g.DayOfPlay = DayOfPlayText(today.year, today.month, today.day);
+    g.dayOfPlay = DayOfPlayText(today.year, today.month, today.day);
   }
 
   ClearBoard(g);
   // The result window shows the final pip totals, which the deal is about to zero.
-  const FinalTotals totals{g.PlayerScore, g.ComputerScore};
+  const FinalTotals totals{g.playerScore, g.computerScore};
   NewDeal(g);
-  g.PlayerHasSeven = false;
-  g.ComputerHasSeven = false;
+  g.playerHasSeven = false;
+  g.computerHasSeven = false;
 
-  const bool winnerStarts = g.WinnerReStartsGame;
+  const bool winnerStarts = g.winnerStartsNext;
   switch (ending) {
     case Ending::Won:
       if (winnerStarts) {
         OpenNextWithDeal(g, 5, 3);
         g.ui.main.SetMessage(ClickOnSevenPrompt(g));
       } else {
-        g.GameStatus = kWaitingForFirstDraw;
+        g.phase = kWaitingForFirstDraw;
       }
       ShowResultWindow(g, window, totals);
       break;
@@ -78,7 +78,7 @@ void EndTheGame(Game& g, Ending ending, ResultWindow window) {
         OpenNextWithDeal(g, 3, 5);
         if (blocked) g.ui.main.SetMessage(ComputerDrawsSevenPrompt(g));
       } else {
-        g.GameStatus = kWaitingForFirstDraw;
+        g.phase = kWaitingForFirstDraw;
       }
       ShowResultWindow(g, window, totals);
       if (winnerStarts) {
@@ -89,10 +89,10 @@ void EndTheGame(Game& g, Ending ending, ResultWindow window) {
     case Ending::Tied:
       if (winnerStarts) {
         // Whoever started the tied game starts again.
-        OpenNextWithDeal(g, g.plae, g.clae);
-        g.ui.main.SetMessage(g.clae > g.plae ? ComputerDrawsSevenPrompt(g) : ClickOnSevenPrompt(g));
+        OpenNextWithDeal(g, g.playerClaim, g.computerClaim);
+        g.ui.main.SetMessage(g.computerClaim > g.playerClaim ? ComputerDrawsSevenPrompt(g) : ClickOnSevenPrompt(g));
       } else {
-        g.GameStatus = kWaitingForFirstDraw;
+        g.phase = kWaitingForFirstDraw;
       }
       ShowResultWindow(g, window, totals);
       EnableGameMenus(g);
@@ -103,7 +103,7 @@ void EndTheGame(Game& g, Ending ending, ResultWindow window) {
 }  // namespace
 
 void CheckEndOfGame(Game& g) {
-  if (g.Playerdom > 1 && g.PlayerArray(g.Playerdom, 1) == kEmptied) --g.Playerdom;
+  if (g.playerHandRows > 1 && g.playerHand(g.playerHandRows, 1) == kEmptied) --g.playerHandRows;
   DisableGameMenus(g);
   const std::optional<GameEnd> end = GameEndOf(g);
   ShowNormalPointers(g);
@@ -119,20 +119,20 @@ void RestartTheGame(Game& g) {
   DisableGameMenus(g);
   ClearBoard(g);
   NewDeal(g);
-  g.PlayerHasSeven = false;
-  g.ComputerHasSeven = false;
+  g.playerHasSeven = false;
+  g.computerHasSeven = false;
 
   // Equal claims name no starter: such a restart opens with the draw instead.
-  if (g.WinnerReStartsGame && g.plae > g.clae) {
+  if (g.winnerStartsNext && g.playerClaim > g.computerClaim) {
     OpenNextWithDeal(g, 5, 3);
     g.ui.main.SetMessage(ClickOnSevenPrompt(g));
-  } else if (g.WinnerReStartsGame && g.clae > g.plae) {
+  } else if (g.winnerStartsNext && g.computerClaim > g.playerClaim) {
     OpenNextWithDeal(g, 3, 5);
     g.ui.main.SetMessage(ComputerDrawsSevenPrompt(g));
     Pause(g, 1);
     ComputerDrawsSeven(g);
   } else {
-    g.GameStatus = kWaitingForFirstDraw;
+    g.phase = kWaitingForFirstDraw;
     g.ui.main.SetMessage(WhoPlaysFirstPrompt(g));
   }
 }
@@ -140,13 +140,13 @@ void RestartTheGame(Game& g) {
 void DealAfreshAfterFault(Game& g) {
   ClearBoard(g);
   NewDeal(g);
-  g.Restoring = false;
-  g.PlayerClicked = 0;
-  g.PlayerHasSeven = false;
-  g.ComputerHasSeven = false;
-  g.PlayerCantPlay = false;
-  g.ComputerCantPlay = false;
-  g.GameStatus = kWaitingForFirstDraw;
+  g.restoring = false;
+  g.selectedHandRow = 0;
+  g.playerHasSeven = false;
+  g.computerHasSeven = false;
+  g.playerPassed = false;
+  g.computerPassed = false;
+  g.phase = kWaitingForFirstDraw;
   SetPlayerPlayed(g, "");
   SetComputerPlayed(g, "");
   g.ui.main.SetMessage(WhoPlaysFirstPrompt(g));

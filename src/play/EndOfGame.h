@@ -4,7 +4,7 @@
 
 namespace zarvane {
 
-// Ends the game when a side is out or both have passed; leaves GameStatus at 0
+// Ends the game when a side is out or both have passed; leaves phase at 0
 // or 1 then, and as it was when the game goes on.
 void CheckEndOfGame(Game& g);
 

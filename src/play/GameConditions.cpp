@@ -8,13 +8,13 @@ namespace {
 
 bool& BoxValue(Game& g, ConditionBox box) {
   switch (box) {
-    case ConditionBox::NovicePlayer: return g.boxes.NovicePlayer;
-    case ConditionBox::ExpertPlayer: return g.boxes.ExpertPlayer;
-    case ConditionBox::EachDraws: return g.boxes.EachDraws;
-    case ConditionBox::WinnerStarts: return g.boxes.WinnerStarts;
-    case ConditionBox::GameHistory: return g.boxes.GameHistory;
+    case ConditionBox::NovicePlayer: return g.boxes.novicePlayer;
+    case ConditionBox::ExpertPlayer: return g.boxes.expertPlayer;
+    case ConditionBox::EachDraws: return g.boxes.eachDraws;
+    case ConditionBox::WinnerStarts: return g.boxes.winnerStarts;
+    case ConditionBox::GameHistory: return g.boxes.gameHistory;
   }
-  return g.boxes.GameHistory;
+  return g.boxes.gameHistory;
 }
 
 void RebuildCaption(Game& g, ConditionBox box) { g.ui.dialogs.SetConditionCaption(box, ConditionCaption(g, box)); }
@@ -24,40 +24,40 @@ void BoxClickHandler(Game& g, ConditionBox box) {
   switch (box) {
     case ConditionBox::ExpertPlayer:
     case ConditionBox::NovicePlayer:
-      if (box == ConditionBox::ExpertPlayer && g.boxes.ExpertPlayer) {
+      if (box == ConditionBox::ExpertPlayer && g.boxes.expertPlayer) {
         SetConditionBox(g, ConditionBox::NovicePlayer, false);
-        g.PlayAtExpertLevel = true;
+        g.expertLevel = true;
         RebuildCaption(g, ConditionBox::ExpertPlayer);
       }
-      if (box == ConditionBox::NovicePlayer && g.boxes.NovicePlayer) {
+      if (box == ConditionBox::NovicePlayer && g.boxes.novicePlayer) {
         SetConditionBox(g, ConditionBox::ExpertPlayer, false);
-        g.PlayAtExpertLevel = false;
+        g.expertLevel = false;
         RebuildCaption(g, ConditionBox::NovicePlayer);
       }
-      if (!g.boxes.ExpertPlayer && !g.boxes.NovicePlayer) {
+      if (!g.boxes.expertPlayer && !g.boxes.novicePlayer) {
         SetConditionBox(g, ConditionBox::NovicePlayer, true);
-        g.PlayAtExpertLevel = false;
+        g.expertLevel = false;
         RebuildCaption(g, ConditionBox::NovicePlayer);
       }
       break;
     case ConditionBox::WinnerStarts:
     case ConditionBox::EachDraws:
-      if (box == ConditionBox::WinnerStarts && g.boxes.WinnerStarts) {
+      if (box == ConditionBox::WinnerStarts && g.boxes.winnerStarts) {
         SetConditionBox(g, ConditionBox::EachDraws, false);
-        g.WinnerReStartsGame = true;
+        g.winnerStartsNext = true;
       }
-      if (box == ConditionBox::EachDraws && g.boxes.EachDraws) {
+      if (box == ConditionBox::EachDraws && g.boxes.eachDraws) {
         SetConditionBox(g, ConditionBox::WinnerStarts, false);
-        g.WinnerReStartsGame = false;
+        g.winnerStartsNext = false;
       }
-      if (!g.boxes.EachDraws && !g.boxes.WinnerStarts) {
+      if (!g.boxes.eachDraws && !g.boxes.winnerStarts) {
         SetConditionBox(g, ConditionBox::EachDraws, true);
-        g.WinnerReStartsGame = false;
+        g.winnerStartsNext = false;
       }
       break;
     case ConditionBox::GameHistory:
       // The box and the recording always agree.
-      g.RecordHistory = g.boxes.GameHistory;
+      g.keepHistory = g.boxes.gameHistory;
       break;
   }
 }
@@ -67,11 +67,11 @@ void BoxClickHandler(Game& g, ConditionBox box) {
 std::string ConditionCaption(const Game& g, ConditionBox box) {
   switch (box) {
     case ConditionBox::NovicePlayer:
-      return "A Novice Player.  The Computer will not present much of a challenge to " + g.Playername + ".";
+      return "A Novice Player.  The Computer will not present much of a challenge to " + g.playerName + ".";
     case ConditionBox::ExpertPlayer:
-      return "An Expert Player.  The Computer will provide fierce competition to " + g.Playername + ".";
+      return "An Expert Player.  The Computer will provide fierce competition to " + g.playerName + ".";
     case ConditionBox::EachDraws:
-      return g.Playername +
+      return g.playerName +
              " and the Computer will each draw one Domino from the BoneYard and whoever has the Domino with the "
              "largest value will start the next Game.";
     case ConditionBox::WinnerStarts:

@@ -10,9 +10,9 @@ std::string HelpFilePath(const std::string& programFolder) {
   return programFolder + "/DOMINOS.HLP";
 }
 
-void SetUpHelp(Game& g) { g.HelpFile = HelpFilePath(g.ui.system.ProgramFolder()); }
+void SetUpHelp(Game& g) { g.helpFile = HelpFilePath(g.ui.system.ProgramFolder()); }
 
-void MenuHelpContents(Game& g) { g.ui.dialogs.ShowHelp(g.HelpFile); }
+void MenuHelpContents(Game& g) { g.ui.dialogs.ShowHelp(g.helpFile); }
 
 void MainWindowUnloads(Game& g) { g.ui.dialogs.CloseHelp(); }
 

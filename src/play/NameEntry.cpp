@@ -12,7 +12,7 @@ constexpr int kEnter = 13;
 constexpr int kBackspace = 8;
 
 void EndNameEntry(Game& g) {
-  std::string& name = g.Playername;
+  std::string& name = g.playerName;
   if (name.empty()) name = "Player";
   for (std::size_t i = 0; i < name.size(); ++i) {
     const auto c = static_cast<unsigned char>(name[i]);
@@ -33,12 +33,12 @@ bool NameEntryKey(Game& g, int c) {
   }
   // The name follows the text box: Backspace takes back the last character taken.
   if (c == kBackspace) {
-    if (!g.Playername.empty()) g.Playername.pop_back();
+    if (!g.playerName.empty()) g.playerName.pop_back();
     return false;
   }
   if (c > 122 || (c >= 14 && c <= 64)) return false;
   // The name becomes part of a file name, so the backslash stays out.
-  if (c >= 65 && c <= 122 && c != '\\') g.Playername.push_back(static_cast<char>(c));
+  if (c >= 65 && c <= 122 && c != '\\') g.playerName.push_back(static_cast<char>(c));
   return false;
 }
 

@@ -7,17 +7,17 @@
 namespace zarvane {
 
 void NewDeal(Game& g) {
-  g.BoneYardArray.Fill(0);
-  g.GameRightArray.Fill(0);
-  g.gameleftarray.Fill(0);
+  g.boneYard.Fill(0);
+  g.rightChain.Fill(0);
+  g.leftChain.Fill(0);
 
-  g.ComputerDom = 7;
-  g.PlayerScore = 0;
-  g.ComputerScore = 0;
+  g.computerHandRows = 7;
+  g.playerScore = 0;
+  g.computerScore = 0;
 
   g.ui.main.SetStatusPanel(1, "");
   g.ui.main.SetStatusPanel(2, "");
-  if (g.GamesWon == 0 && g.GamesLost == 0) {
+  if (g.gamesWon == 0 && g.gamesLost == 0) {
     g.ui.main.SetStatusPanel(3, "");
     g.ui.main.SetStatusPanel(4, "");
   }
@@ -25,9 +25,9 @@ void NewDeal(Game& g) {
   g.ui.main.SetLabelVisible(LabelId::ComputersSelect, false);
   g.ui.main.SetLabelVisible(LabelId::PlayerSelect, false);
 
-  g.BoneYardRowY = RoundHalfEven(0 + g.ui.main.LabelHeight(LabelId::BoneYard));
+  g.boneYardRowTop = RoundHalfEven(0 + g.ui.main.LabelHeight(LabelId::BoneYard));
 
-  const Colour full = g.BoneYardPic().ForeColour();
+  const Colour full = g.BoneYardPicture().ForeColour();
   for (int k = 1; k <= kSetSize; ++k) FillBoneYardSlot(g, k, full);
 
   ShuffleIntoBoneYard(g, g.ui.random);

@@ -15,8 +15,8 @@ namespace zarvane {
 
 namespace {
 
-bool ComputerStarts(const Game& g) { return g.clae > g.plae; }
-bool PlayerStarts(const Game& g) { return g.plae > g.clae; }
+bool ComputerStarts(const Game& g) { return g.computerClaim > g.playerClaim; }
+bool PlayerStarts(const Game& g) { return g.playerClaim > g.computerClaim; }
 
 // The drawn dominoes stand upright in the play field, each with its label
 // centred under it.
@@ -31,8 +31,7 @@ void PlaceSelectionLabel(Game& g, LabelId label, const std::string& caption, dou
 }
 
 void ShowDrawnDomino(Game& g, double left) {
-  DrawDomino(g, kDrawOnPlayField, left, kDrawnDominoTop, g.PlayerArray(1, 1), g.PlayerArray(1, 2),
-             Orientation::Vertical);
+  DrawDomino(g, kDrawOnPlayField, left, kDrawnDominoTop, g.playerHand(1, 1), g.playerHand(1, 2), Orientation::Vertical);
 }
 
 }  // namespace
@@ -42,30 +41,30 @@ bool DrawForWhoPlaysFirst(Game& g, int k) {
   if (FullBoneYardSlots(g) < 2) NewDeal(g);
 
   DisableGameMenus(g);
-  g.Playerdom = 1;
+  g.playerHandRows = 1;
 
-  const Colour empty = g.BoneYardPic().BackColour();
+  const Colour empty = g.BoneYardPicture().BackColour();
   FillBoneYardSlot(g, k, empty);
-  TakeFromBoneYard(g, k, g.PlayerArray, 1);
-  SetPlayerPlayed(g, DominoText(g.PlayerArray(1, 1), g.PlayerArray(1, 2)));
-  g.plae = g.PlayerArray(1, 1) + g.PlayerArray(1, 2);
+  TakeFromBoneYard(g, k, g.playerHand, 1);
+  SetPlayerPlayed(g, DominoText(g.playerHand(1, 1), g.playerHand(1, 2)));
+  g.playerClaim = g.playerHand(1, 1) + g.playerHand(1, 2);
 
-  PlaceSelectionLabel(g, LabelId::PlayerSelect, g.Playername + "'s Score is " + std::to_string(g.plae),
+  PlaceSelectionLabel(g, LabelId::PlayerSelect, g.playerName + "'s Score is " + std::to_string(g.playerClaim),
                       kPlayersDrawnLeft);
-  g.ui.main.SetMessage(g.Playername + ", The Computer is Thinking....");
+  g.ui.main.SetMessage(g.playerName + ", The Computer is Thinking....");
   ShowDrawnDomino(g, kPlayersDrawnLeft);
 
-  g.GameStatus = kShowingFirstDraw;
+  g.phase = kShowingFirstDraw;
   g.ui.main.SetLabelVisible(LabelId::PlayerSelect, true);
   Pause(g, 1.5);
 
   const int a = RandomFullSlot(g, g.ui.random);
-  TakeFromBoneYard(g, a, g.PlayerArray, 1);
-  SetComputerPlayed(g, DominoText(g.PlayerArray(1, 1), g.PlayerArray(1, 2)));
-  g.clae = g.PlayerArray(1, 1) + g.PlayerArray(1, 2);
+  TakeFromBoneYard(g, a, g.playerHand, 1);
+  SetComputerPlayed(g, DominoText(g.playerHand(1, 1), g.playerHand(1, 2)));
+  g.computerClaim = g.playerHand(1, 1) + g.playerHand(1, 2);
 
   FillBoneYardSlot(g, a, empty);
-  PlaceSelectionLabel(g, LabelId::ComputersSelect, "Computer's Score is " + std::to_string(g.clae),
+  PlaceSelectionLabel(g, LabelId::ComputersSelect, "Computer's Score is " + std::to_string(g.computerClaim),
                       kComputersDrawnLeft);
   ShowDrawnDomino(g, kComputersDrawnLeft);
   g.ui.main.SetLabelVisible(LabelId::ComputersSelect, true);
@@ -73,20 +72,20 @@ bool DrawForWhoPlaysFirst(Game& g, int k) {
   if (ComputerStarts(g)) {
     g.ui.main.SetMessage("The Computer has the Highest Domino, and will Start the Game..");
   } else if (PlayerStarts(g)) {
-    g.ui.main.SetMessage(g.Playername + " has the Highest Domino, and will Start the Game..");
+    g.ui.main.SetMessage(g.playerName + " has the Highest Domino, and will Start the Game..");
   }
 
-  if (g.plae == g.clae) {
-    g.ui.main.SetMessage(g.Playername + ", You Tied with the Computer, Reselect another Domino");
+  if (g.playerClaim == g.computerClaim) {
+    g.ui.main.SetMessage(g.playerName + ", You Tied with the Computer, Reselect another Domino");
     Pause(g, 1.5);
     g.ui.main.SetLabelVisible(LabelId::PlayerSelect, false);
     g.ui.main.SetLabelVisible(LabelId::ComputersSelect, false);
-    g.ViewPic().Clear();
+    g.PlayFieldPicture().Clear();
     SetPlayerPlayed(g, "");
     SetComputerPlayed(g, "");
     g.ui.main.SetMessage(WhoPlaysFirstPrompt(g));
-    g.GameStatus = kWaitingForFirstDraw;
-    g.Playerdom = 0;
+    g.phase = kWaitingForFirstDraw;
+    g.playerHandRows = 0;
     // Both drawn dominoes stay out for the next try, unless that leaves too few to draw.
     if (FullBoneYardSlots(g) < 2) NewDeal(g);
     return false;
@@ -95,84 +94,84 @@ bool DrawForWhoPlaysFirst(Game& g, int k) {
   Pause(g, 1.5);
   g.ui.main.SetLabelVisible(LabelId::PlayerSelect, false);
   g.ui.main.SetLabelVisible(LabelId::ComputersSelect, false);
-  if (PlayerStarts(g)) g.ui.main.SetMessage(g.Playername + ", Click on 7 Dominos in the BoneYard..");
-  g.ViewPic().Clear();
+  if (PlayerStarts(g)) g.ui.main.SetMessage(g.playerName + ", Click on 7 Dominos in the BoneYard..");
+  g.PlayFieldPicture().Clear();
 
-  g.GameStatus = kDealing;
+  g.phase = kDealing;
   NewDeal(g);
-  g.Playerdom = 0;
+  g.playerHandRows = 0;
   return ComputerStarts(g);
 }
 
 void DealStep(Game& g) {
   DisableGameMenus(g);
   const bool computerStarts = ComputerStarts(g), playerStarts = PlayerStarts(g);
-  if (computerStarts && !g.PlayerHasSeven && !g.ComputerHasSeven) {
+  if (computerStarts && !g.playerHasSeven && !g.computerHasSeven) {
     ComputerDrawsSeven(g);
     return;
   }
-  if (computerStarts && g.ComputerHasSeven && !g.PlayerHasSeven) PlayerDrawsForDeal(g);
-  if (playerStarts && !g.PlayerHasSeven && !g.ComputerHasSeven) PlayerDrawsForDeal(g);
-  if (playerStarts && g.PlayerHasSeven && !g.ComputerHasSeven) ComputerDrawsSeven(g);
-  if (computerStarts && g.PlayerHasSeven && g.ComputerHasSeven) g.GameStatus = kSetDominoAwaited;
-  if (playerStarts && g.PlayerHasSeven && g.ComputerHasSeven) {
-    g.ui.main.SetMessage(g.Playername + ", Click on any Domino you wish to be played as the Set Domino..");
-    g.GameStatus = kSetDominoAwaited;
+  if (computerStarts && g.computerHasSeven && !g.playerHasSeven) PlayerDrawsForDeal(g);
+  if (playerStarts && !g.playerHasSeven && !g.computerHasSeven) PlayerDrawsForDeal(g);
+  if (playerStarts && g.playerHasSeven && !g.computerHasSeven) ComputerDrawsSeven(g);
+  if (computerStarts && g.playerHasSeven && g.computerHasSeven) g.phase = kSetDominoAwaited;
+  if (playerStarts && g.playerHasSeven && g.computerHasSeven) {
+    g.ui.main.SetMessage(g.playerName + ", Click on any Domino you wish to be played as the Set Domino..");
+    g.phase = kSetDominoAwaited;
     return;
   }
-  if (g.GameStatus == kSetDominoAwaited && computerStarts && g.PlayerHasSeven && g.ComputerHasSeven) {
+  if (g.phase == kSetDominoAwaited && computerStarts && g.playerHasSeven && g.computerHasSeven) {
     ComputerSetsDomino(g);
   }
 }
 
 void PlayerDrawsForDeal(Game& g) {
-  if (g.Playerdom > 7) return;
+  if (g.playerHandRows > 7) return;
   DisableGameMenus(g);
-  // DrawTarget is saved with a game: a deal click names the hand even when it
+  // lastDrawArea is saved with a game: a deal click names the hand even when it
   // finds only an emptied slot, and the play field when it misses the row.
-  g.DrawTarget = kDrawInPlayersHand;
-  const int k = BoneYardSlotAt(g.BoneYardMouseX);
+  g.lastDrawArea = kDrawInPlayersHand;
+  const int k = BoneYardSlotAt(g.boneYardMouseX);
   if (k == 0) {
-    g.DrawTarget = kDrawOnPlayField;
+    g.lastDrawArea = kDrawOnPlayField;
     return;
   }
-  if (g.BoneYardArray(k, 1) == kEmptied) return;
+  if (g.boneYard(k, 1) == kEmptied) return;
 
-  ++g.Playerdom;
-  g.PlayerScore += TakeFromBoneYard(g, k, g.PlayerArray, g.Playerdom);
+  ++g.playerHandRows;
+  g.playerScore += TakeFromBoneYard(g, k, g.playerHand, g.playerHandRows);
 
-  DrawHandRow(g, g.Playerdom);
-  FillBoneYardSlot(g, k, g.BoneYardPic().BackColour());
+  DrawHandRow(g, g.playerHandRows);
+  FillBoneYardSlot(g, k, g.BoneYardPicture().BackColour());
 
-  if (g.Playerdom == 7) g.PlayerHasSeven = true;
-  g.GameStatus = kDealing;
+  if (g.playerHandRows == 7) g.playerHasSeven = true;
+  g.phase = kDealing;
 
-  const int n = 7 - g.Playerdom;
+  const int n = 7 - g.playerHandRows;
   if (n >= 2) {
-    g.ui.main.SetMessage(Joined({g.Playername, ", Click on ", std::to_string(n), " more Dominos in the BoneYard.."}));
+    g.ui.main.SetMessage(Joined({g.playerName, ", Click on ", std::to_string(n), " more Dominos in the BoneYard.."}));
   } else if (n == 1) {
-    g.ui.main.SetMessage(Joined({g.Playername, ", Click on ", std::to_string(n), " more Domino in the BoneYard.."}));
+    g.ui.main.SetMessage(Joined({g.playerName, ", Click on ", std::to_string(n), " more Domino in the BoneYard.."}));
   } else if (n == 0) {
     g.ui.main.SetMessage("The Computer's Turn to Play....");
   }
 }
 
 void ComputerDrawsSeven(Game& g) {
-  g.GameStatus = kComputerDrawingSeven;
+  g.phase = kComputerDrawingSeven;
   DisableGameMenus(g);
   g.ui.main.SetMessage("The Computer will Select 7 Dominos from the BoneYard");
   Pause(g, 1);
 
-  // The computer's slot cursor Zombie runs over the rows it fills; it is saved
+  // The computer's slot cursor computerRowCursor runs over the rows it fills; it is saved
   // with a game.
-  for (g.Zombie = 1; g.Zombie <= g.ComputerDom; ++g.Zombie) {
+  for (g.computerRowCursor = 1; g.computerRowCursor <= g.computerHandRows; ++g.computerRowCursor) {
     const int k = RandomFullSlot(g, g.ui.random);
     if (k == 0) break;
-    FillBoneYardSlot(g, k, g.BoneYardPic().BackColour());
-    g.ComputerScore += TakeFromBoneYard(g, k, g.ComputerArray, g.Zombie);
-    DrawComputerBack(g, g.Zombie);
+    FillBoneYardSlot(g, k, g.BoneYardPicture().BackColour());
+    g.computerScore += TakeFromBoneYard(g, k, g.computerHand, g.computerRowCursor);
+    DrawComputerBack(g, g.computerRowCursor);
 
-    const int r = g.ComputerDom - g.Zombie;
+    const int r = g.computerHandRows - g.computerRowCursor;
     if (r >= 2) {
       g.ui.main.SetMessage(Joined({"The Computer will Draw ", std::to_string(r), " more Dominos from the BoneYard"}));
       Pause(g, 0.5);
@@ -184,9 +183,9 @@ void ComputerDrawsSeven(Game& g) {
     }
   }
 
-  g.ComputerHasSeven = true;
-  if (ComputerStarts(g)) g.ui.main.SetMessage(g.Playername + ", Click on 7 Dominos in the BoneYard..");
-  g.GameStatus = kDealing;
+  g.computerHasSeven = true;
+  if (ComputerStarts(g)) g.ui.main.SetMessage(g.playerName + ", Click on 7 Dominos in the BoneYard..");
+  g.phase = kDealing;
 }
 
 }  // namespace zarvane

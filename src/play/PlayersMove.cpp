@@ -14,21 +14,21 @@ namespace zarvane {
 
 namespace {
 
-bool GameEnded(const Game& g) { return g.GameStatus == kWaitingForFirstDraw || g.GameStatus == kDealing; }
+bool GameEnded(const Game& g) { return g.phase == kWaitingForFirstDraw || g.phase == kDealing; }
 
 void ChooseSetDomino(Game& g, int row) {
-  const int a = g.PlayerArray(row, 1), b = g.PlayerArray(row, 2);
+  const int a = g.playerHand(row, 1), b = g.playerHand(row, 2);
   EraseSelectedHandDomino(g);
   WriteSetDominoRows(g, a, b);
   SetPlayerPlayed(g, DominoText(a, b));
   SetComputerPlayed(g, "");
-  g.PlayerScore -= a + b;
+  g.playerScore -= a + b;
   ShowPlayerScore(g);
-  g.ui.main.SetStatusPanel(2, "Computer'sScore=" + std::to_string(g.ComputerScore));
+  g.ui.main.SetStatusPanel(2, "Computer'sScore=" + std::to_string(g.computerScore));
   PlaceSetDomino(g);
-  g.PlayerArray(row, 1) = kEmptied;
-  g.PlayerArray(row, 2) = kEmptied;
-  g.GameStatus = kComputersTurn;
+  g.playerHand(row, 1) = kEmptied;
+  g.playerHand(row, 2) = kEmptied;
+  g.phase = kComputersTurn;
   ComputerPlays(g);
 }
 
@@ -41,60 +41,60 @@ void LayOnChain(Game& g, Chain which, int touching, int open, int a, int b) {
   EraseSelectedHandDomino(g);
   AppendChainRow(g, which, touching, open);
   SetPlayerPlayed(g, DominoText(a, b));
-  g.PlayerScore -= a + b;
+  g.playerScore -= a + b;
   ShowPlayerScore(g);
-  g.PlayerArray(g.PlayerClicked, 1) = kEmptied;
-  g.PlayerArray(g.PlayerClicked, 2) = kEmptied;
+  g.playerHand(g.selectedHandRow, 1) = kEmptied;
+  g.playerHand(g.selectedHandRow, 2) = kEmptied;
   // Laying a domino means an earlier pass no longer counts towards a blocked game.
-  g.PlayerCantPlay = false;
+  g.playerPassed = false;
   PlaceOnChain(g, which);
   CheckEndOfGame(g);
   if (GameEnded(g)) return;
-  g.GameStatus = kComputersTurn;
+  g.phase = kComputersTurn;
   ComputerPlays(g);
-  if (!GameEnded(g)) g.GameStatus = kPlayersTurn;
+  if (!GameEnded(g)) g.phase = kPlayersTurn;
 }
 
 }  // namespace
 
-void PlayersPicClick(Game& g) {
+void HandClick(Game& g) {
   if (g.SequenceWaiting()) return;
-  if (g.GameStatus != kSetDominoAwaited && g.GameStatus != kPlayersTurn) return;
-  if (g.PlayersMouseY < g.HandRowY || g.PlayersMouseY > g.HandRowY + 600) return;
+  if (g.phase != kSetDominoAwaited && g.phase != kPlayersTurn) return;
+  if (g.handMouseY < g.handRowTop || g.handMouseY > g.handRowTop + 600) return;
 
   int hit = 0;
-  for (int i = 1; i <= g.Playerdom && hit == 0; ++i) {
-    g.PlayerClicked = i;
-    g.DrawTarget = 0;
-    g.SelectedX = HandSlotLeft(i);
-    if (g.SelectedX <= g.PlayersMouseX && g.PlayersMouseX <= g.SelectedX + 300) hit = i;
+  for (int i = 1; i <= g.playerHandRows && hit == 0; ++i) {
+    g.selectedHandRow = i;
+    g.lastDrawArea = 0;
+    g.selectedHandX = HandSlotLeft(i);
+    if (g.selectedHandX <= g.handMouseX && g.handMouseX <= g.selectedHandX + 300) hit = i;
   }
   if (hit == 0) {
-    g.PlayerClicked = g.Playerdom + 1;
+    g.selectedHandRow = g.playerHandRows + 1;
     return;
   }
 
-  if (g.GameStatus == kSetDominoAwaited) {
+  if (g.phase == kSetDominoAwaited) {
     // An emptied slot holds no domino to set.
-    if (g.PlayerArray(hit, 1) < kEmptied) ChooseSetDomino(g, hit);
+    if (g.playerHand(hit, 1) < kEmptied) ChooseSetDomino(g, hit);
     return;
   }
-  g.PlayerClicked = hit;
-  g.SelectedX = HandSlotLeft(hit);
-  g.ui.main.SetMessage(g.Playername + ", Click on the corresponding Domino in the Play Field..");
+  g.selectedHandRow = hit;
+  g.selectedHandX = HandSlotLeft(hit);
+  g.ui.main.SetMessage(g.playerName + ", Click on the corresponding Domino in the Play Field..");
 }
 
-void ViewPicClick(Game& g) {
+void PlayFieldClick(Game& g) {
   if (g.SequenceWaiting()) return;
-  if (g.GameStatus != kPlayersTurn || g.PlayerClicked < 1 || g.Dominoleft < 1 || g.DominoRight < 1) return;
+  if (g.phase != kPlayersTurn || g.selectedHandRow < 1 || g.leftChainRows < 1 || g.rightChainRows < 1) return;
 
   int a = kEmptied, b = kEmptied;
-  if (g.PlayerClicked <= g.Playerdom) {
-    a = g.PlayerArray(g.PlayerClicked, 1);
-    b = g.PlayerArray(g.PlayerClicked, 2);
+  if (g.selectedHandRow <= g.playerHandRows) {
+    a = g.playerHand(g.selectedHandRow, 1);
+    b = g.playerHand(g.selectedHandRow, 2);
   }
-  const bool onLeft = Inside(g.gameleftarray, g.Dominoleft, g.ViewMouseX, g.ViewMouseY);
-  const bool onRight = Inside(g.GameRightArray, g.DominoRight, g.ViewMouseX, g.ViewMouseY);
+  const bool onLeft = Inside(g.leftChain, g.leftChainRows, g.playFieldMouseX, g.playFieldMouseY);
+  const bool onRight = Inside(g.rightChain, g.rightChainRows, g.playFieldMouseX, g.playFieldMouseY);
 
   // The first way the domino fits that lies on a chain end the player clicked.
   Placement fits[4];
@@ -107,15 +107,15 @@ void ViewPicClick(Game& g) {
     }
   }
   if (onRight) {
-    g.ui.main.SetMessage(g.Playername + ", Wrong Selection, try again......");
+    g.ui.main.SetMessage(g.playerName + ", Wrong Selection, try again......");
   } else {
-    g.ui.main.SetMessage(g.Playername + ", Wrong Selection....");
+    g.ui.main.SetMessage(g.playerName + ", Wrong Selection....");
   }
 }
 
 void EraseSelectedHandDomino(Game& g) {
-  PictureArea& hand = g.PlayersPic();
-  hand.FilledBox(g.SelectedX, g.HandRowY, g.SelectedX + 300, g.HandRowY + 600, hand.BackColour());
+  PictureArea& hand = g.HandPicture();
+  hand.FilledBox(g.selectedHandX, g.handRowTop, g.selectedHandX + 300, g.handRowTop + 600, hand.BackColour());
 }
 
 }  // namespace zarvane

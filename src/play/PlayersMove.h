@@ -4,8 +4,8 @@
 
 namespace zarvane {
 
-void PlayersPicClick(Game& g);
-void ViewPicClick(Game& g);
+void HandClick(Game& g);
+void PlayFieldClick(Game& g);
 void EraseSelectedHandDomino(Game& g);
 
 }  // namespace zarvane

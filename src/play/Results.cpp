@@ -20,7 +20,7 @@ ResultTexts ResultTextsFor(const std::string& playerName, ResultWindow window, F
 }
 
 void ShowResultWindow(Game& g, ResultWindow window, FinalTotals totals) {
-  g.ui.dialogs.ShowResult(window, ResultTextsFor(g.Playername, window, totals));
+  g.ui.dialogs.ShowResult(window, ResultTextsFor(g.playerName, window, totals));
   g.ui.main.Show();
   MainWindowBecameActive(g);
 }

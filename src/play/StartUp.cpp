@@ -17,26 +17,26 @@ void MainWindowLoads(Game& g) {
   g.ui.main.SetLabelVisible(LabelId::ComputersSelect, false);
   g.ui.main.SetLabelVisible(LabelId::PlayerSelect, false);
 
-  g.Restoring = false;
-  g.PlayAtExpertLevel = false;
-  g.PlayerCantPlay = false;
-  g.ComputerCantPlay = false;
-  g.PlayerHasSeven = false;
-  g.ComputerHasSeven = false;
+  g.restoring = false;
+  g.expertLevel = false;
+  g.playerPassed = false;
+  g.computerPassed = false;
+  g.playerHasSeven = false;
+  g.computerHasSeven = false;
 
   SetConditionBox(g, ConditionBox::NovicePlayer, true);
   SetConditionBox(g, ConditionBox::EachDraws, true);
-  g.WinnerReStartsGame = false;
+  g.winnerStartsNext = false;
 
   DisableGameMenus(g);
 
   const MainLayout layout = ComputeMainLayout(g.ui.main.Metrics());
   g.ui.main.ApplyLayout(layout);
-  g.HandRowY = layout.HandRowY;
+  g.handRowTop = layout.handRowTop;
 
-  g.GamesWon = 0;
-  g.GamesLost = 0;
-  g.DayOfPlay.clear();
+  g.gamesWon = 0;
+  g.gamesLost = 0;
+  g.dayOfPlay.clear();
 
   NewDeal(g);
 
@@ -44,17 +44,17 @@ void MainWindowLoads(Game& g) {
 }
 
 void MainWindowBecameActive(Game& g) {
-  if (!g.AboutClosed) g.ui.main.SetLabelCaption(LabelId::Player, g.Playername + "'s Dominos");
-  g.PlayerCantPlay = false;
-  g.ComputerCantPlay = false;
+  if (!g.aboutClosed) g.ui.main.SetLabelCaption(LabelId::Player, g.playerName + "'s Dominos");
+  g.playerPassed = false;
+  g.computerPassed = false;
   // Clearing the deal flags in the middle of a deal would make a side draw its
   // seven twice and lose the dominoes it already holds; the end of a game
   // clears them itself before the next deal.
-  if (g.GameStatus != kDealing) {
-    g.PlayerHasSeven = false;
-    g.ComputerHasSeven = false;
+  if (g.phase != kDealing) {
+    g.playerHasSeven = false;
+    g.computerHasSeven = false;
   }
-  if (!g.WinnerReStartsGame) g.ui.main.SetMessage(WhoPlaysFirstPrompt(g));
+  if (!g.winnerStartsNext) g.ui.main.SetMessage(WhoPlaysFirstPrompt(g));
   SetPlayerPlayed(g, "");
   SetComputerPlayed(g, "");
 }

@@ -15,7 +15,7 @@ struct LayoutMetrics {
   double label1Height = 375;
   double buttonWidth = 1365;  // ComPlayerCantPlay
   double buttonHeight = 320;
-  double playedPanelWidth = 480;  // LBLPlayerPlayed, LBLComputerPlayed
+  double playedPanelWidth = 480;  // playerPlayedCaption, computerPlayedCaption
   double playedPanelHeight = 330;
 };
 
@@ -38,20 +38,20 @@ struct Point {
 // Where every area of the main window goes. Positions of labels, the button and
 // the panels are inside their parent picture area.
 struct MainLayout {
-  Box BoneYardPic;
+  Box BoneYardPicture;
   Point LblBoneYard;
-  Box PlayersPic;
+  Box HandPicture;
   Point LblPlayer;
   Box ComPlayerCantPlay;
-  Box LBLPlayerPlayed;
-  Box LBLComputerPlayed;
-  Box ComputersPic;
+  Box playerPlayedCaption;
+  Box computerPlayedCaption;
+  Box ComputersHandPicture;
   Point LblComputer;
   Box Label1;
-  Box ViewPic;
+  Box PlayFieldPicture;
   double viewScaleWidth = 0;  // the play field's own scale
   double viewScaleHeight = 0;
-  int HandRowY = 0;
+  int handRowTop = 0;
 };
 
 // The window's fixed outer size.

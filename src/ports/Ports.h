@@ -48,12 +48,12 @@ enum class MenuId {
 enum class LabelId {
   PlayerSelect,     // LblPlayerSelect, in the play field (play-field units)
   ComputersSelect,  // LblComputersSelect, in the play field
-  Player,           // LblPlayer, in PlayersPic
-  Computer,         // LblComputer, in ComputersPic
-  BoneYard,         // LblBoneYard, in BoneYardPic
+  Player,           // LblPlayer, in HandPicture
+  Computer,         // LblComputer, in ComputersHandPicture
+  BoneYard,         // LblBoneYard, in BoneYardPicture
 };
 
-enum class PlayedPanel { Player, Computer };  // LBLPlayerPlayed, LBLComputerPlayed
+enum class PlayedPanel { Player, Computer };  // playerPlayedCaption, computerPlayedCaption
 
 class MainWindow {
  public:

@@ -15,15 +15,13 @@ namespace {
 constexpr double kHandDominoWidth = 300;
 constexpr double kHandDominoHeight = 600;
 
-bool HandHolds(const Game& g, int row) { return g.PlayerArray(row, 1) < kEmptied; }
+bool HandHolds(const Game& g, int row) { return g.playerHand(row, 1) < kEmptied; }
 
 // Until the deal the hands are empty on the screen, while the record keeps
 // the rows of the game before.
-bool BeforeTheDeal(const Game& g) {
-  return g.GameStatus == kWaitingForFirstDraw || g.GameStatus == kShowingFirstDraw;
-}
+bool BeforeTheDeal(const Game& g) { return g.phase == kWaitingForFirstDraw || g.phase == kShowingFirstDraw; }
 
-int HandRows(const Game& g) { return BeforeTheDeal(g) ? 0 : std::min(g.Playerdom, kHandLimit); }
+int HandRows(const Game& g) { return BeforeTheDeal(g) ? 0 : std::min(g.playerHandRows, kHandLimit); }
 
 int BoneYardCount(const Game& g) {
   int count = 0;
@@ -42,12 +40,12 @@ int HandCount(const Game& g) {
 // boneyard nor the player holds: nothing is laid yet.
 int ComputerCount(const Game& g) {
   if (BeforeTheDeal(g)) return 0;
-  if (g.GameStatus == kDealing || g.GameStatus == kComputerDrawingSeven) {
+  if (g.phase == kDealing || g.phase == kComputerDrawingSeven) {
     return std::max(0, kSetSize - BoneYardCount(g) - HandCount(g));
   }
   int count = 0;
-  for (int row = 1; row <= std::min(g.ComputerDom, kHandLimit); ++row) {
-    count += g.ComputerArray(row, 1) < kEmptied ? 1 : 0;
+  for (int row = 1; row <= std::min(g.computerHandRows, kHandLimit); ++row) {
+    count += g.computerHand(row, 1) < kEmptied ? 1 : 0;
   }
   return count;
 }
@@ -55,8 +53,8 @@ int ComputerCount(const Game& g) {
 // The set domino lies once the left chain's first row has its rectangle;
 // after a deal the chain rows are all zero again.
 bool LineLaid(const Game& g) {
-  return g.Dominoleft >= 1 && g.DominoRight >= 1 &&
-         g.gameleftarray(1, kChainRightEdge) > g.gameleftarray(1, kChainLeftEdge);
+  return g.leftChainRows >= 1 && g.rightChainRows >= 1 &&
+         g.leftChain(1, kChainRightEdge) > g.leftChain(1, kChainLeftEdge);
 }
 
 BoardItem ChainEnd(const ChainTable& chain, int row, int key, const char* side) {
@@ -82,7 +80,7 @@ std::vector<BoardItem> BoardItems(const Game& g, PictureId area) {
         if (!BoneYardSlotFull(g, slot)) continue;
         items.push_back(
             {slot,
-             {BoneYardSlotLeft(slot), static_cast<double>(g.BoneYardRowY), kBoneYardSlotSize, kBoneYardSlotSize},
+             {BoneYardSlotLeft(slot), static_cast<double>(g.boneYardRowTop), kBoneYardSlotSize, kBoneYardSlotSize},
              true,
              "slot " + std::to_string(slot)});
       }
@@ -91,7 +89,7 @@ std::vector<BoardItem> BoardItems(const Game& g, PictureId area) {
       const BoardView view = ViewOf(g, {});
       for (const auto& [row, domino] : view.hand) {
         items.push_back({row,
-                         {HandSlotLeft(row), static_cast<double>(g.HandRowY), kHandDominoWidth, kHandDominoHeight},
+                         {HandSlotLeft(row), static_cast<double>(g.handRowTop), kHandDominoWidth, kHandDominoHeight},
                          true,
                          HandItemName(view, row)});
       }
@@ -99,8 +97,8 @@ std::vector<BoardItem> BoardItems(const Game& g, PictureId area) {
     }
     case PictureId::View:
       if (LineLaid(g)) {
-        items.push_back(ChainEnd(g.gameleftarray, g.Dominoleft, kLeftEnd, "left"));
-        items.push_back(ChainEnd(g.GameRightArray, g.DominoRight, kRightEnd, "right"));
+        items.push_back(ChainEnd(g.leftChain, g.leftChainRows, kLeftEnd, "left"));
+        items.push_back(ChainEnd(g.rightChain, g.rightChainRows, kRightEnd, "right"));
       }
       break;
     case PictureId::Computers: break;
@@ -127,10 +125,10 @@ std::string BoardSummary(const Game& g, PictureId area, const std::string& capti
 BoardView ViewOf(const Game& g, const std::string& message) {
   BoardView view;
   const bool laid = LineLaid(g);
-  const OpenEnds ends{laid ? g.gameleftarray(g.Dominoleft, 3) : -1, laid ? g.GameRightArray(g.DominoRight, 3) : -1};
+  const OpenEnds ends{laid ? g.leftChain(g.leftChainRows, 3) : -1, laid ? g.rightChain(g.rightChainRows, 3) : -1};
   for (int row = 1; row <= HandRows(g); ++row) {
     if (!HandHolds(g, row)) continue;
-    const int a = g.PlayerArray(row, 1), b = g.PlayerArray(row, 2);
+    const int a = g.playerHand(row, 1), b = g.playerHand(row, 2);
     Placement fits[4];
     const int n = laid ? FittingPlacements(a, b, ends, fits) : 0;
     BoardView::Domino d{a, b};
@@ -140,19 +138,19 @@ BoardView ViewOf(const Game& g, const std::string& message) {
   view.computerHolds = ComputerCount(g);
   view.boneYardHolds = BoneYardCount(g);
   if (laid) {
-    view.left = {g.Dominoleft, ends.left};
-    view.right = {g.DominoRight, ends.right};
-    view.setDomino = DominoText(g.gameleftarray(1, 2), g.gameleftarray(1, 3));
+    view.left = {g.leftChainRows, ends.left};
+    view.right = {g.rightChainRows, ends.right};
+    view.setDomino = DominoText(g.leftChain(1, 2), g.leftChain(1, 3));
   }
-  view.computerPlayed = g.LBLComputerPlayed;
+  view.computerPlayed = g.computerPlayedCaption;
   if (g.SequenceWaiting()) {
     view.turn = BoardView::Turn::Waiting;
-  } else if (g.GameStatus == kPlayersTurn) {
+  } else if (g.phase == kPlayersTurn) {
     view.turn = BoardView::Turn::Players;
-  } else if (g.GameStatus == kComputersTurn) {
+  } else if (g.phase == kComputersTurn) {
     view.turn = BoardView::Turn::Computers;
   }
-  if (g.GameStatus == kPlayersTurn && view.hand.count(g.PlayerClicked) != 0) view.selected = g.PlayerClicked;
+  if (g.phase == kPlayersTurn && view.hand.count(g.selectedHandRow) != 0) view.selected = g.selectedHandRow;
   view.message = message;
   return view;
 }

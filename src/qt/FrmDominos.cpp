@@ -212,10 +212,10 @@ void FrmDominos::Attach(Game& game) {
   auto toGame = [this](void (*handler)(Game&)) { return [this, handler] { HandToGame(handler); }; };
   connect(boneYardPic_, &PictureArea::Clicked, this, toGame(BoneYardClick));
   connect(boneYardPic_, &PictureArea::MouseMoved, this, [g](double x, double y) { BoneYardMouseMove(*g, x, y); });
-  connect(playersPic_, &PictureArea::Clicked, this, toGame(PlayersPicClick));
-  connect(playersPic_, &PictureArea::MouseMoved, this, [g](double x, double y) { PlayersMouseMove(*g, x, y); });
-  connect(viewPic_, &PictureArea::Clicked, this, toGame(ViewPicClick));
-  connect(viewPic_, &PictureArea::MouseMoved, this, [g](double x, double y) { ViewMouseMove(*g, x, y); });
+  connect(playersPic_, &PictureArea::Clicked, this, toGame(HandClick));
+  connect(playersPic_, &PictureArea::MouseMoved, this, [g](double x, double y) { HandMouseMove(*g, x, y); });
+  connect(viewPic_, &PictureArea::Clicked, this, toGame(PlayFieldClick));
+  connect(viewPic_, &PictureArea::MouseMoved, this, [g](double x, double y) { PlayFieldMouseMove(*g, x, y); });
   connect(cantPlay_, &QPushButton::clicked, this, toGame(CantPlayClick));
   connect(cantPlay_, &QPushButton::clicked, keyboard_, &KeyboardPlay::AfterCantPlay);
 
@@ -236,7 +236,7 @@ void FrmDominos::Attach(Game& game) {
 
 void FrmDominos::HandToGame(void (*handler)(Game&)) {
   Game& g = *game_;
-  const int opened = g.SavedGamesOpened;
+  const int opened = g.savedGamesOpened;
   // The game's own boundary: a fault of a handler stops here, before it
   // could unwind through Qt's frames, which are not made for that; also for
   // the commands Qt calls without an event (a button's click(), an action's
@@ -252,9 +252,9 @@ void FrmDominos::HandToGame(void (*handler)(Game&)) {
     GameApplication::Fault("an unknown fault");
     return;
   }
-  if (g.SavedGamesOpened != opened) keyboard_->GameOpened();
+  if (g.savedGamesOpened != opened) keyboard_->GameOpened();
   // A game opened with the player to move goes on from the hand.
-  if (g.SavedGamesOpened != opened && !g.SequenceWaiting() && g.GameStatus == kPlayersTurn) {
+  if (g.savedGamesOpened != opened && !g.SequenceWaiting() && g.phase == kPlayersTurn) {
     keyboard_->FocusArea(PictureId::Players);
   }
 }
@@ -364,19 +364,19 @@ void FrmDominos::ApplyLayout(const MainLayout& l) {
     widget->move(area->ToWidget(at.left, at.top).toPoint());
   };
 
-  place(boneYardPic_, l.BoneYardPic);
+  place(boneYardPic_, l.BoneYardPicture);
   moveIn(boneYardPic_, labels_.at(LabelId::BoneYard), l.LblBoneYard);
-  place(playersPic_, l.PlayersPic);
+  place(playersPic_, l.HandPicture);
   moveIn(playersPic_, labels_.at(LabelId::Player), l.LblPlayer);
   placeIn(playersPic_, cantPlay_, l.ComPlayerCantPlay);
   cantPlay_->move(cantPlay_->pos() + playersPic_->pos());
   cantPlay_->raise();
-  placeIn(playersPic_, playerPlayed_, l.LBLPlayerPlayed);
-  placeIn(playersPic_, computerPlayed_, l.LBLComputerPlayed);
-  place(computersPic_, l.ComputersPic);
+  placeIn(playersPic_, playerPlayed_, l.playerPlayedCaption);
+  placeIn(playersPic_, computerPlayed_, l.computerPlayedCaption);
+  place(computersPic_, l.ComputersHandPicture);
   moveIn(computersPic_, labels_.at(LabelId::Computer), l.LblComputer);
   place(label1_, l.Label1);
-  place(viewPic_, l.ViewPic);
+  place(viewPic_, l.PlayFieldPicture);
   viewPic_->SetScale(l.viewScaleWidth, l.viewScaleHeight);
 }
 

@@ -238,7 +238,7 @@ bool RecordInHistory(const std::string& path, const std::optional<HistoryRecord>
   }
 }
 
-std::string HistoryFilePath(Game& g) { return g.ui.system.HistoryFolder() + "/" + g.Playername + ".tot"; }
+std::string HistoryFilePath(Game& g) { return g.ui.system.HistoryFolder() + "/" + g.playerName + ".tot"; }
 
 void MenuGameHistory(Game& g) {
   const std::string path = HistoryFilePath(g);
@@ -249,10 +249,10 @@ void MenuGameHistory(Game& g) {
   const auto bytes = ReadWholeFile(path, kHistoryMaxBytes, problem);
   if (!bytes) {
     g.ui.dialogs.MessageBox("The history file " + path + " cannot be read: " + problem + ".",
-                            g.Playername + "'s Game History..", kMessageStop);
+                            g.playerName + "'s Game History..", kMessageStop);
     return;
   }
-  g.ui.dialogs.MessageBox(HistoryListing(g.Playername, *bytes), g.Playername + "'s Game History..", kMessageOk);
+  g.ui.dialogs.MessageBox(HistoryListing(g.playerName, *bytes), g.playerName + "'s Game History..", kMessageOk);
 }
 
 }  // namespace zarvane

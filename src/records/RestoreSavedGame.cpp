@@ -27,63 +27,63 @@ void LayChainRowOne(Game& g, const ChainTable& chain) {
 
 void RestoreSavedGame(Game& g, const GameState& loaded) {
   static_cast<GameState&>(g) = loaded;
-  ++g.SavedGamesOpened;
+  ++g.savedGamesOpened;
   // A hand selection made in the game being replaced selects nothing in this one.
-  g.PlayerClicked = 0;
-  g.Restoring = true;
+  g.selectedHandRow = 0;
+  g.restoring = true;
 
-  g.BoneYardPic().Clear();
-  g.PlayersPic().Clear();
-  g.ComputersPic().Clear();
-  g.ViewPic().Clear();
+  g.BoneYardPicture().Clear();
+  g.HandPicture().Clear();
+  g.ComputersHandPicture().Clear();
+  g.PlayFieldPicture().Clear();
 
   RepaintBoneYard(g);
 
-  for (int i = 1; i <= g.Playerdom; ++i) DrawHandRow(g, i);
+  for (int i = 1; i <= g.playerHandRows; ++i) DrawHandRow(g, i);
 
-  SetPlayerPlayed(g, loaded.LBLPlayerPlayed);
-  SetComputerPlayed(g, loaded.LBLComputerPlayed);
+  SetPlayerPlayed(g, loaded.playerPlayedCaption);
+  SetComputerPlayed(g, loaded.computerPlayedCaption);
 
-  for (g.Zombie = 1; g.Zombie <= g.ComputerDom; ++g.Zombie) {
-    if (g.ComputerArray(g.Zombie, 1) < kEmptied) DrawComputerBack(g, g.Zombie);
+  for (g.computerRowCursor = 1; g.computerRowCursor <= g.computerHandRows; ++g.computerRowCursor) {
+    if (g.computerHand(g.computerRowCursor, 1) < kEmptied) DrawComputerBack(g, g.computerRowCursor);
   }
-  g.DrawTarget = 0;
+  g.lastDrawArea = 0;
 
   // Laying every row again in order rebuilds each chain's layout and end points.
-  const int leftRows = g.Dominoleft;
-  for (g.Dominoleft = 1; g.Dominoleft <= leftRows; ++g.Dominoleft) {
-    if (g.Dominoleft == 1) {
-      LayChainRowOne(g, g.gameleftarray);
+  const int leftRows = g.leftChainRows;
+  for (g.leftChainRows = 1; g.leftChainRows <= leftRows; ++g.leftChainRows) {
+    if (g.leftChainRows == 1) {
+      LayChainRowOne(g, g.leftChain);
     } else {
       PlaceOnLeftChain(g);
     }
   }
-  g.Dominoleft = leftRows;
+  g.leftChainRows = leftRows;
 
-  g.DrawTarget = 0;
-  const int rightRows = g.DominoRight;
-  for (g.DominoRight = 1; g.DominoRight <= rightRows; ++g.DominoRight) {
-    if (g.DominoRight == 1) {
+  g.lastDrawArea = 0;
+  const int rightRows = g.rightChainRows;
+  for (g.rightChainRows = 1; g.rightChainRows <= rightRows; ++g.rightChainRows) {
+    if (g.rightChainRows == 1) {
       // Lays the set domino a second time, in the same place, only while the
       // left chain holds nothing else.
-      if (!ChainRowErased(g.GameRightArray, 1)) PlaceSetDomino(g);
+      if (!ChainRowErased(g.rightChain, 1)) PlaceSetDomino(g);
     } else {
       PlaceOnRightChain(g);
     }
   }
-  g.DominoRight = rightRows;
+  g.rightChainRows = rightRows;
 
-  g.Restoring = false;
+  g.restoring = false;
 
-  g.ui.main.SetMessage(g.Playername + ",  Click the Left Mouse on one of your Dominos...");
-  if (g.PlayerScore > 0) ShowPlayerScore(g);
-  if (g.ComputerScore > 0) ShowComputerScore(g);
+  g.ui.main.SetMessage(g.playerName + ",  Click the Left Mouse on one of your Dominos...");
+  if (g.playerScore > 0) ShowPlayerScore(g);
+  if (g.computerScore > 0) ShowComputerScore(g);
 
   // The history box and the recording always agree, so a game saved without
   // recording unchecks the box as well.
-  SetConditionBox(g, ConditionBox::GameHistory, g.RecordHistory);
-  SetConditionBox(g, ConditionBox::ExpertPlayer, g.PlayAtExpertLevel);
-  SetConditionBox(g, g.WinnerReStartsGame ? ConditionBox::WinnerStarts : ConditionBox::EachDraws, true);
+  SetConditionBox(g, ConditionBox::GameHistory, g.keepHistory);
+  SetConditionBox(g, ConditionBox::ExpertPlayer, g.expertLevel);
+  SetConditionBox(g, g.winnerStartsNext ? ConditionBox::WinnerStarts : ConditionBox::EachDraws, true);
 }
 
 }  // namespace zarvane

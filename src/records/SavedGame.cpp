@@ -22,7 +22,7 @@ FileDialogSettings DialogSettings(Game& g, const char* title) {
   settings.filter = kFileFilter;
   settings.defaultExtension = "txt";
   settings.initialFolder = g.ui.system.SavedGamesFolder();
-  settings.flags = g.FileDialogFlags;
+  settings.flags = g.fileDialogFlags;
   return settings;
 }
 
@@ -32,7 +32,7 @@ void MenuSaveGame(Game& g) {
   // The menu is greyed out during a sequence; a save that slips in would
   // write a game caught half-way through a move.
   if (g.SequenceWaiting()) return;
-  g.FileDialogFlags = 6;  // ask before replacing, hide the read-only box
+  g.fileDialogFlags = 6;  // ask before replacing, hide the read-only box
   const auto path = g.ui.dialogs.ChooseFile(true, DialogSettings(g, kSaveTitle));
   if (!path) return;
   // The file dialog asks before replacing a file, but a link to no file is no
@@ -63,10 +63,10 @@ void MenuOpenGame(Game& g) {
   // Opening now would replace the game under the sequence waiting in its
   // pause; the open waits for the sequence to end instead.
   if (g.SequenceWaiting()) {
-    g.OpenWaiting = true;
+    g.openWaiting = true;
     return;
   }
-  g.OpenWaiting = false;
+  g.openWaiting = false;
   const auto path = g.ui.dialogs.ChooseFile(false, DialogSettings(g, kOpenTitle));
   if (!path) return;
 
@@ -95,7 +95,7 @@ void MenuOpenGame(Game& g) {
 }
 
 void OpenWaitingGame(Game& g) {
-  if (!g.OpenWaiting || g.SequenceWaiting()) return;
+  if (!g.openWaiting || g.SequenceWaiting()) return;
   MenuOpenGame(g);
 }
 

@@ -4,24 +4,24 @@
 // item by the label in quotes, which is part of what a player may have seen
 // and so stays as it always was.
 //
-//   line 1  GameStatus ("GameStatus"), Playername ("Playername"),
-//           Playerdom ("Playerdom"), ComputerDom ("ComputerDom"),
-//           Dominoleft ("Dominoleft"), DominoRight ("DominoRight"),
-//           LBLPlayerPlayed ("LBLPlayerPlayed"), LBLComputerPlayed ("LBLComputerPlayed")
-//   line 2  LeftEndX ("LeftEndX"), LeftEndY ("LeftEndY"), RightEndX ("RightEndX"),
-//           RightEndY ("RightEndY"), plae ("plae"), clae ("clae"),
-//           WinnerReStartsGame ("WinnerReStartsGame"), PlayerScore ("PlayerScore"),
-//           ComputerScore ("ComputerScore")
-//   line 3  Zombie ("Zombie"), PlayerCantPlay ("PlayerCantPlay"),
-//           ComputerCantPlay ("ComputerCantPlay"), DrawTarget ("DrawTarget"),
-//           PlayerHasSeven ("PlayerHasSeven"), ComputerHasSeven ("ComputerHasSeven")
-//   line 4  RecordHistory ("RecordHistory"), PlayAtExpertLevel ("PlayAtExpertLevel")
-//   then    Playerdom lines of PlayerArray ("PlayerArray"): two pips
-//           ComputerDom lines of ComputerArray ("ComputerArray"): two pips
-//           28 lines of BoneYardArray ("BoneYardArray"): two pips
-//           Dominoleft lines of gameleftarray ("gameleftarray"): columns 1 to 7,
+//   line 1  phase ("GameStatus"), playerName ("Playername"),
+//           playerHandRows ("Playerdom"), computerHandRows ("ComputerDom"),
+//           leftChainRows ("Dominoleft"), rightChainRows ("DominoRight"),
+//           playerPlayedCaption ("LBLPlayerPlayed"), computerPlayedCaption ("LBLComputerPlayed")
+//   line 2  leftAttachX ("LeftEndX"), leftAttachY ("LeftEndY"), rightAttachX ("RightEndX"),
+//           rightAttachY ("RightEndY"), playerClaim ("plae"), computerClaim ("clae"),
+//           winnerStartsNext ("WinnerReStartsGame"), playerScore ("PlayerScore"),
+//           computerScore ("ComputerScore")
+//   line 3  computerRowCursor ("Zombie"), playerPassed ("PlayerCantPlay"),
+//           computerPassed ("ComputerCantPlay"), lastDrawArea ("DrawTarget"),
+//           playerHasSeven ("PlayerHasSeven"), computerHasSeven ("ComputerHasSeven")
+//   line 4  keepHistory ("RecordHistory"), expertLevel ("PlayAtExpertLevel")
+//   then    playerHandRows lines of playerHand ("PlayerArray"): two pips
+//           computerHandRows lines of computerHand ("ComputerArray"): two pips
+//           28 lines of boneYard ("BoneYardArray"): two pips
+//           leftChainRows lines of leftChain ("gameleftarray"): columns 1 to 7,
 //             written as numbers
-//           DominoRight lines of GameRightArray ("GameRightArray"): columns 1 to 7,
+//           rightChainRows lines of rightChain ("GameRightArray"): columns 1 to 7,
 //             written as integers
 //
 // Everything else in the record (games won and lost, the screen's places, the
@@ -198,18 +198,17 @@ void CheckChain(const ChainTable& chain, int rows, const std::string& name, bool
 }
 
 void CheckTheGameHangsTogether(const GameState& s) {
-  const bool turnOfPlay = s.GameStatus == kPlayersTurn || s.GameStatus == kComputersTurn;
-  if (turnOfPlay && (s.Dominoleft < 1 || s.DominoRight < 1)) {
-    Fail("GameStatus " + std::to_string(s.GameStatus) + " is a turn of play, but no set domino has been laid");
+  const bool turnOfPlay = s.phase == kPlayersTurn || s.phase == kComputersTurn;
+  if (turnOfPlay && (s.leftChainRows < 1 || s.rightChainRows < 1)) {
+    Fail("GameStatus " + std::to_string(s.phase) + " is a turn of play, but no set domino has been laid");
   }
   // The set domino starts both chains at once.
-  if ((s.Dominoleft == 0) != (s.DominoRight == 0)) Fail("one chain holds dominoes and the other none");
-  CheckChain(s.gameleftarray, s.Dominoleft, "gameleftarray", !turnOfPlay);
-  CheckChain(s.GameRightArray, s.DominoRight, "GameRightArray", !turnOfPlay);
-  if (s.Dominoleft >= 1) {
-    const bool leftErased = s.gameleftarray(1, 1) == 0, rightErased = s.GameRightArray(1, 1) == 0;
-    const bool sameSetDomino =
-        s.gameleftarray(1, 2) == s.GameRightArray(1, 3) && s.gameleftarray(1, 3) == s.GameRightArray(1, 2);
+  if ((s.leftChainRows == 0) != (s.rightChainRows == 0)) Fail("one chain holds dominoes and the other none");
+  CheckChain(s.leftChain, s.leftChainRows, "gameleftarray", !turnOfPlay);
+  CheckChain(s.rightChain, s.rightChainRows, "GameRightArray", !turnOfPlay);
+  if (s.leftChainRows >= 1) {
+    const bool leftErased = s.leftChain(1, 1) == 0, rightErased = s.rightChain(1, 1) == 0;
+    const bool sameSetDomino = s.leftChain(1, 2) == s.rightChain(1, 3) && s.leftChain(1, 3) == s.rightChain(1, 2);
     if (leftErased != rightErased || !sameSetDomino) Fail("the two chains do not start with the same set domino");
   }
 }
@@ -264,50 +263,51 @@ void CheckScore(int score, int handTotal, const std::string& name) {
 // side that starts first. Chains and hand rows past the counts are leftovers
 // of the last game, which the set domino and the draws write over.
 void CheckTheDeal(const GameState& s, WhereaboutsOfTheSet& set) {
-  if (s.plae == s.clae) Fail("plae and clae are equal, so neither side can start the deal");
-  if (s.ComputerDom != kDealtHand) {
-    Fail("ComputerDom is " + std::to_string(s.ComputerDom) + " during the deal, where it is always 7");
+  if (s.playerClaim == s.computerClaim) Fail("plae and clae are equal, so neither side can start the deal");
+  if (s.computerHandRows != kDealtHand) {
+    Fail("ComputerDom is " + std::to_string(s.computerHandRows) + " during the deal, where it is always 7");
   }
-  if (s.Playerdom > kDealtHand) Fail("the player holds more than 7 dominoes during the deal");
-  if (s.PlayerHasSeven != (s.Playerdom == kDealtHand)) {
-    Fail("PlayerHasSeven does not agree with the " + std::to_string(s.Playerdom) + " dominoes in the player's hand");
+  if (s.playerHandRows > kDealtHand) Fail("the player holds more than 7 dominoes during the deal");
+  if (s.playerHasSeven != (s.playerHandRows == kDealtHand)) {
+    Fail("PlayerHasSeven does not agree with the " + std::to_string(s.playerHandRows) +
+         " dominoes in the player's hand");
   }
-  const bool computerStarts = s.clae > s.plae;
-  if (computerStarts && s.Playerdom > 0 && !s.ComputerHasSeven) {
+  const bool computerStarts = s.computerClaim > s.playerClaim;
+  if (computerStarts && s.playerHandRows > 0 && !s.computerHasSeven) {
     Fail("the player has drawn before the computer, which starts");
   }
-  if (!computerStarts && s.ComputerHasSeven && !s.PlayerHasSeven) {
+  if (!computerStarts && s.computerHasSeven && !s.playerHasSeven) {
     Fail("the computer has drawn before the player, who starts");
   }
-  if (s.GameStatus == kSetDominoAwaited) {
-    if (!s.PlayerHasSeven || !s.ComputerHasSeven) Fail("the set domino is awaited before both sides hold seven");
+  if (s.phase == kSetDominoAwaited) {
+    if (!s.playerHasSeven || !s.computerHasSeven) Fail("the set domino is awaited before both sides hold seven");
     // The computer lays its set domino in the click that ends the deal.
     if (computerStarts) Fail("the set domino is awaited from the player, but the computer starts");
   }
-  CheckScore(s.PlayerScore, CountHand(set, s.PlayerArray, s.Playerdom, "PlayerArray", false), "PlayerScore");
+  CheckScore(s.playerScore, CountHand(set, s.playerHand, s.playerHandRows, "PlayerArray", false), "PlayerScore");
   const int computerTotal =
-      s.ComputerHasSeven ? CountHand(set, s.ComputerArray, s.ComputerDom, "ComputerArray", false) : 0;
-  CheckScore(s.ComputerScore, computerTotal, "ComputerScore");
+      s.computerHasSeven ? CountHand(set, s.computerHand, s.computerHandRows, "ComputerArray", false) : 0;
+  CheckScore(s.computerScore, computerTotal, "ComputerScore");
   set.RequireEveryDomino();
 }
 
 // A turn of play: every domino in exactly one place, each hand still holding
 // one (else the game would have ended), and the scores the hands' totals.
 void CheckTheTurn(const GameState& s, WhereaboutsOfTheSet& set) {
-  const int playerTotal = CountHand(set, s.PlayerArray, s.Playerdom, "PlayerArray", true);
-  const int computerTotal = CountHand(set, s.ComputerArray, s.ComputerDom, "ComputerArray", true);
-  for (int r = 1; r <= s.Dominoleft; ++r) {
-    set.Add(s.gameleftarray(r, 2), s.gameleftarray(r, 3), "gameleftarray row " + std::to_string(r));
+  const int playerTotal = CountHand(set, s.playerHand, s.playerHandRows, "PlayerArray", true);
+  const int computerTotal = CountHand(set, s.computerHand, s.computerHandRows, "ComputerArray", true);
+  for (int r = 1; r <= s.leftChainRows; ++r) {
+    set.Add(s.leftChain(r, 2), s.leftChain(r, 3), "gameleftarray row " + std::to_string(r));
   }
   // Row 1 of the right chain is the set domino, counted with the left chain.
-  for (int r = 2; r <= s.DominoRight; ++r) {
-    set.Add(s.GameRightArray(r, 2), s.GameRightArray(r, 3), "GameRightArray row " + std::to_string(r));
+  for (int r = 2; r <= s.rightChainRows; ++r) {
+    set.Add(s.rightChain(r, 2), s.rightChain(r, 3), "GameRightArray row " + std::to_string(r));
   }
   set.RequireEveryDomino();
-  if (!HandHoldsADomino(s.PlayerArray, s.Playerdom)) Fail("the player's hand is empty, so the game is over");
-  if (!HandHoldsADomino(s.ComputerArray, s.ComputerDom)) Fail("the computer's hand is empty, so the game is over");
-  CheckScore(s.PlayerScore, playerTotal, "PlayerScore");
-  CheckScore(s.ComputerScore, computerTotal, "ComputerScore");
+  if (!HandHoldsADomino(s.playerHand, s.playerHandRows)) Fail("the player's hand is empty, so the game is over");
+  if (!HandHoldsADomino(s.computerHand, s.computerHandRows)) Fail("the computer's hand is empty, so the game is over");
+  CheckScore(s.playerScore, playerTotal, "PlayerScore");
+  CheckScore(s.computerScore, computerTotal, "ComputerScore");
 }
 
 // Waiting for the draw for who plays first: nobody has drawn yet, so neither
@@ -316,34 +316,34 @@ void CheckTheTurn(const GameState& s, WhereaboutsOfTheSet& set) {
 // boneyard that ties have drawn away is dealt afresh when the game is opened
 // (see BoneYardDrawnAway).
 void CheckTheWaitForTheDraw(const GameState& s) {
-  if (s.PlayerHasSeven || s.ComputerHasSeven) {
+  if (s.playerHasSeven || s.computerHasSeven) {
     Fail("a side holds its seven dominoes before the draw for who plays first");
   }
-  CheckScore(s.PlayerScore, 0, "PlayerScore");
-  CheckScore(s.ComputerScore, 0, "ComputerScore");
+  CheckScore(s.playerScore, 0, "PlayerScore");
+  CheckScore(s.computerScore, 0, "ComputerScore");
 }
 
 // Only a position the game can reach and go on from: play from anything else
 // could lay a domino twice or grow a chain past its table.
 void CheckThePosition(const GameState& s) {
-  if (s.GameStatus == kComputersTurn || s.GameStatus == kShowingFirstDraw || s.GameStatus == kComputerDrawingSeven) {
-    Fail("GameStatus " + std::to_string(s.GameStatus) +
+  if (s.phase == kComputersTurn || s.phase == kShowingFirstDraw || s.phase == kComputerDrawingSeven) {
+    Fail("GameStatus " + std::to_string(s.phase) +
          " is a moment in the middle of a sequence, where no game is ever saved");
   }
   WhereaboutsOfTheSet set;
   for (int k = 1; k <= kSetSize; ++k) {
-    set.Add(s.BoneYardArray(k, 1), s.BoneYardArray(k, 2), "BoneYardArray row " + std::to_string(k));
+    set.Add(s.boneYard(k, 1), s.boneYard(k, 2), "BoneYardArray row " + std::to_string(k));
   }
-  if (s.GameStatus == kPlayersTurn) return CheckTheTurn(s, set);
+  if (s.phase == kPlayersTurn) return CheckTheTurn(s, set);
   // Before the set domino a chain holds at most the erased row the last game
   // left: a row that is not erased would be drawn on the play field while the
   // domino is in a hand or the boneyard as well.
-  if (s.Dominoleft > 1 || s.DominoRight > 1 || (s.Dominoleft == 1 && !ChainRowErased(s.gameleftarray, 1)) ||
-      (s.DominoRight == 1 && !ChainRowErased(s.GameRightArray, 1))) {
+  if (s.leftChainRows > 1 || s.rightChainRows > 1 || (s.leftChainRows == 1 && !ChainRowErased(s.leftChain, 1)) ||
+      (s.rightChainRows == 1 && !ChainRowErased(s.rightChain, 1))) {
     Fail("the chains hold dominoes before the set domino has been laid");
   }
-  if (s.GameStatus == kDealing || s.GameStatus == kSetDominoAwaited) CheckTheDeal(s, set);
-  if (s.GameStatus == kWaitingForFirstDraw) CheckTheWaitForTheDraw(s);
+  if (s.phase == kDealing || s.phase == kSetDominoAwaited) CheckTheDeal(s, set);
+  if (s.phase == kWaitingForFirstDraw) CheckTheWaitForTheDraw(s);
 }
 
 void ReadInto(GameState& s, std::string_view bytes) {
@@ -364,52 +364,52 @@ void ReadInto(GameState& s, std::string_view bytes) {
   if (!IsPhase(status)) {
     Fail(line1.Where(1, "GameStatus") + " holds " + std::to_string(status) + ", which is no phase of play");
   }
-  s.GameStatus = static_cast<Phase>(status);
-  s.Playername = CleanPlayerName(line1.Text(2, "Playername"));
-  s.Playerdom = static_cast<int>(line1.Integer(3, "Playerdom", 0, kHandLimit));
-  s.ComputerDom = static_cast<int>(line1.Integer(4, "ComputerDom", 0, kHandLimit));
-  s.Dominoleft = static_cast<int>(line1.Integer(5, "Dominoleft", 0, kSetSize));
-  s.DominoRight = static_cast<int>(line1.Integer(6, "DominoRight", 0, kSetSize));
-  s.LBLPlayerPlayed = line1.Text(7, "LBLPlayerPlayed");
-  s.LBLComputerPlayed = line1.Text(8, "LBLComputerPlayed");
-  if (!IsDominoCaption(s.LBLPlayerPlayed)) Fail(line1.Where(7, "LBLPlayerPlayed") + " is no domino");
-  if (!IsDominoCaption(s.LBLComputerPlayed)) Fail(line1.Where(8, "LBLComputerPlayed") + " is no domino");
+  s.phase = static_cast<Phase>(status);
+  s.playerName = CleanPlayerName(line1.Text(2, "Playername"));
+  s.playerHandRows = static_cast<int>(line1.Integer(3, "Playerdom", 0, kHandLimit));
+  s.computerHandRows = static_cast<int>(line1.Integer(4, "ComputerDom", 0, kHandLimit));
+  s.leftChainRows = static_cast<int>(line1.Integer(5, "Dominoleft", 0, kSetSize));
+  s.rightChainRows = static_cast<int>(line1.Integer(6, "DominoRight", 0, kSetSize));
+  s.playerPlayedCaption = line1.Text(7, "LBLPlayerPlayed");
+  s.computerPlayedCaption = line1.Text(8, "LBLComputerPlayed");
+  if (!IsDominoCaption(s.playerPlayedCaption)) Fail(line1.Where(7, "LBLPlayerPlayed") + " is no domino");
+  if (!IsDominoCaption(s.computerPlayedCaption)) Fail(line1.Where(8, "LBLComputerPlayed") + " is no domino");
 
   const LineReader line2 = file.Next(9, "the chain ends, claims and scores");
-  s.LeftEndX = line2.Number(1, "LeftEndX", kShortLow, kShortHigh);
-  s.LeftEndY = static_cast<int>(line2.Integer(2, "LeftEndY", kShortLow, kShortHigh));
-  s.RightEndX = line2.Number(3, "RightEndX", kShortLow, kShortHigh);
-  s.RightEndY = static_cast<int>(line2.Integer(4, "RightEndY", kShortLow, kShortHigh));
-  s.plae = static_cast<int>(line2.Integer(5, "plae", 0, kMaxClaim));
-  s.clae = static_cast<int>(line2.Integer(6, "clae", 0, kMaxClaim));
-  s.WinnerReStartsGame = line2.Boolean(7, "WinnerReStartsGame");
-  s.PlayerScore = static_cast<int>(line2.Integer(8, "PlayerScore", 0, kMaxPipTotal));
-  s.ComputerScore = static_cast<int>(line2.Integer(9, "ComputerScore", 0, kMaxPipTotal));
+  s.leftAttachX = line2.Number(1, "LeftEndX", kShortLow, kShortHigh);
+  s.leftAttachY = static_cast<int>(line2.Integer(2, "LeftEndY", kShortLow, kShortHigh));
+  s.rightAttachX = line2.Number(3, "RightEndX", kShortLow, kShortHigh);
+  s.rightAttachY = static_cast<int>(line2.Integer(4, "RightEndY", kShortLow, kShortHigh));
+  s.playerClaim = static_cast<int>(line2.Integer(5, "plae", 0, kMaxClaim));
+  s.computerClaim = static_cast<int>(line2.Integer(6, "clae", 0, kMaxClaim));
+  s.winnerStartsNext = line2.Boolean(7, "WinnerReStartsGame");
+  s.playerScore = static_cast<int>(line2.Integer(8, "PlayerScore", 0, kMaxPipTotal));
+  s.computerScore = static_cast<int>(line2.Integer(9, "ComputerScore", 0, kMaxPipTotal));
 
   const LineReader line3 = file.Next(6, "the turn's flags");
   // One past the fullest hand: where the computer's slot loops leave it.
-  s.Zombie = static_cast<int>(line3.Integer(1, "Zombie", 0, kHandLimit + 1));
-  s.PlayerCantPlay = line3.Boolean(2, "PlayerCantPlay");
-  s.ComputerCantPlay = line3.Boolean(3, "ComputerCantPlay");
-  s.DrawTarget = static_cast<int>(line3.Integer(4, "DrawTarget", 0, 1));
-  s.PlayerHasSeven = line3.Boolean(5, "PlayerHasSeven");
-  s.ComputerHasSeven = line3.Boolean(6, "ComputerHasSeven");
+  s.computerRowCursor = static_cast<int>(line3.Integer(1, "Zombie", 0, kHandLimit + 1));
+  s.playerPassed = line3.Boolean(2, "PlayerCantPlay");
+  s.computerPassed = line3.Boolean(3, "ComputerCantPlay");
+  s.lastDrawArea = static_cast<int>(line3.Integer(4, "DrawTarget", 0, 1));
+  s.playerHasSeven = line3.Boolean(5, "PlayerHasSeven");
+  s.computerHasSeven = line3.Boolean(6, "ComputerHasSeven");
 
   const LineReader line4 = file.Next(2, "the options");
-  s.RecordHistory = line4.Boolean(1, "RecordHistory");
-  s.PlayAtExpertLevel = line4.Boolean(2, "PlayAtExpertLevel");
+  s.keepHistory = line4.Boolean(1, "RecordHistory");
+  s.expertLevel = line4.Boolean(2, "PlayAtExpertLevel");
 
-  const std::size_t expected = static_cast<std::size_t>(kSingleValueLines + s.Playerdom + s.ComputerDom + kSetSize +
-                                                        s.Dominoleft + s.DominoRight);
+  const std::size_t expected = static_cast<std::size_t>(kSingleValueLines + s.playerHandRows + s.computerHandRows +
+                                                        kSetSize + s.leftChainRows + s.rightChainRows);
   if (lineCount != expected) {
     Fail("it holds " + std::to_string(lineCount) + " lines, but the counts in line 1 call for " +
          std::to_string(expected));
   }
-  file.Pips(s.PlayerArray, s.Playerdom, "PlayerArray");
-  file.Pips(s.ComputerArray, s.ComputerDom, "ComputerArray");
-  file.Pips(s.BoneYardArray, kSetSize, "BoneYardArray");
-  file.Chain(s.gameleftarray, s.Dominoleft, "gameleftarray", true);
-  file.Chain(s.GameRightArray, s.DominoRight, "GameRightArray", false);
+  file.Pips(s.playerHand, s.playerHandRows, "PlayerArray");
+  file.Pips(s.computerHand, s.computerHandRows, "ComputerArray");
+  file.Pips(s.boneYard, kSetSize, "BoneYardArray");
+  file.Chain(s.leftChain, s.leftChainRows, "gameleftarray", true);
+  file.Chain(s.rightChain, s.rightChainRows, "GameRightArray", false);
 
   CheckTheGameHangsTogether(s);
   CheckThePosition(s);
@@ -434,10 +434,10 @@ std::string CleanPlayerName(std::string_view name) {
 }
 
 bool BoneYardDrawnAway(const GameState& s) {
-  if (s.GameStatus != kWaitingForFirstDraw) return false;
+  if (s.phase != kWaitingForFirstDraw) return false;
   int full = 0;
   for (int k = 1; k <= kSetSize; ++k) {
-    if (s.BoneYardArray(k, 1) < kEmptied) ++full;
+    if (s.boneYard(k, 1) < kEmptied) ++full;
   }
   return full < 2;
 }
@@ -445,50 +445,50 @@ bool BoneYardDrawnAway(const GameState& s) {
 std::string WriteSavedGame(const GameState& s) {
   std::string file;
   file += PrintZoneLine()
-              .Integer(s.GameStatus)
-              .Text(s.Playername)
-              .Integer(s.Playerdom)
-              .Integer(s.ComputerDom)
-              .Integer(s.Dominoleft)
-              .Integer(s.DominoRight)
-              .Text(s.LBLPlayerPlayed)
-              .Text(s.LBLComputerPlayed)
+              .Integer(s.phase)
+              .Text(s.playerName)
+              .Integer(s.playerHandRows)
+              .Integer(s.computerHandRows)
+              .Integer(s.leftChainRows)
+              .Integer(s.rightChainRows)
+              .Text(s.playerPlayedCaption)
+              .Text(s.computerPlayedCaption)
               .Finish();
   file += PrintZoneLine()
-              .Number(s.LeftEndX)
-              .Integer(s.LeftEndY)
-              .Number(s.RightEndX)
-              .Integer(s.RightEndY)
-              .Integer(s.plae)
-              .Integer(s.clae)
-              .Boolean(s.WinnerReStartsGame)
-              .Integer(s.PlayerScore)
-              .Integer(s.ComputerScore)
+              .Number(s.leftAttachX)
+              .Integer(s.leftAttachY)
+              .Number(s.rightAttachX)
+              .Integer(s.rightAttachY)
+              .Integer(s.playerClaim)
+              .Integer(s.computerClaim)
+              .Boolean(s.winnerStartsNext)
+              .Integer(s.playerScore)
+              .Integer(s.computerScore)
               .Finish();
   file += PrintZoneLine()
-              .Integer(s.Zombie)
-              .Boolean(s.PlayerCantPlay)
-              .Boolean(s.ComputerCantPlay)
-              .Integer(s.DrawTarget)
-              .Boolean(s.PlayerHasSeven)
-              .Boolean(s.ComputerHasSeven)
+              .Integer(s.computerRowCursor)
+              .Boolean(s.playerPassed)
+              .Boolean(s.computerPassed)
+              .Integer(s.lastDrawArea)
+              .Boolean(s.playerHasSeven)
+              .Boolean(s.computerHasSeven)
               .Finish();
-  file += PrintZoneLine().Boolean(s.RecordHistory).Boolean(s.PlayAtExpertLevel).Finish();
+  file += PrintZoneLine().Boolean(s.keepHistory).Boolean(s.expertLevel).Finish();
 
   auto pips = [&file](const PipTable& table, int rows) {
     for (int r = 1; r <= rows; ++r) file += PrintZoneLine().Integer(table(r, 1)).Integer(table(r, 2)).Finish();
   };
-  pips(s.PlayerArray, s.Playerdom);
-  pips(s.ComputerArray, s.ComputerDom);
-  pips(s.BoneYardArray, kSetSize);
-  for (int r = 1; r <= s.Dominoleft; ++r) {
+  pips(s.playerHand, s.playerHandRows);
+  pips(s.computerHand, s.computerHandRows);
+  pips(s.boneYard, kSetSize);
+  for (int r = 1; r <= s.leftChainRows; ++r) {
     PrintZoneLine line;
-    for (int c = 1; c <= kChainColumnsInFile; ++c) line.Number(s.gameleftarray(r, c));
+    for (int c = 1; c <= kChainColumnsInFile; ++c) line.Number(s.leftChain(r, c));
     file += line.Finish();
   }
-  for (int r = 1; r <= s.DominoRight; ++r) {
+  for (int r = 1; r <= s.rightChainRows; ++r) {
     PrintZoneLine line;
-    for (int c = 1; c <= kChainColumnsInFile; ++c) line.Integer(s.GameRightArray(r, c));
+    for (int c = 1; c <= kChainColumnsInFile; ++c) line.Integer(s.rightChain(r, c));
     file += line.Finish();
   }
   return file;

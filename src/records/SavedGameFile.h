@@ -12,7 +12,7 @@ namespace zarvane {
 // with every check a file must pass before it may replace the game.
 
 // The saved-game file's bytes for a record; the captions of the two played
-// panels come from LBLPlayerPlayed and LBLComputerPlayed. Throws
+// panels come from playerPlayedCaption and computerPlayedCaption. Throws
 // std::length_error when a value does not fit in its print zone.
 std::string WriteSavedGame(const GameState& s);
 

@@ -3,7 +3,7 @@
 namespace zarvane {
 
 bool BoneYardSlotFull(const GameState& s, int slot) {
-  return slot >= 1 && slot <= kSetSize && s.BoneYardArray(slot, 1) < kEmptied;
+  return slot >= 1 && slot <= kSetSize && s.boneYard(slot, 1) < kEmptied;
 }
 
 bool BoneYardHoldsADomino(const GameState& s) { return FullBoneYardSlots(s) > 0; }
@@ -23,11 +23,11 @@ int RandomFullSlot(const GameState& s, Random& random) {
 }
 
 int TakeFromBoneYard(GameState& s, int slot, PipTable& hand, int row) {
-  const int a = s.BoneYardArray(slot, 1), b = s.BoneYardArray(slot, 2);
+  const int a = s.boneYard(slot, 1), b = s.boneYard(slot, 2);
   hand(row, 1) = a;
   hand(row, 2) = b;
-  s.BoneYardArray(slot, 1) = kEmptied;
-  s.BoneYardArray(slot, 2) = kEmptied;
+  s.boneYard(slot, 1) = kEmptied;
+  s.boneYard(slot, 2) = kEmptied;
   return a + b;
 }
 

@@ -107,25 +107,25 @@ std::optional<ChainPlacement> LayOutChainRow(Chain chain, int row, bool isDouble
 }
 
 std::optional<DominoPlace> LayOutSetDomino(GameState& s) {
-  if (s.Dominoleft != 1) return std::nullopt;
-  const bool isDouble = s.gameleftarray(1, 2) == s.gameleftarray(1, 3);
+  if (s.leftChainRows != 1) return std::nullopt;
+  const bool isDouble = s.leftChain(1, 2) == s.leftChain(1, 3);
   // The left open end (column 3) shows on the left half.
   const DominoPlace place{4500, isDouble ? 3500.0 : 3650.0, isDouble ? 4800.0 : 5100.0, isDouble ? 4100.0 : 3950.0,
                           isDouble, isDouble};
-  WriteRectangle(s.gameleftarray, 1, place);
-  WriteRectangle(s.GameRightArray, s.DominoRight, place);
-  s.RightEndX = place.x2;
-  s.RightEndY = 3650;
-  s.LeftEndX = 4500;
-  s.LeftEndY = 3650;
+  WriteRectangle(s.leftChain, 1, place);
+  WriteRectangle(s.rightChain, s.rightChainRows, place);
+  s.rightAttachX = place.x2;
+  s.rightAttachY = 3650;
+  s.leftAttachX = 4500;
+  s.leftAttachY = 3650;
   return place;
 }
 
 std::optional<ChainPlacement> LayOutChainEnd(GameState& s, Chain which) {
   ChainTable& chain = ChainRows(s, which);
   const int n = ChainCount(s, which);
-  double& endX = which == Chain::Left ? s.LeftEndX : s.RightEndX;
-  int& endY = which == Chain::Left ? s.LeftEndY : s.RightEndY;
+  double& endX = which == Chain::Left ? s.leftAttachX : s.rightAttachX;
+  int& endY = which == Chain::Left ? s.leftAttachY : s.rightAttachY;
 
   const auto p = LayOutChainRow(which, n, IsDouble(chain, n), IsDouble(chain, n - 1), endX, endY);
   if (!p) return std::nullopt;

@@ -29,7 +29,7 @@ std::optional<ChainPlacement> LayOutChainRow(Chain chain, int row, bool isDouble
 // has grown past row 1.
 std::optional<DominoPlace> LayOutSetDomino(GameState& s);
 
-// The chain's end row (row Dominoleft or DominoRight) laid out from the
+// The chain's end row (row leftChainRows or rightChainRows) laid out from the
 // chain's attach point: its rectangle written and the attach point moved on.
 // Nothing for a row no chain can reach.
 std::optional<ChainPlacement> LayOutChainEnd(GameState& s, Chain chain);

@@ -6,14 +6,14 @@
 namespace zarvane {
 
 void WriteSetDominoRows(GameState& s, int a, int b) {
-  s.Dominoleft = 1;
-  s.gameleftarray(1, 1) = 1;
-  s.gameleftarray(1, 2) = b;
-  s.gameleftarray(1, 3) = a;
-  s.DominoRight = 1;
-  s.GameRightArray(1, 1) = 1;
-  s.GameRightArray(1, 2) = a;
-  s.GameRightArray(1, 3) = b;
+  s.leftChainRows = 1;
+  s.leftChain(1, 1) = 1;
+  s.leftChain(1, 2) = b;
+  s.leftChain(1, 3) = a;
+  s.rightChainRows = 1;
+  s.rightChain(1, 1) = 1;
+  s.rightChain(1, 2) = a;
+  s.rightChain(1, 3) = b;
 }
 
 void AppendChainRow(GameState& s, Chain which, int touching, int open) {

@@ -4,20 +4,18 @@
 
 namespace zarvane {
 
-// The two chains of the line of play, grown from the set domino: gameleftarray
-// and GameRightArray, one row per domino (1 its number, 2 the pip touching the
+// The two chains of the line of play, grown from the set domino: leftChain
+// and rightChain, one row per domino (1 its number, 2 the pip touching the
 // row before, 3 the open pip, 4 to 7 its rectangle on the play field: see
 // ChainTable).
 enum class Chain { Left, Right };
 
-inline ChainTable& ChainRows(GameState& s, Chain chain) {
-  return chain == Chain::Left ? s.gameleftarray : s.GameRightArray;
-}
+inline ChainTable& ChainRows(GameState& s, Chain chain) { return chain == Chain::Left ? s.leftChain : s.rightChain; }
 inline const ChainTable& ChainRows(const GameState& s, Chain chain) {
-  return chain == Chain::Left ? s.gameleftarray : s.GameRightArray;
+  return chain == Chain::Left ? s.leftChain : s.rightChain;
 }
-// Dominoleft or DominoRight.
-inline int& ChainCount(GameState& s, Chain chain) { return chain == Chain::Left ? s.Dominoleft : s.DominoRight; }
+// leftChainRows or rightChainRows.
+inline int& ChainCount(GameState& s, Chain chain) { return chain == Chain::Left ? s.leftChainRows : s.rightChainRows; }
 
 // Row 1 of both chains for a set domino held as (a, b); both counts become 1.
 void WriteSetDominoRows(GameState& s, int a, int b);

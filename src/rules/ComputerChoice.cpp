@@ -5,16 +5,16 @@ namespace zarvane {
 namespace {
 
 bool PlayerHoldsPip(const GameState& s, int pip) {
-  for (int row = 1; row <= s.Playerdom; ++row) {
-    if (s.PlayerArray(row, 1) == pip || s.PlayerArray(row, 2) == pip) return true;
+  for (int row = 1; row <= s.playerHandRows; ++row) {
+    if (s.playerHand(row, 1) == pip || s.playerHand(row, 2) == pip) return true;
   }
   return false;
 }
 
 std::optional<ComputerMove> FittingDouble(const GameState& s, const OpenEnds& ends) {
-  for (int row = 1; row <= s.ComputerDom; ++row) {
-    const int a = s.ComputerArray(row, 1);
-    if (a == kEmptied || a != s.ComputerArray(row, 2)) continue;
+  for (int row = 1; row <= s.computerHandRows; ++row) {
+    const int a = s.computerHand(row, 1);
+    if (a == kEmptied || a != s.computerHand(row, 2)) continue;
     if (a == ends.left) return ComputerMove{row, {Chain::Left, a, a}};
     if (a == ends.right) return ComputerMove{row, {Chain::Right, a, a}};
   }
@@ -23,9 +23,9 @@ std::optional<ComputerMove> FittingDouble(const GameState& s, const OpenEnds& en
 
 // Each placement is judged by its own look into the player's hand.
 std::optional<ComputerMove> UnanswerablePlacement(const GameState& s, const OpenEnds& ends) {
-  for (int row = 1; row <= s.ComputerDom; ++row) {
+  for (int row = 1; row <= s.computerHandRows; ++row) {
     Placement fits[4];
-    const int n = FittingPlacements(s.ComputerArray(row, 1), s.ComputerArray(row, 2), ends, fits);
+    const int n = FittingPlacements(s.computerHand(row, 1), s.computerHand(row, 2), ends, fits);
     for (int i = 0; i < n; ++i) {
       if (!PlayerHoldsPip(s, fits[i].open)) return ComputerMove{row, fits[i]};
     }
@@ -36,9 +36,9 @@ std::optional<ComputerMove> UnanswerablePlacement(const GameState& s, const Open
 }  // namespace
 
 std::optional<ComputerMove> FirstFittingMove(const GameState& s, const OpenEnds& ends) {
-  for (int row = 1; row <= s.ComputerDom; ++row) {
+  for (int row = 1; row <= s.computerHandRows; ++row) {
     Placement fits[4];
-    if (FittingPlacements(s.ComputerArray(row, 1), s.ComputerArray(row, 2), ends, fits) > 0) {
+    if (FittingPlacements(s.computerHand(row, 1), s.computerHand(row, 2), ends, fits) > 0) {
       return ComputerMove{row, fits[0]};
     }
   }
@@ -47,24 +47,24 @@ std::optional<ComputerMove> FirstFittingMove(const GameState& s, const OpenEnds&
 
 std::optional<ComputerMove> ChooseComputerMove(const GameState& s, const OpenEnds& ends) {
   std::optional<ComputerMove> move = FittingDouble(s, ends);
-  if (!move && s.PlayAtExpertLevel) move = UnanswerablePlacement(s, ends);
+  if (!move && s.expertLevel) move = UnanswerablePlacement(s, ends);
   if (!move) move = FirstFittingMove(s, ends);
   return move;
 }
 
 std::optional<int> ChooseSetDomino(const GameState& s) {
   int chosen = 0;
-  for (int row = 1; row <= s.ComputerDom; ++row) {
-    const int a = s.ComputerArray(row, 1);
-    if (a < kEmptied && a == s.ComputerArray(row, 2) && (chosen == 0 || a > s.ComputerArray(chosen, 1))) chosen = row;
+  for (int row = 1; row <= s.computerHandRows; ++row) {
+    const int a = s.computerHand(row, 1);
+    if (a < kEmptied && a == s.computerHand(row, 2) && (chosen == 0 || a > s.computerHand(chosen, 1))) chosen = row;
   }
-  if (chosen == 0 && s.PlayAtExpertLevel) {
+  if (chosen == 0 && s.expertLevel) {
     // The expert looks into the player's hand for a domino the player cannot answer.
-    for (int row = 1; row <= s.ComputerDom && chosen == 0; ++row) {
-      const int a = s.ComputerArray(row, 1), b = s.ComputerArray(row, 2);
+    for (int row = 1; row <= s.computerHandRows && chosen == 0; ++row) {
+      const int a = s.computerHand(row, 1), b = s.computerHand(row, 2);
       bool shared = false;
-      for (int p = 1; p <= s.Playerdom && !shared; ++p) {
-        const int c = s.PlayerArray(p, 1), d = s.PlayerArray(p, 2);
+      for (int p = 1; p <= s.playerHandRows && !shared; ++p) {
+        const int c = s.playerHand(p, 1), d = s.playerHand(p, 2);
         shared = a == c || a == d || b == c || b == d;
       }
       if (!shared) chosen = row;

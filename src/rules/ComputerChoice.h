@@ -7,7 +7,7 @@
 
 namespace zarvane {
 
-// A domino the computer lays: its row in ComputerArray and where it goes.
+// A domino the computer lays: its row in computerHand and where it goes.
 struct ComputerMove {
   int row;
   Placement placement;

@@ -5,11 +5,11 @@
 namespace zarvane {
 
 std::optional<GameEnd> GameEndOf(const GameState& s) {
-  if (!HandHoldsADomino(s.PlayerArray, s.Playerdom)) return GameEnd{Ending::Won, ResultWindow::Winner};
-  if (!HandHoldsADomino(s.ComputerArray, s.ComputerDom)) return GameEnd{Ending::Lost, ResultWindow::Loser};
-  if (!(s.PlayerCantPlay && s.ComputerCantPlay)) return std::nullopt;
-  if (s.PlayerScore < s.ComputerScore) return GameEnd{Ending::Won, ResultWindow::PlayerScoreWins};
-  if (s.PlayerScore > s.ComputerScore) return GameEnd{Ending::Lost, ResultWindow::ComputerScoreWins};
+  if (!HandHoldsADomino(s.playerHand, s.playerHandRows)) return GameEnd{Ending::Won, ResultWindow::Winner};
+  if (!HandHoldsADomino(s.computerHand, s.computerHandRows)) return GameEnd{Ending::Lost, ResultWindow::Loser};
+  if (!(s.playerPassed && s.computerPassed)) return std::nullopt;
+  if (s.playerScore < s.computerScore) return GameEnd{Ending::Won, ResultWindow::PlayerScoreWins};
+  if (s.playerScore > s.computerScore) return GameEnd{Ending::Lost, ResultWindow::ComputerScoreWins};
   return GameEnd{Ending::Tied, ResultWindow::PlayerScoreTies};
 }
 

@@ -39,7 +39,7 @@ inline int FittingPlacements(int a, int b, const OpenEnds& ends, Placement out[4
 // The open ends of the two chains; nothing before the set domino is laid.
 std::optional<OpenEnds> OpenEndsOf(const GameState& s);
 
-// True when a domino of rows 1..Playerdom fits an open end.
+// True when a domino of rows 1..playerHandRows fits an open end.
 bool PlayersHandPlayable(const GameState& s);
 
 }  // namespace zarvane

@@ -25,70 +25,101 @@ enum ChainColumn : int {
   kChainBottomEdge = 7,
 };
 
-// Every field of the main window's record plus the program-wide values, under
-// the names the game has always used. Plain and copyable: a saved game is read
-// into a fresh record, checked, and only then copied over the live one.
-struct GameState {
-  Phase GameStatus = kWaitingForFirstDraw;
+// The record is four parts, each a plain copyable struct; a procedure may
+// take the part it needs. The saved game holds the game and two of the
+// options (records/SavedGameFile.cpp lists what, in order); a saved game is
+// read into a fresh record, checked, and only then copied over the live one.
+
+// The game on the table: the set, the boneyard, both hands and both chains,
+// whose turn it is and what the turn has seen.
+struct GamePosition {
+  Phase phase = kWaitingForFirstDraw;
 
   // Tables: pips 0..6, 7 for an emptied place.
-  Grid<int, 28, 3> DominoSet;
-  Grid<int, 28> ShuffleOrder;
-  PipTable BoneYardArray;
-  PipTable PlayerArray;
-  PipTable ComputerArray;
-  ChainTable gameleftarray;
-  ChainTable GameRightArray;
+  Grid<int, 28, 3> dominoSet;
+  Grid<int, 28> shuffleOrder;
+  PipTable boneYard;
+  PipTable playerHand;
+  PipTable computerHand;
+  ChainTable leftChain;
+  ChainTable rightChain;
 
-  int Playerdom = 0;
-  int ComputerDom = 0;
-  int Dominoleft = 0;
-  int DominoRight = 0;
-  int plae = 0;  // start claims
-  int clae = 0;
-  bool PlayerCantPlay = false;
-  bool ComputerCantPlay = false;
-  bool PlayerHasSeven = false;
-  bool ComputerHasSeven = false;
-  int PlayerClicked = 0;
-  int Zombie = 0;
-  int GamesWon = 0;
-  int GamesLost = 0;
+  // How many rows of each table are in use.
+  int playerHandRows = 0;
+  int computerHandRows = 0;
+  int leftChainRows = 0;
+  int rightChainRows = 0;
+  // Where each chain goes on: the point its next row is laid out from.
+  double leftAttachX = 0;
+  int leftAttachY = 0;
+  double rightAttachX = 0;
+  int rightAttachY = 0;
+
+  // The pip totals of the dominoes each side drew to decide who starts.
+  int playerClaim = 0;
+  int computerClaim = 0;
+  bool playerPassed = false;
+  bool computerPassed = false;
+  bool playerHasSeven = false;  // the deal: each side has drawn its seven
+  bool computerHasSeven = false;
+  // The row of the computer's hand its last search or draw stopped on.
+  int computerRowCursor = 0;
+  // Where a domino was last drawn: 0 the play field, 1 the player's hand.
+  int lastDrawArea = 0;
+  // The pip totals of the hands.
+  int playerScore = 0;
+  int computerScore = 0;
+  // Captions of the two played-domino panels; they travel with a saved game.
+  std::string playerPlayedCaption;
+  std::string computerPlayedCaption;
+
+  bool operator==(const GamePosition&) const = default;
+};
+
+// The screen's scratch: places on the screen, the mouse and the player's
+// selection, none of them saved.
+struct ScreenScratch {
+  bool restoring = false;  // an opened game is being drawn
+  double lastDrawX = 0;    // where the last domino was drawn
+  int lastDrawY = 0;
+  int selectedHandRow = 0;  // the hand row the player clicked
+  double selectedHandX = 0;
+  int handRowTop = 0;
+  int boneYardRowTop = 0;
+  double boneYardMouseX = 0;
+  int boneYardMouseY = 0;
+  int handMouseX = 0;
+  int handMouseY = 0;
+  int playFieldMouseX = 0;
+  int playFieldMouseY = 0;
+
+  bool operator==(const ScreenScratch&) const = default;
+};
+
+// The playing conditions.
+struct GameOptions {
+  bool winnerStartsNext = false;
+  bool expertLevel = false;
+  bool keepHistory = false;
+
+  bool operator==(const GameOptions&) const = default;
+};
+
+// The session: who plays, and what this run of the program has counted.
+struct GameSession {
+  std::string playerName;
+  int gamesWon = 0;
+  int gamesLost = 0;
   // The day the games won and lost were last counted, as the history holds
   // it; taken when a game ends, so that ending the program needs no clock,
   // locale or display.
-  std::string DayOfPlay;
-  bool Restoring = false;
-  int DrawTarget = 0;  // 0 the play field, 1 the player's hand
-  double DrawX = 0;
-  int DrawY = 0;
-  double LeftEndX = 0;
-  int LeftEndY = 0;
-  double RightEndX = 0;
-  int RightEndY = 0;
-  double SelectedX = 0;
-  int HandRowY = 0;
-  int BoneYardRowY = 0;
-  double BoneYardMouseX = 0;
-  int BoneYardMouseY = 0;
-  int PlayersMouseX = 0;
-  int PlayersMouseY = 0;
-  int ViewMouseX = 0;
-  int ViewMouseY = 0;
+  std::string dayOfPlay;
+  bool aboutClosed = false;
 
-  // Captions of the two played-domino panels; they travel with a saved game.
-  std::string LBLPlayerPlayed;
-  std::string LBLComputerPlayed;
+  bool operator==(const GameSession&) const = default;
+};
 
-  // Program-wide values.
-  std::string Playername;
-  int PlayerScore = 0;
-  int ComputerScore = 0;
-  bool WinnerReStartsGame = false;
-  bool PlayAtExpertLevel = false;
-  bool RecordHistory = false;
-  bool AboutClosed = false;
-
+struct GameState : GamePosition, ScreenScratch, GameOptions, GameSession {
   bool operator==(const GameState&) const = default;
 };
 

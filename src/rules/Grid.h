@@ -8,7 +8,7 @@
 namespace zarvane {
 
 // Fixed-size table indexed from 1, row first, as the game has always read its
-// tables: PlayerArray(i, 1). An index out of range throws, so a stray write can
+// tables: playerHand(i, 1). An index out of range throws, so a stray write can
 // never go unnoticed.
 template <typename T, int Rows, int Cols = 1>
 class Grid {

@@ -2,7 +2,7 @@
 
 namespace zarvane {
 
-// Phases of play held in GameStatus.
+// Phases of play held in phase.
 enum Phase : int {
   kWaitingForFirstDraw = 0,
   kDealing = 1,

@@ -20,10 +20,10 @@ void DrawChainDomino(Game& g, const DominoPlace& place, int touching, int open) 
 }
 
 void Flash(Game& g, const ChainTable& chain, int row) {
-  PictureArea& view = g.ViewPic();
+  PictureArea& view = g.PlayFieldPicture();
   const double x1 = chain(row, kChainLeftEdge), y1 = chain(row, kChainTopEdge), x2 = chain(row, kChainRightEdge),
                y2 = chain(row, kChainBottomEdge);
-  if (g.Restoring) {
+  if (g.restoring) {
     view.FilledBox(x1, y1, x2, y2, ConsoleColour(0));
     return;
   }
@@ -40,7 +40,7 @@ void Flash(Game& g, const ChainTable& chain, int row) {
 void PlaceSetDomino(Game& g) {
   const auto place = LayOutSetDomino(g);
   if (!place) return;
-  DrawChainDomino(g, *place, g.gameleftarray(1, 2), g.gameleftarray(1, 3));
+  DrawChainDomino(g, *place, g.leftChain(1, 2), g.leftChain(1, 3));
   EnableGameMenus(g);
 }
 
@@ -59,7 +59,7 @@ void PlaceOnChain(Game& g, Chain which) {
 
 void PlaceOnLeftChain(Game& g) { PlaceOnChain(g, Chain::Left); }
 void PlaceOnRightChain(Game& g) { PlaceOnChain(g, Chain::Right); }
-void FlashLeftDomino(Game& g) { Flash(g, g.gameleftarray, g.Dominoleft); }
-void FlashRightDomino(Game& g) { Flash(g, g.GameRightArray, g.DominoRight); }
+void FlashLeftDomino(Game& g) { Flash(g, g.leftChain, g.leftChainRows); }
+void FlashRightDomino(Game& g) { Flash(g, g.rightChain, g.rightChainRows); }
 
 }  // namespace zarvane

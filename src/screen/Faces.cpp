@@ -34,10 +34,10 @@ const PipLayout& PipsFor(int value, Orientation orientation) {
   return kPipLayouts[0];
 }
 
-// The area DrawTarget's number names; nothing for another number.
+// The area lastDrawArea's number names; nothing for another number.
 PictureArea* AreaFor(Game& g, int target) {
-  if (target == kDrawOnPlayField) return &g.ViewPic();
-  if (target == kDrawInPlayersHand) return &g.PlayersPic();
+  if (target == kDrawOnPlayField) return &g.PlayFieldPicture();
+  if (target == kDrawInPlayersHand) return &g.HandPicture();
   return nullptr;
 }
 
@@ -71,9 +71,9 @@ void DrawDomino(Game& g, int target, double x, int y, int first, int second, Ori
     }
     if (area != nullptr) PaintHalf(*area, x, y, second, orientation);
   }
-  g.DrawTarget = target;
-  g.DrawX = x;
-  g.DrawY = y;
+  g.lastDrawArea = target;
+  g.lastDrawX = x;
+  g.lastDrawY = y;
 }
 
 }  // namespace zarvane

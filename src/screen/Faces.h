@@ -6,7 +6,7 @@ namespace zarvane {
 
 enum class Orientation { Vertical, Horizontal };
 
-// DrawTarget's numbers for the areas a domino is drawn in.
+// lastDrawArea's numbers for the areas a domino is drawn in.
 constexpr int kDrawOnPlayField = 0;
 constexpr int kDrawInPlayersHand = 1;
 
@@ -15,9 +15,9 @@ constexpr int kDrawInPlayersHand = 1;
 void DrawHalf(Game& g, int target, double x, double y, int value, Orientation orientation);
 
 // A domino in the area the target names: the first half at (x, y), the second
-// below it (upright) or beside it (lying) when it holds a value. DrawTarget,
-// DrawX and DrawY are left on the last half drawn, as the game has always kept
-// them; DrawTarget is saved with a game.
+// below it (upright) or beside it (lying) when it holds a value. lastDrawArea,
+// lastDrawX and lastDrawY are left on the last half drawn, as the game has always kept
+// them; lastDrawArea is saved with a game.
 void DrawDomino(Game& g, int target, double x, int y, int first, int second, Orientation orientation);
 
 }  // namespace zarvane

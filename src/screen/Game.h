@@ -10,11 +10,11 @@ namespace zarvane {
 // The values of the playing conditions dialog's five check boxes; the dialog
 // on the screen mirrors them.
 struct ConditionBoxes {
-  bool NovicePlayer = false;
-  bool ExpertPlayer = false;
-  bool EachDraws = false;
-  bool WinnerStarts = false;
-  bool GameHistory = false;
+  bool novicePlayer = false;
+  bool expertPlayer = false;
+  bool eachDraws = false;
+  bool winnerStarts = false;
+  bool gameHistory = false;
   bool operator==(const ConditionBoxes&) const = default;
 };
 
@@ -27,27 +27,27 @@ struct Game : GameState {
   GameState& record() { return *this; }
   const GameState& record() const { return *this; }
 
-  PictureArea& ViewPic() { return ui.main.Picture(PictureId::View); }
-  PictureArea& PlayersPic() { return ui.main.Picture(PictureId::Players); }
-  PictureArea& ComputersPic() { return ui.main.Picture(PictureId::Computers); }
-  PictureArea& BoneYardPic() { return ui.main.Picture(PictureId::BoneYard); }
+  PictureArea& PlayFieldPicture() { return ui.main.Picture(PictureId::View); }
+  PictureArea& HandPicture() { return ui.main.Picture(PictureId::Players); }
+  PictureArea& ComputersHandPicture() { return ui.main.Picture(PictureId::Computers); }
+  PictureArea& BoneYardPicture() { return ui.main.Picture(PictureId::BoneYard); }
 
   // A handler that arrives while this is above 0 came in through a Pause in
   // the middle of a sequence; game handlers ignore such clicks.
-  bool SequenceWaiting() const { return PauseDepth > 0; }
+  bool SequenceWaiting() const { return pauseDepth > 0; }
 
   Ports& ui;
   ConditionBoxes boxes;
-  int PauseDepth = 0;
+  int pauseDepth = 0;
   // "&Open a Previous Game" chosen while a sequence waited: its dialog opens
   // once that sequence has ended (OpenWaitingGame).
-  bool OpenWaiting = false;
+  bool openWaiting = false;
   // Saved games opened since start-up; the window moves the keyboard focus
   // to the hand when one has been opened with the player to move.
-  int SavedGamesOpened = 0;
-  std::string HelpFile;  // full path of the help document (SetUpHelp)
+  int savedGamesOpened = 0;
+  std::string helpFile;  // full path of the help document (SetUpHelp)
   // The file dialog keeps the flags it last had: 0 until the first save of the run, then 6.
-  int FileDialogFlags = 0;
+  int fileDialogFlags = 0;
 };
 
 }  // namespace zarvane

@@ -5,18 +5,18 @@
 namespace zarvane {
 
 void BoneYardMouseMove(Game& g, double x, double y) {
-  g.BoneYardMouseX = x;
-  g.BoneYardMouseY = RoundHalfEven(y);
+  g.boneYardMouseX = x;
+  g.boneYardMouseY = RoundHalfEven(y);
 }
 
-void PlayersMouseMove(Game& g, double x, double y) {
-  g.PlayersMouseX = RoundHalfEven(x);
-  g.PlayersMouseY = RoundHalfEven(y);
+void HandMouseMove(Game& g, double x, double y) {
+  g.handMouseX = RoundHalfEven(x);
+  g.handMouseY = RoundHalfEven(y);
 }
 
-void ViewMouseMove(Game& g, double x, double y) {
-  g.ViewMouseX = RoundHalfEven(x);
-  g.ViewMouseY = RoundHalfEven(y);
+void PlayFieldMouseMove(Game& g, double x, double y) {
+  g.playFieldMouseX = RoundHalfEven(x);
+  g.playFieldMouseY = RoundHalfEven(y);
 }
 
 }  // namespace zarvane

@@ -6,7 +6,7 @@ namespace zarvane {
 
 // A click carries no position: these keep the last one seen over each area.
 void BoneYardMouseMove(Game& g, double x, double y);
-void PlayersMouseMove(Game& g, double x, double y);
-void ViewMouseMove(Game& g, double x, double y);
+void HandMouseMove(Game& g, double x, double y);
+void PlayFieldMouseMove(Game& g, double x, double y);
 
 }  // namespace zarvane

@@ -4,8 +4,8 @@ namespace zarvane {
 
 void Pause(Game& g, double seconds) {
   struct Waiting {
-    explicit Waiting(Game& game) : g(game) { ++g.PauseDepth; }
-    ~Waiting() { --g.PauseDepth; }
+    explicit Waiting(Game& game) : g(game) { ++g.pauseDepth; }
+    ~Waiting() { --g.pauseDepth; }
     Game& g;
   } waiting(g);
 

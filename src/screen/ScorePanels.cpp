@@ -3,11 +3,9 @@
 namespace zarvane {
 
 void ShowPlayerScore(Game& g) {
-  g.ui.main.SetStatusPanel(1, g.Playername + "'s Score=" + std::to_string(g.PlayerScore));
+  g.ui.main.SetStatusPanel(1, g.playerName + "'s Score=" + std::to_string(g.playerScore));
 }
 
-void ShowComputerScore(Game& g) {
-  g.ui.main.SetStatusPanel(2, "Computer's Score=" + std::to_string(g.ComputerScore));
-}
+void ShowComputerScore(Game& g) { g.ui.main.SetStatusPanel(2, "Computer's Score=" + std::to_string(g.computerScore)); }
 
 }  // namespace zarvane

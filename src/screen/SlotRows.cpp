@@ -9,8 +9,8 @@ double BoneYardSlotLeft(int slot) { return 75.0 + (slot - 1) * 325.0; }
 
 void FillBoneYardSlot(Game& g, int slot, Colour colour) {
   const double left = BoneYardSlotLeft(slot);
-  g.BoneYardPic().FilledBox(left, g.BoneYardRowY, left + kBoneYardSlotSize, g.BoneYardRowY + kBoneYardSlotSize,
-                            colour);
+  g.BoneYardPicture().FilledBox(left, g.boneYardRowTop, left + kBoneYardSlotSize, g.boneYardRowTop + kBoneYardSlotSize,
+                                colour);
 }
 
 int BoneYardSlotAt(double x) {
@@ -23,7 +23,7 @@ int BoneYardSlotAt(double x) {
 double HandSlotLeft(int slot) { return 50.0 + (slot - 1) * 350.0; }
 
 void DrawHandRow(Game& g, int row) {
-  DrawDomino(g, kDrawInPlayersHand, HandSlotLeft(row), g.HandRowY, g.PlayerArray(row, 1), g.PlayerArray(row, 2),
+  DrawDomino(g, kDrawInPlayersHand, HandSlotLeft(row), g.handRowTop, g.playerHand(row, 1), g.playerHand(row, 2),
              Orientation::Vertical);
 }
 
@@ -36,23 +36,23 @@ Point ComputerSlotCorner(Game& g, int slot) {
 namespace {
 void PaintComputerSlot(Game& g, int slot, Colour colour) {
   const Point corner = ComputerSlotCorner(g, slot);
-  g.ComputersPic().FilledBox(corner.left, corner.top, corner.left + kComputerBackSize,
-                             corner.top + kComputerBackSize, colour);
+  g.ComputersHandPicture().FilledBox(corner.left, corner.top, corner.left + kComputerBackSize,
+                                     corner.top + kComputerBackSize, colour);
 }
 }  // namespace
 
-void DrawComputerBack(Game& g, int slot) { PaintComputerSlot(g, slot, g.ComputersPic().ForeColour()); }
+void DrawComputerBack(Game& g, int slot) { PaintComputerSlot(g, slot, g.ComputersHandPicture().ForeColour()); }
 
 void EraseComputerBack(Game& g, int slot) {
-  PaintComputerSlot(g, slot, g.ComputersPic().BackColour());
-  if (g.ComputerDom >= 1 && g.ComputerArray(g.ComputerDom, 1) == kEmptied) --g.ComputerDom;
+  PaintComputerSlot(g, slot, g.ComputersHandPicture().BackColour());
+  if (g.computerHandRows >= 1 && g.computerHand(g.computerHandRows, 1) == kEmptied) --g.computerHandRows;
 }
 
 void RepaintBoneYard(Game& g) {
-  PictureArea& pic = g.BoneYardPic();
+  PictureArea& pic = g.BoneYardPicture();
   for (int k = 1; k <= kSetSize; ++k) {
     FillBoneYardSlot(g, k, pic.BackColour());
-    if (g.BoneYardArray(k, 1) < kEmptied) FillBoneYardSlot(g, k, pic.ForeColour());
+    if (g.boneYard(k, 1) < kEmptied) FillBoneYardSlot(g, k, pic.ForeColour());
   }
 }
 

@@ -11,17 +11,17 @@ void FillBoneYardSlot(Game& g, int slot, Colour colour);
 // The boneyard slot whose span holds x (the first one), or 0.
 int BoneYardSlotAt(double x);
 double HandSlotLeft(int slot);
-// Row n of PlayerArray, upright in hand slot n.
+// Row n of playerHand, upright in hand slot n.
 void DrawHandRow(Game& g, int row);
 
 // Top-left corner of the computer's face-down slot n.
 Point ComputerSlotCorner(Game& g, int slot);
 void DrawComputerBack(Game& g, int slot);
-// The back goes, then ComputerDom drops by one when its last row is emptied:
+// The back goes, then computerHandRows drops by one when its last row is emptied:
 // one trim only, earlier emptied rows stay counted.
 void EraseComputerBack(Game& g, int slot);
 
-// Repaints the 28 boneyard slots from BoneYardArray.
+// Repaints the 28 boneyard slots from boneYard.
 void RepaintBoneYard(Game& g);
 
 constexpr double kBoneYardSlotSize = 250;

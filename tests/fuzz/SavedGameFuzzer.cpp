@@ -43,7 +43,7 @@ void PlayerClicks(zarvane::Game& g, std::mt19937& dice) {
   using namespace zarvane::testing;
   const auto roll = [&dice](int n) { return static_cast<int>(dice() % static_cast<unsigned>(n)) + 1; };
   const bool anywhere = roll(4) == 1;
-  switch (g.GameStatus) {
+  switch (g.phase) {
     case kWaitingForFirstDraw:
     case kDealing: {
       const int slot = anywhere ? roll(kSetSize) : FirstFullSlot(g);
@@ -63,9 +63,9 @@ void PlayerClicks(zarvane::Game& g, std::mt19937& dice) {
     }
     return;
   }
-  const int left = g.gameleftarray(g.Dominoleft, 3), right = g.GameRightArray(g.DominoRight, 3);
-  for (int row = 1; row <= g.Playerdom; ++row) {
-    const int a = g.PlayerArray(row, 1), b = g.PlayerArray(row, 2);
+  const int left = g.leftChain(g.leftChainRows, 3), right = g.rightChain(g.rightChainRows, 3);
+  for (int row = 1; row <= g.playerHandRows; ++row) {
+    const int a = g.playerHand(row, 1), b = g.playerHand(row, 2);
     if (a == kEmptied) continue;
     if (a == left || b == left) {
       ClickHandSlot(g, row);
@@ -102,28 +102,29 @@ void CheckTheGame(const zarvane::Game& g) {
     if (count > kHandLimit) std::abort();  // more than a hand may hold
     return total;
   };
-  for (int k = 1; k <= kSetSize; ++k) add(g.BoneYardArray(k, 1), g.BoneYardArray(k, 2));
-  if (g.Playerdom < 0 || g.Playerdom > kSetSize || g.ComputerDom < 0 || g.ComputerDom > kSetSize) std::abort();
-  const bool turnOfPlay = g.GameStatus == kPlayersTurn || g.GameStatus == kComputersTurn;
-  const bool deal = g.GameStatus == kDealing || g.GameStatus == kSetDominoAwaited;
-  if (g.GameStatus == kWaitingForFirstDraw) {
+  for (int k = 1; k <= kSetSize; ++k) add(g.boneYard(k, 1), g.boneYard(k, 2));
+  if (g.playerHandRows < 0 || g.playerHandRows > kSetSize || g.computerHandRows < 0 || g.computerHandRows > kSetSize)
+    std::abort();
+  const bool turnOfPlay = g.phase == kPlayersTurn || g.phase == kComputersTurn;
+  const bool deal = g.phase == kDealing || g.phase == kSetDominoAwaited;
+  if (g.phase == kWaitingForFirstDraw) {
     // Waiting for the draw for who plays first: the hands are not in play.
-    if (g.PlayerScore != 0 || g.ComputerScore != 0) std::abort();
+    if (g.playerScore != 0 || g.computerScore != 0) std::abort();
     return;
   }
   if (!turnOfPlay && !deal) std::abort();  // a sequence left half-way
-  const int playerTotal = hand(g.PlayerArray, g.Playerdom);
-  const int computerTotal = turnOfPlay || g.ComputerHasSeven ? hand(g.ComputerArray, g.ComputerDom) : 0;
+  const int playerTotal = hand(g.playerHand, g.playerHandRows);
+  const int computerTotal = turnOfPlay || g.computerHasSeven ? hand(g.computerHand, g.computerHandRows) : 0;
   if (turnOfPlay) {
-    for (int r = 1; r <= g.Dominoleft; ++r) add(g.gameleftarray(r, 2), g.gameleftarray(r, 3));
-    for (int r = 2; r <= g.DominoRight; ++r) add(g.GameRightArray(r, 2), g.GameRightArray(r, 3));
+    for (int r = 1; r <= g.leftChainRows; ++r) add(g.leftChain(r, 2), g.leftChain(r, 3));
+    for (int r = 2; r <= g.rightChainRows; ++r) add(g.rightChain(r, 2), g.rightChain(r, 3));
   }
   for (int a = 0; a <= 6; ++a) {
     for (int b = a; b <= 6; ++b) {
       if (seen[a][b] != 1) std::abort();  // a domino lost from the game
     }
   }
-  if (g.PlayerScore != playerTotal || g.ComputerScore != computerTotal) std::abort();
+  if (g.playerScore != playerTotal || g.computerScore != computerTotal) std::abort();
 }
 
 }  // namespace

@@ -39,8 +39,8 @@ int main(int argc, char** argv) {
       // The first domino that fits, else a draw, else a pass.
       testing::PlayerActs(w.game);
       // Some of every phase, and more of the long chains.
-      const bool longChains = w.game.Dominoleft + w.game.DominoRight > 18;
-      const bool awaited = w.game.GameStatus == kSetDominoAwaited && !awaitedSaved;
+      const bool longChains = w.game.leftChainRows + w.game.rightChainRows > 18;
+      const bool awaited = w.game.phase == kSetDominoAwaited && !awaitedSaved;
       if (awaited) {
         awaitedSaved = true;
         std::ofstream(corpus + "/saved/awaited" + std::to_string(seed) + ".txt", std::ios::binary)

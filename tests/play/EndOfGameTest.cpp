@@ -97,7 +97,7 @@ class EndOfGameTest : public ::testing::Test {
 
   int SlotHolding(Domino d) const {
     for (int k = 1; k <= 28; ++k) {
-      const int x = g.BoneYardArray(k, 1), y = g.BoneYardArray(k, 2);
+      const int x = g.boneYard(k, 1), y = g.boneYard(k, 2);
       if ((x == d.a && y == d.b) || (x == d.b && y == d.a)) return k;
     }
     return 0;
@@ -110,17 +110,17 @@ class EndOfGameTest : public ::testing::Test {
       ADD_FAILURE() << d.a << "-" << d.b << " is in play twice";
       return;
     }
-    g.BoneYardArray(k, 1) = 7;
-    g.BoneYardArray(k, 2) = 7;
-    FillBoneYardSlot(g, k, g.BoneYardPic().BackColour());
+    g.boneYard(k, 1) = 7;
+    g.boneYard(k, 2) = 7;
+    FillBoneYardSlot(g, k, g.BoneYardPicture().BackColour());
   }
 
   void LayChain(const std::vector<Domino>& rows, bool left) {
-    int open = left ? g.gameleftarray(1, 3) : g.GameRightArray(1, 3);
+    int open = left ? g.leftChain(1, 3) : g.rightChain(1, 3);
     for (Domino d : rows) {
       EXPECT_EQ(d.a, open) << "the line of play must match";
-      auto& chain = left ? g.gameleftarray : g.GameRightArray;
-      int& count = left ? g.Dominoleft : g.DominoRight;
+      auto& chain = left ? g.leftChain : g.rightChain;
+      int& count = left ? g.leftChainRows : g.rightChainRows;
       ++count;
       chain(count, 1) = count;
       chain(count, 2) = d.a;
@@ -136,55 +136,55 @@ class EndOfGameTest : public ::testing::Test {
 
   // Puts the position on the board of a freshly dealt game, as the routines
   // that open a saved game do, with the player to move.
-  void Arrange(const Position& p, int plae, int clae) {
+  void Arrange(const Position& p, int playerClaim, int computerClaim) {
     Take(p.set);
     for (const auto* list : {&p.left, &p.right, &p.player, &p.computer}) {
       for (Domino d : *list) Take(d);
     }
 
-    g.Restoring = true;
-    g.Dominoleft = 1;
-    g.DominoRight = 1;
-    g.gameleftarray(1, 1) = 1;
-    g.gameleftarray(1, 2) = p.set.b;
-    g.gameleftarray(1, 3) = p.set.a;
-    g.GameRightArray(1, 1) = 1;
-    g.GameRightArray(1, 2) = p.set.a;
-    g.GameRightArray(1, 3) = p.set.b;
+    g.restoring = true;
+    g.leftChainRows = 1;
+    g.rightChainRows = 1;
+    g.leftChain(1, 1) = 1;
+    g.leftChain(1, 2) = p.set.b;
+    g.leftChain(1, 3) = p.set.a;
+    g.rightChain(1, 1) = 1;
+    g.rightChain(1, 2) = p.set.a;
+    g.rightChain(1, 3) = p.set.b;
     PlaceSetDomino(g);
     LayChain(p.left, true);
     LayChain(p.right, false);
-    g.Restoring = false;
+    g.restoring = false;
 
-    g.Playerdom = static_cast<int>(p.player.size());
-    for (int row = 1; row <= g.Playerdom; ++row) {
-      g.PlayerArray(row, 1) = p.player[row - 1].a;
-      g.PlayerArray(row, 2) = p.player[row - 1].b;
+    g.playerHandRows = static_cast<int>(p.player.size());
+    for (int row = 1; row <= g.playerHandRows; ++row) {
+      g.playerHand(row, 1) = p.player[row - 1].a;
+      g.playerHand(row, 2) = p.player[row - 1].b;
     }
-    for (int row = 1; row <= g.Playerdom; ++row) {
+    for (int row = 1; row <= g.playerHandRows; ++row) {
       if (p.player[row - 1].a != 7) DrawHandRow(g, row);
     }
-    g.DrawTarget = 0;
+    g.lastDrawArea = 0;
 
-    g.ComputerDom = static_cast<int>(p.computer.size());
-    for (int row = 1; row <= g.ComputerDom; ++row) {
-      g.ComputerArray(row, 1) = p.computer[row - 1].a;
-      g.ComputerArray(row, 2) = p.computer[row - 1].b;
-      g.Zombie = row;
+    g.computerHandRows = static_cast<int>(p.computer.size());
+    for (int row = 1; row <= g.computerHandRows; ++row) {
+      g.computerHand(row, 1) = p.computer[row - 1].a;
+      g.computerHand(row, 2) = p.computer[row - 1].b;
+      g.computerRowCursor = row;
       if (p.computer[row - 1].a != 7) DrawComputerBack(g, row);
     }
 
-    g.PlayerScore = Pips(p.player);
-    g.ComputerScore = Pips(p.computer);
+    g.playerScore = Pips(p.player);
+    g.computerScore = Pips(p.computer);
     ShowPlayerScore(g);
     ShowComputerScore(g);
-    g.PlayerCantPlay = p.playerPassed;
-    g.ComputerCantPlay = p.computerPassed;
-    g.PlayerHasSeven = true;
-    g.ComputerHasSeven = true;
-    g.plae = plae;
-    g.clae = clae;
-    g.GameStatus = kPlayersTurn;
+    g.playerPassed = p.playerPassed;
+    g.computerPassed = p.computerPassed;
+    g.playerHasSeven = true;
+    g.computerHasSeven = true;
+    g.playerClaim = playerClaim;
+    g.computerClaim = computerClaim;
+    g.phase = kPlayersTurn;
     EnableGameMenus(g);
     ShowNormalPointers(g);
     w.main.messages.clear();
@@ -219,7 +219,7 @@ class EndOfGameTest : public ::testing::Test {
   bool HandCleared() {
     FakePictureArea& hand = w.main.Area(PictureId::Players);
     for (int row = 1; row <= 3; ++row) {
-      if (*hand.ColourAt(HandSlotLeft(row) + 5, g.HandRowY + 5) != hand.BackColour()) return false;
+      if (*hand.ColourAt(HandSlotLeft(row) + 5, g.handRowTop + 5) != hand.BackColour()) return false;
     }
     return true;
   }
@@ -307,20 +307,20 @@ TEST_P(EndOfGameEndings, CountsShowsTheResultAndLeavesTheNextOpeningReady) {
     if (blocked) {
       EXPECT_DOUBLE_EQ(w.clock.totalWaited - start, 1.0) << "one second's pause before the result";
     }
-    EXPECT_EQ(g.GamesWon, e.won);
-    EXPECT_EQ(g.GamesLost, e.lost);
+    EXPECT_EQ(g.gamesWon, e.won);
+    EXPECT_EQ(g.gamesLost, e.lost);
     // The deal for the next game is done, scores and all: the ended game's
     // totals reach the window as its texts (checked below), not through the record.
     EXPECT_EQ(EmptiedSlots(), 0);
     EXPECT_EQ(w.main.panels[0], "");
     EXPECT_EQ(w.main.panels[1], "");
-    EXPECT_EQ(g.PlayerScore, 0);
-    EXPECT_EQ(g.ComputerScore, 0);
-    EXPECT_EQ(g.GameStatus, winnerStarts ? 1 : 0);
-    EXPECT_EQ(g.Playerdom, winnerStarts ? 0 : 1);
-    EXPECT_EQ(g.ComputerDom, 7);
-    EXPECT_EQ(g.Dominoleft, 1);
-    EXPECT_EQ(g.DominoRight, 1);
+    EXPECT_EQ(g.playerScore, 0);
+    EXPECT_EQ(g.computerScore, 0);
+    EXPECT_EQ(g.phase, winnerStarts ? 1 : 0);
+    EXPECT_EQ(g.playerHandRows, winnerStarts ? 0 : 1);
+    EXPECT_EQ(g.computerHandRows, 7);
+    EXPECT_EQ(g.leftChainRows, 1);
+    EXPECT_EQ(g.rightChainRows, 1);
     EXPECT_TRUE(PlayFieldCleared());
     EXPECT_TRUE(HandCleared());
   };
@@ -335,44 +335,44 @@ TEST_P(EndOfGameEndings, CountsShowsTheResultAndLeavesTheNextOpeningReady) {
   EXPECT_EQ(texts.line2, e.line2);
   EXPECT_TRUE(w.main.shown);
 
-  EXPECT_EQ(g.GamesWon, e.won);
-  EXPECT_EQ(g.GamesLost, e.lost);
+  EXPECT_EQ(g.gamesWon, e.won);
+  EXPECT_EQ(g.gamesLost, e.lost);
   // The day of play is taken when a game is counted, so that Quit needs no clock.
-  EXPECT_EQ(g.DayOfPlay, tied ? "" : "13-Dec-2026");
+  EXPECT_EQ(g.dayOfPlay, tied ? "" : "13-Dec-2026");
   EXPECT_EQ(w.main.panels[2], won ? "Games Won=1" : "");
   EXPECT_EQ(w.main.panels[3], lost ? "Games Lost=1" : "");
-  EXPECT_EQ(g.PlayerScore, 0);
-  EXPECT_FALSE(g.PlayerCantPlay);
-  EXPECT_FALSE(g.ComputerCantPlay);
-  EXPECT_FALSE(g.PlayerHasSeven);
+  EXPECT_EQ(g.playerScore, 0);
+  EXPECT_FALSE(g.playerPassed);
+  EXPECT_FALSE(g.computerPassed);
+  EXPECT_FALSE(g.playerHasSeven);
   EXPECT_EQ(w.main.playerPlayed, "");
   EXPECT_EQ(w.main.computerPlayed, "");
   EXPECT_FALSE(w.main.busy);
   EXPECT_EQ(Count(kComputerWillDraw), winnerStarts && e.window == ResultWindow::ComputerScoreWins ? 1 : 0);
 
   if (!winnerStarts) {
-    EXPECT_EQ(g.GameStatus, 0);
-    EXPECT_EQ(g.plae, 9);
-    EXPECT_EQ(g.clae, 4);
-    EXPECT_EQ(g.ComputerScore, 0);
+    EXPECT_EQ(g.phase, 0);
+    EXPECT_EQ(g.playerClaim, 9);
+    EXPECT_EQ(g.computerClaim, 4);
+    EXPECT_EQ(g.computerScore, 0);
     EXPECT_EQ(EmptiedSlots(), 0);
     EXPECT_EQ(w.main.message, kWhoPlaysFirst);
   } else if (won || tied) {
-    EXPECT_EQ(g.GameStatus, 1);
-    EXPECT_EQ(g.plae, won ? 5 : 9);
-    EXPECT_EQ(g.clae, won ? 3 : 4);
-    EXPECT_EQ(g.ComputerScore, 0);
+    EXPECT_EQ(g.phase, 1);
+    EXPECT_EQ(g.playerClaim, won ? 5 : 9);
+    EXPECT_EQ(g.computerClaim, won ? 3 : 4);
+    EXPECT_EQ(g.computerScore, 0);
     EXPECT_EQ(EmptiedSlots(), 0);
-    EXPECT_FALSE(g.ComputerHasSeven);
+    EXPECT_FALSE(g.computerHasSeven);
     EXPECT_EQ(w.main.message, kClickSevenFrom);
   } else {
     // The computer, now the starter, has drawn its seven.
-    EXPECT_EQ(g.GameStatus, 1);
-    EXPECT_EQ(g.plae, 3);
-    EXPECT_EQ(g.clae, 5);
-    EXPECT_TRUE(g.ComputerHasSeven);
+    EXPECT_EQ(g.phase, 1);
+    EXPECT_EQ(g.playerClaim, 3);
+    EXPECT_EQ(g.computerClaim, 5);
+    EXPECT_TRUE(g.computerHasSeven);
     EXPECT_EQ(EmptiedSlots(), 7);
-    EXPECT_GT(g.ComputerScore, 0);
+    EXPECT_GT(g.computerScore, 0);
     EXPECT_EQ(w.main.message, kClickSevenIn);
   }
 
@@ -421,27 +421,27 @@ TEST_F(EndOfGameTest, AfterALossTheWinningComputerDrawsOneSecondAfterTheWindowCl
   w.dialogs.whileResultShown = [&] {
     During(0.9, [&] {
       EXPECT_TRUE(w.main.shown);
-      EXPECT_EQ(g.GameStatus, 1);
-      EXPECT_FALSE(g.ComputerHasSeven);
+      EXPECT_EQ(g.phase, 1);
+      EXPECT_FALSE(g.computerHasSeven);
       EXPECT_EQ(EmptiedSlots(), 0);
       EXPECT_EQ(w.main.message, kComputerWillDraw);
     });
     During(1.5, [&] {
-      EXPECT_EQ(g.GameStatus, 10);
+      EXPECT_EQ(g.phase, 10);
       EXPECT_EQ(w.main.message, kComputerSelects);
     });
   };
   Play(g, Trigger::BlockedComputerLower);
 
-  EXPECT_TRUE(g.ComputerHasSeven);
-  EXPECT_EQ(g.GameStatus, 1);
+  EXPECT_TRUE(g.computerHasSeven);
+  EXPECT_EQ(g.phase, 1);
   EXPECT_EQ(w.main.message, kClickSevenIn);
 
   // The player's seven clicks complete the deal and the computer sets at once.
   for (int i = 0; i < 7; ++i) ClickBoneYardSlot(g, FirstFullSlot(g));
-  EXPECT_EQ(g.Playerdom, 7);
-  EXPECT_EQ(g.GameStatus, 3);
-  EXPECT_EQ(g.Dominoleft, 1);
+  EXPECT_EQ(g.playerHandRows, 7);
+  EXPECT_EQ(g.phase, 3);
+  EXPECT_EQ(g.leftChainRows, 1);
   EXPECT_NE(w.main.computerPlayed, "");
   EXPECT_TRUE(GameMenusEnabled());
 }
@@ -454,22 +454,22 @@ TEST_F(EndOfGameTest, AfterATieInAGameTheComputerStartedItDrawsAtTheNextBoneYard
   Play(g, Trigger::BlockedTie);
 
   EXPECT_DOUBLE_EQ(w.clock.totalWaited, waitedAtWindow) << "nothing is drawn without a click";
-  EXPECT_EQ(g.GameStatus, 1);
-  EXPECT_EQ(g.plae, 4);
-  EXPECT_EQ(g.clae, 9);
+  EXPECT_EQ(g.phase, 1);
+  EXPECT_EQ(g.playerClaim, 4);
+  EXPECT_EQ(g.computerClaim, 9);
   EXPECT_EQ(w.main.message, kComputerWillDraw);
-  EXPECT_FALSE(g.ComputerHasSeven);
+  EXPECT_FALSE(g.computerHasSeven);
   EXPECT_EQ(EmptiedSlots(), 0);
   EXPECT_TRUE(GameMenusEnabled());
 
   ClickBoneYardSlot(g, 10);
-  EXPECT_TRUE(g.ComputerHasSeven);
+  EXPECT_TRUE(g.computerHasSeven);
   EXPECT_EQ(EmptiedSlots(), 7);
-  EXPECT_EQ(g.Playerdom, 0) << "that click was the computer's cue, not a draw for the player";
+  EXPECT_EQ(g.playerHandRows, 0) << "that click was the computer's cue, not a draw for the player";
   EXPECT_EQ(w.main.message, kClickSevenIn);
 
   ClickBoneYardSlot(g, FirstFullSlot(g));
-  EXPECT_EQ(g.Playerdom, 1);
+  EXPECT_EQ(g.playerHandRows, 1);
 }
 
 struct GoesOn {
@@ -527,14 +527,14 @@ TEST_F(EndOfGameTest, TrimsThePlayersCountByOneRowOnly) {
   p.player = {{0, 3}, {2, 4}, kLaid, kLaid};
   Arrange(p, 9, 4);
   CheckEndOfGame(g);
-  EXPECT_EQ(g.Playerdom, 3);
+  EXPECT_EQ(g.playerHandRows, 3);
   EXPECT_TRUE(w.dialogs.results.empty());
 }
 
 struct RestartCase {
   const char* name;
   bool winnerStarts;
-  int plae, clae;
+  int playerClaim, computerClaim;
   int status, newPlae, newClae;
   bool computerDraws;
   std::string firstMessage;
@@ -548,25 +548,25 @@ class EndOfGameRestart : public EndOfGameTest, public ::testing::WithParamInterf
 TEST_P(EndOfGameRestart, AbandonsTheGameAndOpensTheNext) {
   const RestartCase& c = GetParam();
   if (c.winnerStarts) WinnerStarts();
-  Arrange(PlayerAboutToGoOut(), c.plae, c.clae);
+  Arrange(PlayerAboutToGoOut(), c.playerClaim, c.computerClaim);
 
   RestartTheGame(g);
 
   EXPECT_TRUE(w.main.shown);
   EXPECT_TRUE(w.dialogs.results.empty());
-  EXPECT_EQ(g.GamesWon, 0);
-  EXPECT_EQ(g.GamesLost, 0);
-  EXPECT_EQ(g.GameStatus, c.status);
-  EXPECT_EQ(g.plae, c.newPlae);
-  EXPECT_EQ(g.clae, c.newClae);
-  EXPECT_EQ(g.Playerdom, c.winnerStarts && c.status == 1 ? 0 : 1);
-  EXPECT_EQ(g.ComputerDom, 7);
-  EXPECT_EQ(g.Dominoleft, 1);
-  EXPECT_EQ(g.DominoRight, 1);
-  EXPECT_FALSE(g.PlayerHasSeven);
-  EXPECT_EQ(g.ComputerHasSeven, c.computerDraws);
+  EXPECT_EQ(g.gamesWon, 0);
+  EXPECT_EQ(g.gamesLost, 0);
+  EXPECT_EQ(g.phase, c.status);
+  EXPECT_EQ(g.playerClaim, c.newPlae);
+  EXPECT_EQ(g.computerClaim, c.newClae);
+  EXPECT_EQ(g.playerHandRows, c.winnerStarts && c.status == 1 ? 0 : 1);
+  EXPECT_EQ(g.computerHandRows, 7);
+  EXPECT_EQ(g.leftChainRows, 1);
+  EXPECT_EQ(g.rightChainRows, 1);
+  EXPECT_FALSE(g.playerHasSeven);
+  EXPECT_EQ(g.computerHasSeven, c.computerDraws);
   EXPECT_EQ(EmptiedSlots(), c.computerDraws ? 7 : 0);
-  EXPECT_EQ(g.PlayerScore, 0);
+  EXPECT_EQ(g.playerScore, 0);
   EXPECT_EQ(w.main.panels[0], "");
   EXPECT_TRUE(PlayFieldCleared());
   EXPECT_TRUE(HandCleared());
@@ -601,7 +601,7 @@ TEST_F(EndOfGameGuards, ClicksDuringThePauseBeforeTheResultDoNotTouchTheFinished
   std::size_t messagesAtPause = 0;
   // The blink of the laid domino takes a fraction of a second; the result's pause follows.
   During(0.5, [&] {
-    ASSERT_EQ(g.GameStatus, kPlayersTurn) << "still the phase of the last move";
+    ASSERT_EQ(g.phase, kPlayersTurn) << "still the phase of the last move";
     ASSERT_TRUE(w.dialogs.results.empty());
     atPause = g.record();
     messagesAtPause = w.main.messages.size();
@@ -614,12 +614,12 @@ TEST_F(EndOfGameGuards, ClicksDuringThePauseBeforeTheResultDoNotTouchTheFinished
   });
   During(0.6, [&] {
     GameState now = g.record();
-    now.BoneYardMouseX = atPause.BoneYardMouseX;
-    now.BoneYardMouseY = atPause.BoneYardMouseY;
-    now.PlayersMouseX = atPause.PlayersMouseX;
-    now.PlayersMouseY = atPause.PlayersMouseY;
-    now.ViewMouseX = atPause.ViewMouseX;
-    now.ViewMouseY = atPause.ViewMouseY;
+    now.boneYardMouseX = atPause.boneYardMouseX;
+    now.boneYardMouseY = atPause.boneYardMouseY;
+    now.handMouseX = atPause.handMouseX;
+    now.handMouseY = atPause.handMouseY;
+    now.playFieldMouseX = atPause.playFieldMouseX;
+    now.playFieldMouseY = atPause.playFieldMouseY;
     EXPECT_EQ(now, atPause) << "no draw, no pass, no move";
     EXPECT_TRUE(BoneYardSlotFull(g, full));
     EXPECT_EQ(w.main.messages.size(), messagesAtPause);
@@ -627,8 +627,8 @@ TEST_F(EndOfGameGuards, ClicksDuringThePauseBeforeTheResultDoNotTouchTheFinished
   ClickLeftEnd(g);
 
   EXPECT_EQ(w.dialogs.results.size(), 1u);
-  EXPECT_EQ(g.GamesWon, 1);
-  EXPECT_EQ(g.GameStatus, 0);
+  EXPECT_EQ(g.gamesWon, 1);
+  EXPECT_EQ(g.phase, 0);
 }
 
 struct SecondPass {
@@ -649,16 +649,16 @@ TEST_P(EndOfGamePassGuard, CantPlayDuringThePauseBeforeTheResultEndsNothingMore)
   Arrange(p, 9, 4);
   During(c.at, [&] {
     ASSERT_TRUE(w.dialogs.results.empty());
-    ASSERT_EQ(g.GameStatus, kPlayersTurn);
-    ASSERT_TRUE(g.PlayerCantPlay && g.ComputerCantPlay) << "the game is already blocked";
+    ASSERT_EQ(g.phase, kPlayersTurn);
+    ASSERT_TRUE(g.playerPassed && g.computerPassed) << "the game is already blocked";
     CantPlayClick(g);
   });
 
   CantPlayClick(g);
 
   EXPECT_EQ(w.dialogs.results.size(), 1u);
-  EXPECT_EQ(g.GamesWon, 1);
-  EXPECT_EQ(g.GameStatus, 0);
+  EXPECT_EQ(g.gamesWon, 1);
+  EXPECT_EQ(g.phase, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EndOfGame, EndOfGamePassGuard,
@@ -674,13 +674,13 @@ TEST_P(EndOfGameDrawGuard, BoneYardClickBeforeTheComputersDrawStartsNoSecondDraw
   WinnerStarts();
   auto clickDuringThePause = [&] {
     During(0.5, [&] {
-      ASSERT_EQ(g.GameStatus, 1);
-      ASSERT_FALSE(g.ComputerHasSeven);
+      ASSERT_EQ(g.phase, 1);
+      ASSERT_FALSE(g.computerHasSeven);
       ClickBoneYardSlot(g, 1);
     });
     During(0.5, [&] {
       EXPECT_EQ(EmptiedSlots(), 0);
-      EXPECT_EQ(g.Playerdom, 0);
+      EXPECT_EQ(g.playerHandRows, 0);
     });
   };
   if (afterALoss) {
@@ -695,9 +695,9 @@ TEST_P(EndOfGameDrawGuard, BoneYardClickBeforeTheComputersDrawStartsNoSecondDraw
 
   EXPECT_EQ(Count(kComputerSelects), 1);
   EXPECT_EQ(EmptiedSlots(), 7);
-  EXPECT_TRUE(g.ComputerHasSeven);
-  EXPECT_EQ(g.Playerdom, 0);
-  EXPECT_EQ(g.GameStatus, 1);
+  EXPECT_TRUE(g.computerHasSeven);
+  EXPECT_EQ(g.playerHandRows, 0);
+  EXPECT_EQ(g.phase, 1);
   EXPECT_EQ(w.main.message, kClickSevenIn);
 }
 

@@ -38,22 +38,22 @@ TEST(GameConditions, KeepsExactlyOneBoxOfEachPairCheckedWithTheOptionAgreeing) {
     if (c.startExpert) ConditionBoxClicked(g, ConditionBox::ExpertPlayer, true);
     if (c.startWinner) ConditionBoxClicked(g, ConditionBox::WinnerStarts, true);
 
-    bool& box = c.clicked == ConditionBox::ExpertPlayer   ? g.boxes.ExpertPlayer
-                : c.clicked == ConditionBox::NovicePlayer ? g.boxes.NovicePlayer
-                : c.clicked == ConditionBox::WinnerStarts ? g.boxes.WinnerStarts
-                                                          : g.boxes.EachDraws;
+    bool& box = c.clicked == ConditionBox::ExpertPlayer   ? g.boxes.expertPlayer
+                : c.clicked == ConditionBox::NovicePlayer ? g.boxes.novicePlayer
+                : c.clicked == ConditionBox::WinnerStarts ? g.boxes.winnerStarts
+                                                          : g.boxes.eachDraws;
     ConditionBoxClicked(g, c.clicked, !box);  // a click flips the box
 
     const std::string what = "case clicking box " + std::to_string(static_cast<int>(c.clicked));
-    EXPECT_EQ(g.boxes.NovicePlayer, c.after.novice) << what;
-    EXPECT_EQ(g.boxes.ExpertPlayer, c.after.expert) << what;
-    EXPECT_EQ(g.boxes.EachDraws, c.after.eachDraws) << what;
-    EXPECT_EQ(g.boxes.WinnerStarts, c.after.winnerStarts) << what;
-    EXPECT_EQ(g.PlayAtExpertLevel, c.after.expert) << what;
-    EXPECT_EQ(g.WinnerReStartsGame, c.after.winnerStarts) << what;
+    EXPECT_EQ(g.boxes.novicePlayer, c.after.novice) << what;
+    EXPECT_EQ(g.boxes.expertPlayer, c.after.expert) << what;
+    EXPECT_EQ(g.boxes.eachDraws, c.after.eachDraws) << what;
+    EXPECT_EQ(g.boxes.winnerStarts, c.after.winnerStarts) << what;
+    EXPECT_EQ(g.expertLevel, c.after.expert) << what;
+    EXPECT_EQ(g.winnerStartsNext, c.after.winnerStarts) << what;
     // The dialog on the screen shows the same.
-    EXPECT_EQ(w.dialogs.boxes[ConditionBox::ExpertPlayer], g.boxes.ExpertPlayer) << what;
-    EXPECT_EQ(w.dialogs.boxes[ConditionBox::EachDraws], g.boxes.EachDraws) << what;
+    EXPECT_EQ(w.dialogs.boxes[ConditionBox::ExpertPlayer], g.boxes.expertPlayer) << what;
+    EXPECT_EQ(w.dialogs.boxes[ConditionBox::EachDraws], g.boxes.eachDraws) << what;
   }
 }
 
@@ -61,19 +61,19 @@ TEST(GameConditions, HistoryBoxAndRecordingAlwaysAgree) {
   FakeWorld w;
   testing::StartWithName(w);
   ConditionBoxClicked(w.game, ConditionBox::GameHistory, true);
-  EXPECT_TRUE(w.game.RecordHistory);
+  EXPECT_TRUE(w.game.keepHistory);
   ConditionBoxClicked(w.game, ConditionBox::GameHistory, false);
-  EXPECT_FALSE(w.game.RecordHistory);
+  EXPECT_FALSE(w.game.keepHistory);
 }
 
 TEST(GameConditions, ShowsCaptionsWithTheCurrentNameAndResetsTheWindowAfterwards) {
   FakeWorld w;
   testing::StartWithName(w, "ann");
   Game& g = w.game;
-  g.GameStatus = kPlayersTurn;
-  g.PlayerCantPlay = true;
+  g.phase = kPlayersTurn;
+  g.playerPassed = true;
   SetPlayerPlayed(g, "1-2");
-  g.Playername = "Zed";  // as after opening a game saved under another name
+  g.playerName = "Zed";  // as after opening a game saved under another name
   std::string shownCaption;
   w.dialogs.whileConditionsShown = [&] { shownCaption = w.dialogs.captions[ConditionBox::NovicePlayer]; };
   MenuGameConditions(g);
@@ -82,7 +82,7 @@ TEST(GameConditions, ShowsCaptionsWithTheCurrentNameAndResetsTheWindowAfterwards
   EXPECT_EQ(w.dialogs.captions[ConditionBox::EachDraws],
             "Zed and the Computer will each draw one Domino from the BoneYard and whoever has the Domino with the "
             "largest value will start the next Game.");
-  EXPECT_FALSE(g.PlayerCantPlay);
+  EXPECT_FALSE(g.playerPassed);
   EXPECT_EQ(w.main.playerPlayed, "");
   EXPECT_EQ(w.main.message, "Zed, Click on any Domino in the BoneYard to see who Plays First..");
 }
@@ -125,10 +125,10 @@ TEST(Help, FindsTheDocumentInTheProgramsFolder) {
 TEST(AboutBox, ClosingItOnceKeepsTheHandCaptionFromThenOn) {
   FakeWorld w;
   testing::StartWithName(w, "bob");
-  w.game.Playername = "Other";
+  w.game.playerName = "Other";
   MenuAbout(w.game);
   EXPECT_EQ(w.dialogs.aboutShown, 1);
-  EXPECT_TRUE(w.game.AboutClosed);
+  EXPECT_TRUE(w.game.aboutClosed);
   EXPECT_EQ(w.main.labels[LabelId::Player].caption, "Bob's Dominos");
 }
 

@@ -13,25 +13,25 @@ using testing::FakeWorld;
 TEST(NewDeal, LaysEveryDominoOnceInTheBoneYardAndPaintsAllSlotsFull) {
   FakeWorld w;
   Game& g = w.game;
-  g.gameleftarray(3, 4) = 99;
-  g.GameRightArray(2, 2) = 5;
+  g.leftChain(3, 4) = 99;
+  g.rightChain(2, 2) = 5;
   NewDeal(g);
 
   std::set<std::pair<int, int>> seen;
   for (int k = 1; k <= 28; ++k) {
-    const int a = g.BoneYardArray(k, 1), b = g.BoneYardArray(k, 2);
+    const int a = g.boneYard(k, 1), b = g.boneYard(k, 2);
     ASSERT_LE(a, b) << "slot " << k;
     ASSERT_LE(b, 6) << "slot " << k;
     seen.insert({a, b});
-    const auto colour = g.BoneYardPic().ColourAt(75 + (k - 1) * 325 + 125, g.BoneYardRowY + 125);
+    const auto colour = g.BoneYardPicture().ColourAt(75 + (k - 1) * 325 + 125, g.boneYardRowTop + 125);
     ASSERT_TRUE(colour.has_value());
-    EXPECT_EQ(*colour, g.BoneYardPic().ForeColour()) << "slot " << k;
+    EXPECT_EQ(*colour, g.BoneYardPicture().ForeColour()) << "slot " << k;
   }
   EXPECT_EQ(seen.size(), 28u);
-  EXPECT_EQ(g.gameleftarray, decltype(g.gameleftarray){});
-  EXPECT_EQ(g.GameRightArray, decltype(g.GameRightArray){});
-  EXPECT_EQ(g.ComputerDom, 7);
-  EXPECT_EQ(g.BoneYardRowY, 240);
+  EXPECT_EQ(g.leftChain, decltype(g.leftChain){});
+  EXPECT_EQ(g.rightChain, decltype(g.rightChain){});
+  EXPECT_EQ(g.computerHandRows, 7);
+  EXPECT_EQ(g.boneYardRowTop, 240);
 }
 
 TEST(NewDeal, GeneratesTheSetInItsOrder) {
@@ -41,8 +41,8 @@ TEST(NewDeal, GeneratesTheSetInItsOrder) {
     int row, first, second;
   } expected[] = {{1, 0, 0}, {7, 0, 6}, {8, 1, 1}, {13, 1, 6}, {28, 6, 6}};
   for (const auto& e : expected) {
-    EXPECT_EQ(w.game.DominoSet(e.row, 2), e.first) << "row " << e.row;
-    EXPECT_EQ(w.game.DominoSet(e.row, 3), e.second) << "row " << e.row;
+    EXPECT_EQ(w.game.dominoSet(e.row, 2), e.first) << "row " << e.row;
+    EXPECT_EQ(w.game.dominoSet(e.row, 3), e.second) << "row " << e.row;
   }
 }
 
@@ -60,12 +60,12 @@ TEST(NewDeal, ShufflesWithTwentyEightSwapsOverAllPositions) {
   for (int k = 1; k <= 28; ++k) order[k] = k;
   std::swap(order[1], order[28]);
   for (int k = 3; k <= 28; ++k) std::swap(order[k], order[1]);
-  for (int k = 1; k <= 28; ++k) EXPECT_EQ(w.game.ShuffleOrder(k), order[k]) << k;
-  // The d-th domino of the set lies in slot ShuffleOrder(d).
+  for (int k = 1; k <= 28; ++k) EXPECT_EQ(w.game.shuffleOrder(k), order[k]) << k;
+  // The d-th domino of the set lies in slot shuffleOrder(d).
   for (int d = 1; d <= 28; ++d) {
-    const int slot = w.game.ShuffleOrder(d);
-    EXPECT_EQ(w.game.BoneYardArray(slot, 1), w.game.DominoSet(d, 2));
-    EXPECT_EQ(w.game.BoneYardArray(slot, 2), w.game.DominoSet(d, 3));
+    const int slot = w.game.shuffleOrder(d);
+    EXPECT_EQ(w.game.boneYard(slot, 1), w.game.dominoSet(d, 2));
+    EXPECT_EQ(w.game.boneYard(slot, 2), w.game.dominoSet(d, 3));
   }
 }
 
@@ -73,15 +73,15 @@ TEST(NewDeal, EmptiesScorePanelsAndTheCountsOnlyWhileNoGameIsCounted) {
   FakeWorld w;
   Game& g = w.game;
   for (int p = 1; p <= 4; ++p) w.main.SetStatusPanel(p, "x");
-  g.GamesWon = 0;
-  g.GamesLost = 2;
+  g.gamesWon = 0;
+  g.gamesLost = 2;
   NewDeal(g);
   EXPECT_EQ(w.main.panels[0], "");
   EXPECT_EQ(w.main.panels[1], "");
   EXPECT_EQ(w.main.panels[2], "x");
   EXPECT_EQ(w.main.panels[3], "x");
 
-  g.GamesLost = 0;
+  g.gamesLost = 0;
   NewDeal(g);
   EXPECT_EQ(w.main.panels[2], "");
   EXPECT_EQ(w.main.panels[3], "");

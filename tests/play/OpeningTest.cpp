@@ -56,7 +56,7 @@ BoneYard DealtWith(const std::vector<double>& shuffle) {
   FakeWorld scratch;
   scratch.random.values.assign(shuffle.begin(), shuffle.end());
   NewDeal(scratch.game);
-  return scratch.game.BoneYardArray;
+  return scratch.game.boneYard;
 }
 
 const std::string kWhoPlaysFirst = "Mary, Click on any Domino in the BoneYard to see who Plays First..";
@@ -96,7 +96,7 @@ class OpeningTest : public ::testing::Test {
     });
   }
 
-  int SlotOf(Domino d) const { return SlotIn(g.BoneYardArray, d); }
+  int SlotOf(Domino d) const { return SlotIn(g.boneYard, d); }
   void QueuePick(int slot) { w.random.values.push_back(PickOf(slot)); }
 
   int EmptiedSlots() const {
@@ -106,7 +106,7 @@ class OpeningTest : public ::testing::Test {
   }
 
   Colour SlotColour(int k) {
-    return *w.main.Area(PictureId::BoneYard).ColourAt(BoneYardSlotLeft(k) + 125, g.BoneYardRowY + 125);
+    return *w.main.Area(PictureId::BoneYard).ColourAt(BoneYardSlotLeft(k) + 125, g.boneYardRowTop + 125);
   }
   bool SlotPaintedFull(int k) { return SlotColour(k) == g.ui.main.Picture(PictureId::BoneYard).ForeColour(); }
   bool SlotPaintedEmpty(int k) { return SlotColour(k) == g.ui.main.Picture(PictureId::BoneYard).BackColour(); }
@@ -166,13 +166,13 @@ using OpeningDeal = OpeningTest;
 using OpeningGuards = OpeningTest;
 
 TEST_F(OpeningDraw, PlayerWithTheHigherTotalStartsAfterTheDrawIsShownInPhaseNine) {
-  ASSERT_EQ(g.GameStatus, 0);
+  ASSERT_EQ(g.phase, 0);
   ASSERT_EQ(w.main.message, kWhoPlaysFirst);
   const int mine = SlotOf({5, 6}), theirs = SlotOf({2, 3});
   QueuePick(theirs);
 
   During(0.75, [&] {
-    EXPECT_EQ(g.GameStatus, 9);
+    EXPECT_EQ(g.phase, 9);
     EXPECT_EQ(w.main.message, "Mary, The Computer is Thinking....");
     EXPECT_EQ(w.main.playerPlayed, "5-6");
     EXPECT_EQ(w.main.computerPlayed, "");
@@ -190,7 +190,7 @@ TEST_F(OpeningDraw, PlayerWithTheHigherTotalStartsAfterTheDrawIsShownInPhaseNine
     EXPECT_TRUE(GameMenusGreyed());
   });
   During(2.25, [&] {
-    EXPECT_EQ(g.GameStatus, 9);
+    EXPECT_EQ(g.phase, 9);
     EXPECT_EQ(w.main.message, "Mary has the Highest Domino, and will Start the Game..");
     EXPECT_EQ(w.main.computerPlayed, "2-3");
     const auto& label = w.main.labels.at(LabelId::ComputersSelect);
@@ -209,10 +209,10 @@ TEST_F(OpeningDraw, PlayerWithTheHigherTotalStartsAfterTheDrawIsShownInPhaseNine
   EXPECT_EQ(w.main.messages, (std::vector<std::string>{"Mary, The Computer is Thinking....",
                                                        "Mary has the Highest Domino, and will Start the Game..",
                                                        kPlayerClicksSeven}));
-  EXPECT_EQ(g.GameStatus, 1);
-  EXPECT_EQ(g.plae, 11);
-  EXPECT_EQ(g.clae, 5);
-  EXPECT_EQ(g.Playerdom, 0);
+  EXPECT_EQ(g.phase, 1);
+  EXPECT_EQ(g.playerClaim, 11);
+  EXPECT_EQ(g.computerClaim, 5);
+  EXPECT_EQ(g.playerHandRows, 0);
   EXPECT_FALSE(w.main.labels.at(LabelId::PlayerSelect).visible);
   EXPECT_FALSE(w.main.labels.at(LabelId::ComputersSelect).visible);
   EXPECT_FALSE(ViewShowsDominoAt(3000, 2000));
@@ -224,8 +224,8 @@ TEST_F(OpeningDraw, PlayerWithTheHigherTotalStartsAfterTheDrawIsShownInPhaseNine
     EXPECT_TRUE(BoneYardSlotFull(g, k)) << "slot " << k;
     EXPECT_TRUE(SlotPaintedFull(k)) << "slot " << k;
   }
-  EXPECT_FALSE(g.PlayerHasSeven);
-  EXPECT_FALSE(g.ComputerHasSeven);
+  EXPECT_FALSE(g.playerHasSeven);
+  EXPECT_FALSE(g.computerHasSeven);
   EXPECT_TRUE(GameMenusGreyed());
 }
 
@@ -245,14 +245,14 @@ TEST_P(OpeningDrawTotals, HigherPipTotalStarts) {
   QueuePick(SlotOf(c.computer));
   ClickBoneYardSlot(g, SlotOf(c.player));
 
-  EXPECT_EQ(g.plae, c.player.a + c.player.b);
-  EXPECT_EQ(g.clae, c.computer.a + c.computer.b);
+  EXPECT_EQ(g.playerClaim, c.player.a + c.player.b);
+  EXPECT_EQ(g.computerClaim, c.computer.a + c.computer.b);
   ASSERT_GE(w.main.messages.size(), 2u);
   EXPECT_EQ(w.main.messages[1], c.playerStarts ? "Mary has the Highest Domino, and will Start the Game.."
                                                : "The Computer has the Highest Domino, and will Start the Game..");
-  EXPECT_EQ(g.GameStatus, 1);
+  EXPECT_EQ(g.phase, 1);
   // The starting side draws its seven first.
-  EXPECT_EQ(g.ComputerHasSeven, !c.playerStarts);
+  EXPECT_EQ(g.computerHasSeven, !c.playerStarts);
   EXPECT_EQ(EmptiedSlots(), c.playerStarts ? 0 : 7);
   EXPECT_EQ(w.main.message, kPlayerClicksSeven);
 }
@@ -267,10 +267,10 @@ INSTANTIATE_TEST_SUITE_P(Opening, OpeningDrawTotals,
 TEST_F(OpeningDraw, TieKeepsBothSlotsEmptyAndTheNextTryDrawsFromTheOthers) {
   const int mine = SlotOf({1, 4}), theirs = SlotOf({2, 3});
   QueuePick(theirs);
-  const BoneYard before = g.BoneYardArray;
+  const BoneYard before = g.boneYard;
 
   During(2.25, [&] {
-    EXPECT_EQ(g.GameStatus, 9);
+    EXPECT_EQ(g.phase, 9);
     EXPECT_EQ(w.main.message, "Mary, You Tied with the Computer, Reselect another Domino");
     EXPECT_TRUE(w.main.labels.at(LabelId::PlayerSelect).visible);
     EXPECT_TRUE(w.main.labels.at(LabelId::ComputersSelect).visible);
@@ -281,8 +281,8 @@ TEST_F(OpeningDraw, TieKeepsBothSlotsEmptyAndTheNextTryDrawsFromTheOthers) {
   EXPECT_EQ(w.main.messages, (std::vector<std::string>{"Mary, The Computer is Thinking....",
                                                        "Mary, You Tied with the Computer, Reselect another Domino",
                                                        kWhoPlaysFirst}));
-  EXPECT_EQ(g.GameStatus, 0);
-  EXPECT_EQ(g.Playerdom, 0);
+  EXPECT_EQ(g.phase, 0);
+  EXPECT_EQ(g.playerHandRows, 0);
   EXPECT_EQ(w.main.playerPlayed, "");
   EXPECT_EQ(w.main.computerPlayed, "");
   EXPECT_FALSE(w.main.labels.at(LabelId::PlayerSelect).visible);
@@ -292,12 +292,12 @@ TEST_F(OpeningDraw, TieKeepsBothSlotsEmptyAndTheNextTryDrawsFromTheOthers) {
   EXPECT_TRUE(GameMenusGreyed());
   for (int k = 1; k <= 28; ++k) {
     if (k == mine || k == theirs) {
-      EXPECT_EQ(g.BoneYardArray(k, 1), 7);
-      EXPECT_EQ(g.BoneYardArray(k, 2), 7);
+      EXPECT_EQ(g.boneYard(k, 1), 7);
+      EXPECT_EQ(g.boneYard(k, 2), 7);
       EXPECT_TRUE(SlotPaintedEmpty(k)) << "slot " << k;
     } else {
-      EXPECT_EQ(g.BoneYardArray(k, 1), before(k, 1)) << "slot " << k;
-      EXPECT_EQ(g.BoneYardArray(k, 2), before(k, 2)) << "slot " << k;
+      EXPECT_EQ(g.boneYard(k, 1), before(k, 1)) << "slot " << k;
+      EXPECT_EQ(g.boneYard(k, 2), before(k, 2)) << "slot " << k;
       EXPECT_TRUE(SlotPaintedFull(k)) << "slot " << k;
     }
   }
@@ -306,17 +306,17 @@ TEST_F(OpeningDraw, TieKeepsBothSlotsEmptyAndTheNextTryDrawsFromTheOthers) {
   const GameState afterTie = g.record();
   ClickBoneYardSlot(g, mine);
   EXPECT_EQ(w.main.messages.size(), 3u);
-  EXPECT_EQ(g.GameStatus, 0);
-  EXPECT_EQ(g.BoneYardArray, afterTie.BoneYardArray);
+  EXPECT_EQ(g.phase, 0);
+  EXPECT_EQ(g.boneYard, afterTie.boneYard);
 
   // The computer's random picks pass over the two emptied slots and the one just taken.
   const int sixSix = SlotOf({6, 6}), blank = SlotOf({0, 0});
   w.random.values = {PickOf(theirs), PickOf(mine), PickOf(sixSix), PickOf(blank)};
   ClickBoneYardSlot(g, sixSix);
   EXPECT_EQ(w.main.computerPlayed, "0-0");
-  EXPECT_EQ(g.plae, 12);
-  EXPECT_EQ(g.clae, 0);
-  EXPECT_EQ(g.GameStatus, 1);
+  EXPECT_EQ(g.playerClaim, 12);
+  EXPECT_EQ(g.computerClaim, 0);
+  EXPECT_EQ(g.phase, 1);
   EXPECT_EQ(EmptiedSlots(), 0) << "once decided, all 28 return";
 }
 
@@ -326,16 +326,16 @@ TEST_F(OpeningDraw, TieThatLeavesFewerThanTwoDominoesDealsAfresh) {
   const int mine = SlotOf({1, 4}), theirs = SlotOf({2, 3}), last = SlotOf({6, 6});
   for (int k = 1; k <= 28; ++k) {
     if (k == mine || k == theirs || k == last) continue;
-    g.BoneYardArray(k, 1) = 7;
-    g.BoneYardArray(k, 2) = 7;
+    g.boneYard(k, 1) = 7;
+    g.boneYard(k, 2) = 7;
   }
   RepaintBoneYard(g);
   QueuePick(theirs);
 
   ClickBoneYardSlot(g, mine);
 
-  EXPECT_EQ(g.GameStatus, 0);
-  EXPECT_EQ(g.Playerdom, 0);
+  EXPECT_EQ(g.phase, 0);
+  EXPECT_EQ(g.playerHandRows, 0);
   EXPECT_EQ(w.main.message, kWhoPlaysFirst);
   for (int k = 1; k <= 28; ++k) {
     EXPECT_TRUE(BoneYardSlotFull(g, k)) << "slot " << k;
@@ -344,8 +344,8 @@ TEST_F(OpeningDraw, TieThatLeavesFewerThanTwoDominoesDealsAfresh) {
   // And the next try works as any other.
   QueuePick(SlotOf({0, 0}));
   ClickBoneYardSlot(g, SlotOf({6, 6}));
-  EXPECT_EQ(g.GameStatus, 1);
-  EXPECT_EQ(g.plae, 12);
+  EXPECT_EQ(g.phase, 1);
+  EXPECT_EQ(g.playerClaim, 12);
 }
 
 // Where the pointer is, relative to a full slot k (or absolute for the ends of the row).
@@ -371,25 +371,25 @@ class OpeningMisses : public OpeningTest, public ::testing::WithParamInterface<S
       case Stage::AfterATie:
         QueuePick(SlotOf({2, 3}));
         ClickBoneYardSlot(g, SlotOf({1, 4}));
-        ASSERT_EQ(g.GameStatus, 0);
+        ASSERT_EQ(g.phase, 0);
         break;
       case Stage::PlayerDealing:
         PlayerWinsTheDraw();
         ClickEach({{0, 1}, {2, 5}});
-        ASSERT_EQ(g.GameStatus, 1);
-        ASSERT_EQ(g.Playerdom, 2);
+        ASSERT_EQ(g.phase, 1);
+        ASSERT_EQ(g.playerHandRows, 2);
         break;
       case Stage::ComputerHasDrawn:
         ComputerWinsTheDraw({{6, 6}, {1, 6}, {2, 6}, {3, 6}, {0, 2}, {1, 3}, {2, 4}});
-        ASSERT_EQ(g.GameStatus, 1);
-        ASSERT_TRUE(g.ComputerHasSeven);
+        ASSERT_EQ(g.phase, 1);
+        ASSERT_TRUE(g.computerHasSeven);
         break;
       case Stage::Playing:
         // The computer sets 6-6 and the player holds no six, so a boneyard
         // click on a full slot would draw.
         ComputerWinsTheDraw({{6, 6}, {1, 6}, {2, 6}, {3, 6}, {0, 2}, {1, 3}, {2, 4}});
         ClickEach({{0, 0}, {0, 1}, {1, 1}, {1, 2}, {2, 2}, {0, 3}, {2, 3}});
-        ASSERT_EQ(g.GameStatus, 3);
+        ASSERT_EQ(g.phase, 3);
         ASSERT_FALSE(PlayersHandPlayable(g));
         break;
     }
@@ -405,7 +405,7 @@ TEST_P(OpeningMisses, ClickOffAFullSlotDoesNothing) {
   }
   ASSERT_NE(full, 0);
   ASSERT_NE(emptied, 0);
-  const double left = BoneYardSlotLeft(full), top = g.BoneYardRowY;
+  const double left = BoneYardSlotLeft(full), top = g.boneYardRowTop;
 
   const struct {
     Spot spot;
@@ -434,7 +434,7 @@ TEST_P(OpeningMisses, ClickOffAFullSlotDoesNothing) {
   BoneYardMouseMove(g, left + 250, top + 250);
   const GameState before = g.record();
   BoneYardClick(g);
-  EXPECT_NE(g.BoneYardArray, before.BoneYardArray);
+  EXPECT_NE(g.boneYard, before.boneYard);
 }
 
 INSTANTIATE_TEST_SUITE_P(Opening, OpeningMisses,
@@ -445,9 +445,9 @@ INSTANTIATE_TEST_SUITE_P(Opening, OpeningMisses,
 TEST_F(OpeningDraw, TopLeftCornerOfASlotCounts) {
   const int k = SlotOf({6, 6});
   QueuePick(SlotOf({0, 0}));
-  ClickBoneYardAt(g, BoneYardSlotLeft(k), g.BoneYardRowY);
-  EXPECT_EQ(g.plae, 12);
-  EXPECT_EQ(g.GameStatus, 1);
+  ClickBoneYardAt(g, BoneYardSlotLeft(k), g.boneYardRowTop);
+  EXPECT_EQ(g.playerClaim, 12);
+  EXPECT_EQ(g.phase, 1);
 }
 
 TEST_F(OpeningDeal, PlayerStartingDrawsSevenThenTheComputerCountsDownItsSeven) {
@@ -462,15 +462,15 @@ TEST_F(OpeningDeal, PlayerStartingDrawsSevenThenTheComputerCountsDownItsSeven) {
     const int n = 7 - i;
     EXPECT_EQ(w.main.message, n == 1 ? "Mary, Click on 1 more Domino in the BoneYard.."
                                      : "Mary, Click on " + std::to_string(n) + " more Dominos in the BoneYard..");
-    EXPECT_EQ(g.Playerdom, i);
-    EXPECT_EQ(g.PlayerArray(i, 1), mine[i - 1].a);
-    EXPECT_EQ(g.PlayerArray(i, 2), mine[i - 1].b);
+    EXPECT_EQ(g.playerHandRows, i);
+    EXPECT_EQ(g.playerHand(i, 1), mine[i - 1].a);
+    EXPECT_EQ(g.playerHand(i, 2), mine[i - 1].b);
     EXPECT_TRUE(SlotPaintedEmpty(slot));
-    EXPECT_NE(*w.main.Area(PictureId::Players).ColourAt(HandSlotLeft(i) + 5, g.HandRowY + 5),
+    EXPECT_NE(*w.main.Area(PictureId::Players).ColourAt(HandSlotLeft(i) + 5, g.handRowTop + 5),
               w.main.Area(PictureId::Players).BackColour())
         << "domino " << i << " drawn face up in the hand";
-    EXPECT_EQ(g.GameStatus, 1);
-    EXPECT_FALSE(g.ComputerHasSeven) << "the player starts, so draws first";
+    EXPECT_EQ(g.phase, 1);
+    EXPECT_FALSE(g.computerHasSeven) << "the player starts, so draws first";
   }
   EXPECT_EQ(w.main.panels[0], "");
   EXPECT_EQ(w.main.panels[1], "");
@@ -481,14 +481,14 @@ TEST_F(OpeningDeal, PlayerStartingDrawsSevenThenTheComputerCountsDownItsSeven) {
   const std::vector<std::string> countDown = ComputerCountDown();
   // The computer pauses one second, then half a second after each domino but the last.
   During(0.5, [&] {
-    EXPECT_EQ(g.GameStatus, 10);
+    EXPECT_EQ(g.phase, 10);
     EXPECT_EQ(w.main.message, countDown[0]);
-    EXPECT_TRUE(g.PlayerHasSeven);
+    EXPECT_TRUE(g.playerHasSeven);
     EXPECT_EQ(EmptiedSlots(), 7);
   });
   for (int r = 6; r >= 1; --r) {
     During(1.0 + (6 - r) * 0.5 + 0.25, [&, r] {
-      EXPECT_EQ(g.GameStatus, 10);
+      EXPECT_EQ(g.phase, 10);
       EXPECT_EQ(w.main.message, countDown[7 - r]);
       EXPECT_EQ(EmptiedSlots(), 7 + (7 - r));
     });
@@ -499,21 +499,21 @@ TEST_F(OpeningDeal, PlayerStartingDrawsSevenThenTheComputerCountsDownItsSeven) {
   EXPECT_EQ(w.main.messages,
             Concat(Concat({"The Computer's Turn to Play...."}, countDown),
                    {"Mary, Click on any Domino you wish to be played as the Set Domino.."}));
-  EXPECT_EQ(g.GameStatus, 2);
-  EXPECT_TRUE(g.PlayerHasSeven);
-  EXPECT_TRUE(g.ComputerHasSeven);
-  EXPECT_EQ(g.Playerdom, 7);
-  EXPECT_EQ(g.ComputerDom, 7);
+  EXPECT_EQ(g.phase, 2);
+  EXPECT_TRUE(g.playerHasSeven);
+  EXPECT_TRUE(g.computerHasSeven);
+  EXPECT_EQ(g.playerHandRows, 7);
+  EXPECT_EQ(g.computerHandRows, 7);
   for (int row = 1; row <= 7; ++row) {
-    EXPECT_EQ(g.ComputerArray(row, 1), theirs[row - 1].a) << "row " << row;
-    EXPECT_EQ(g.ComputerArray(row, 2), theirs[row - 1].b) << "row " << row;
+    EXPECT_EQ(g.computerHand(row, 1), theirs[row - 1].a) << "row " << row;
+    EXPECT_EQ(g.computerHand(row, 2), theirs[row - 1].b) << "row " << row;
     const Point corner = ComputerSlotCorner(g, row);
     EXPECT_EQ(*w.main.Area(PictureId::Computers).ColourAt(corner.left + 131, corner.top + 131),
               w.main.Area(PictureId::Computers).ForeColour())
         << "a back in the computer's slot " << row;
   }
-  EXPECT_EQ(g.PlayerScore, Total(mine));
-  EXPECT_EQ(g.ComputerScore, Total(theirs));
+  EXPECT_EQ(g.playerScore, Total(mine));
+  EXPECT_EQ(g.computerScore, Total(theirs));
   EXPECT_EQ(EmptiedSlots(), 14);
   EXPECT_EQ(w.main.panels[0], "");
   EXPECT_EQ(w.main.panels[1], "");
@@ -522,8 +522,8 @@ TEST_F(OpeningDeal, PlayerStartingDrawsSevenThenTheComputerCountsDownItsSeven) {
   // The player now chooses the set domino; further boneyard clicks do nothing.
   const GameState before = g.record();
   ClickBoneYardSlot(g, FirstFullSlot(g));
-  EXPECT_EQ(g.BoneYardArray, before.BoneYardArray);
-  EXPECT_EQ(g.GameStatus, 2);
+  EXPECT_EQ(g.boneYard, before.boneYard);
+  EXPECT_EQ(g.phase, 2);
 }
 
 TEST_F(OpeningDeal, ComputerStartingDrawsItsSevenInTheDrawsClickThenThePlayerDraws) {
@@ -536,15 +536,15 @@ TEST_F(OpeningDeal, ComputerStartingDrawsItsSevenInTheDrawsClickThenThePlayerDra
                                             "The Computer has the Highest Domino, and will Start the Game.."},
                                            ComputerCountDown()),
                                     {kPlayerClicksSeven}));
-  EXPECT_EQ(g.GameStatus, 1);
-  EXPECT_TRUE(g.ComputerHasSeven);
-  EXPECT_FALSE(g.PlayerHasSeven);
-  EXPECT_EQ(g.Playerdom, 0);
+  EXPECT_EQ(g.phase, 1);
+  EXPECT_TRUE(g.computerHasSeven);
+  EXPECT_FALSE(g.playerHasSeven);
+  EXPECT_EQ(g.playerHandRows, 0);
   for (int row = 1; row <= 7; ++row) {
-    EXPECT_EQ(g.ComputerArray(row, 1), theirs[row - 1].a) << "row " << row;
-    EXPECT_EQ(g.ComputerArray(row, 2), theirs[row - 1].b) << "row " << row;
+    EXPECT_EQ(g.computerHand(row, 1), theirs[row - 1].a) << "row " << row;
+    EXPECT_EQ(g.computerHand(row, 2), theirs[row - 1].b) << "row " << row;
   }
-  EXPECT_EQ(g.ComputerScore, Total(theirs));
+  EXPECT_EQ(g.computerScore, Total(theirs));
 
   w.main.messages.clear();
   for (int i = 1; i <= 6; ++i) ClickBoneYardSlot(g, SlotOf(mine[i - 1]));
@@ -556,7 +556,7 @@ TEST_F(OpeningDeal, ComputerStartingDrawsItsSevenInTheDrawsClickThenThePlayerDra
                                  "Mary, Click on 2 more Dominos in the BoneYard..",
                                  "Mary, Click on 1 more Domino in the BoneYard..",
                              }));
-  EXPECT_EQ(g.GameStatus, 1);
+  EXPECT_EQ(g.phase, 1);
   EXPECT_EQ(EmptiedSlots(), 13);
   EXPECT_DOUBLE_EQ(w.clock.totalWaited, 7.0) << "the player's draws take no time";
 
@@ -567,21 +567,21 @@ TEST_F(OpeningDeal, ComputerStartingDrawsItsSevenInTheDrawsClickThenThePlayerDra
             (std::vector<std::string>{"The Computer's Turn to Play....",
                                       "The Computer will now select a Domino to be used as the Set Domino..",
                                       "Mary, Click the Left Mouse on one of your Dominos.."}));
-  EXPECT_EQ(g.GameStatus, 3);
-  EXPECT_EQ(g.PlayerScore, Total(mine));
+  EXPECT_EQ(g.phase, 3);
+  EXPECT_EQ(g.playerScore, Total(mine));
 }
 
 TEST_F(OpeningDeal, EqualStartClaimsWhileDealingLeaveClicksWithoutEffect) {
   // As an opened saved game may hold them: dealing, but no side named to start.
-  g.GameStatus = kDealing;
-  g.plae = 5;
-  g.clae = 5;
+  g.phase = kDealing;
+  g.playerClaim = 5;
+  g.computerClaim = 5;
   const GameState before = g.record();
   for (int k : {1, 14, 28}) {
     ClickBoneYardSlot(g, k);
     GameState now = g.record();
-    now.BoneYardMouseX = before.BoneYardMouseX;
-    now.BoneYardMouseY = before.BoneYardMouseY;
+    now.boneYardMouseX = before.boneYardMouseX;
+    now.boneYardMouseY = before.boneYardMouseY;
     EXPECT_EQ(now, before) << "slot " << k;
   }
   EXPECT_TRUE(w.main.messages.empty());
@@ -604,7 +604,7 @@ class OpeningSetDomino : public OpeningTest, public ::testing::WithParamInterfac
 TEST_P(OpeningSetDomino, ComputerLaysItsChoiceAndHandsThePlayerTheTurn) {
   const SetCase& c = GetParam();
   if (c.expert) ConditionBoxClicked(g, ConditionBox::ExpertPlayer, true);
-  ASSERT_EQ(g.PlayAtExpertLevel, c.expert);
+  ASSERT_EQ(g.expertLevel, c.expert);
   ComputerWinsTheDraw(c.computer);
   for (std::size_t i = 0; i + 1 < c.player.size(); ++i) ClickBoneYardSlot(g, SlotOf(c.player[i]));
 
@@ -613,11 +613,11 @@ TEST_P(OpeningSetDomino, ComputerLaysItsChoiceAndHandsThePlayerTheTurn) {
   ASSERT_TRUE(w.random.values.empty());
   w.random.values = {c.randomRow.value_or(kUnused)};
   During(0.25, [&] {
-    EXPECT_EQ(g.GameStatus, 2);
+    EXPECT_EQ(g.phase, 2);
     EXPECT_EQ(w.main.message, "The Computer will now select a Domino to be used as the Set Domino..");
     EXPECT_EQ(w.main.playerPlayed, "");
     EXPECT_EQ(w.main.computerPlayed, "");
-    EXPECT_EQ(g.Dominoleft, 0) << "nothing laid yet";
+    EXPECT_EQ(g.leftChainRows, 0) << "nothing laid yet";
   });
   ClickBoneYardSlot(g, SlotOf(c.player.back()));
 
@@ -627,33 +627,33 @@ TEST_P(OpeningSetDomino, ComputerLaysItsChoiceAndHandsThePlayerTheTurn) {
     EXPECT_EQ(w.random.values, std::deque<double>{kUnused}) << "no random pick";
   }
   const Domino set = c.computer[c.expectedRow - 1];
-  EXPECT_EQ(g.Zombie, c.expectedRow);
-  EXPECT_EQ(g.Dominoleft, 1);
-  EXPECT_EQ(g.gameleftarray(1, 1), 1);
-  EXPECT_EQ(g.gameleftarray(1, 2), set.b);
-  EXPECT_EQ(g.gameleftarray(1, 3), set.a);
-  EXPECT_EQ(g.DominoRight, 1);
-  EXPECT_EQ(g.GameRightArray(1, 1), 1);
-  EXPECT_EQ(g.GameRightArray(1, 2), set.a);
-  EXPECT_EQ(g.GameRightArray(1, 3), set.b);
-  EXPECT_EQ(g.ComputerArray(c.expectedRow, 1), 7);
-  EXPECT_EQ(g.ComputerArray(c.expectedRow, 2), 7);
-  EXPECT_EQ(g.ComputerScore, Total(c.computer) - set.a - set.b);
+  EXPECT_EQ(g.computerRowCursor, c.expectedRow);
+  EXPECT_EQ(g.leftChainRows, 1);
+  EXPECT_EQ(g.leftChain(1, 1), 1);
+  EXPECT_EQ(g.leftChain(1, 2), set.b);
+  EXPECT_EQ(g.leftChain(1, 3), set.a);
+  EXPECT_EQ(g.rightChainRows, 1);
+  EXPECT_EQ(g.rightChain(1, 1), 1);
+  EXPECT_EQ(g.rightChain(1, 2), set.a);
+  EXPECT_EQ(g.rightChain(1, 3), set.b);
+  EXPECT_EQ(g.computerHand(c.expectedRow, 1), 7);
+  EXPECT_EQ(g.computerHand(c.expectedRow, 2), 7);
+  EXPECT_EQ(g.computerScore, Total(c.computer) - set.a - set.b);
   EXPECT_EQ(w.main.panels[0], "Mary's Score=" + std::to_string(Total(c.player)));
-  EXPECT_EQ(w.main.panels[1], "Computer's Score=" + std::to_string(g.ComputerScore));
+  EXPECT_EQ(w.main.panels[1], "Computer's Score=" + std::to_string(g.computerScore));
   EXPECT_EQ(w.main.computerPlayed, DominoText(set.a, set.b));
   EXPECT_EQ(w.main.playerPlayed, "");
   const Point corner = ComputerSlotCorner(g, c.expectedRow);
   EXPECT_EQ(*w.main.Area(PictureId::Computers).ColourAt(corner.left + 131, corner.top + 131),
             w.main.Area(PictureId::Computers).BackColour())
       << "the set domino's back is gone";
-  EXPECT_EQ(g.GameStatus, 3);
+  EXPECT_EQ(g.phase, 3);
   EXPECT_EQ(w.main.message, "Mary, Click the Left Mouse on one of your Dominos..");
   EXPECT_TRUE(GameMenusEnabled());
   EXPECT_TRUE(w.main.menus.at(MenuId::OpenGame));
   // The player's hand is untouched.
-  EXPECT_EQ(g.Playerdom, 7);
-  for (int row = 1; row <= 7; ++row) EXPECT_EQ(g.PlayerArray(row, 1), c.player[row - 1].a) << "row " << row;
+  EXPECT_EQ(g.playerHandRows, 7);
+  for (int row = 1; row <= 7; ++row) EXPECT_EQ(g.playerHand(row, 1), c.player[row - 1].a) << "row " << row;
 }
 
 // Player's hands of pips 0..3 only, and one holding every pip.
@@ -701,19 +701,19 @@ TEST_F(OpeningGuards, ClicksWhileTheDrawIsShownDoNothing) {
   auto clickEverywhere = [&] {
     ClickBoneYardSlot(g, other);
     ClickHandSlot(g, 1);
-    ViewMouseMove(g, 3150, 2300);
-    ViewPicClick(g);
+    PlayFieldMouseMove(g, 3150, 2300);
+    PlayFieldClick(g);
     CantPlayClick(g);
   };
   During(0.75, clickEverywhere);
   During(0.75, [&] {
-    EXPECT_EQ(g.GameStatus, 9);
+    EXPECT_EQ(g.phase, 9);
     EXPECT_EQ(EmptiedSlots(), 1);
     EXPECT_EQ(w.main.messages.size(), 1u);
   });
   During(2.25, clickEverywhere);
   During(2.25, [&] {
-    EXPECT_EQ(g.GameStatus, 9);
+    EXPECT_EQ(g.phase, 9);
     EXPECT_EQ(EmptiedSlots(), 2);
     EXPECT_TRUE(BoneYardSlotFull(g, other));
     EXPECT_EQ(w.main.messages.size(), 2u);
@@ -723,8 +723,8 @@ TEST_F(OpeningGuards, ClicksWhileTheDrawIsShownDoNothing) {
   EXPECT_EQ(w.main.messages, (std::vector<std::string>{"Mary, The Computer is Thinking....",
                                                        "Mary has the Highest Domino, and will Start the Game..",
                                                        kPlayerClicksSeven}));
-  EXPECT_EQ(g.GameStatus, 1);
-  EXPECT_EQ(g.Playerdom, 0);
+  EXPECT_EQ(g.phase, 1);
+  EXPECT_EQ(g.playerHandRows, 0);
 }
 
 TEST_F(OpeningGuards, ClicksWhileTheComputerDrawsItsSevenDoNothing) {
@@ -741,18 +741,18 @@ TEST_F(OpeningGuards, ClicksWhileTheComputerDrawsItsSevenDoNothing) {
     CantPlayClick(g);
   });
   During(1.25, [&] {
-    EXPECT_EQ(g.GameStatus, 10);
+    EXPECT_EQ(g.phase, 10);
     EXPECT_TRUE(BoneYardSlotFull(g, untouched));
-    EXPECT_EQ(g.Playerdom, 7);
+    EXPECT_EQ(g.playerHandRows, 7);
     EXPECT_EQ(EmptiedSlots(), 7 + 1);
   });
   ClickBoneYardSlot(g, SlotOf(mine[6]));
 
-  EXPECT_EQ(g.GameStatus, 2);
+  EXPECT_EQ(g.phase, 2);
   EXPECT_EQ(EmptiedSlots(), 14);
   EXPECT_TRUE(BoneYardSlotFull(g, untouched));
-  EXPECT_EQ(g.Playerdom, 7);
-  EXPECT_EQ(g.Dominoleft, 0) << "no set domino chosen";
+  EXPECT_EQ(g.playerHandRows, 7);
+  EXPECT_EQ(g.leftChainRows, 0) << "no set domino chosen";
 }
 
 TEST_F(OpeningGuards, HandClickWhileTheComputerIsAboutToChooseItsSetDominoIsIgnored) {
@@ -762,23 +762,23 @@ TEST_F(OpeningGuards, HandClickWhileTheComputerIsAboutToChooseItsSetDominoIsIgno
   for (std::size_t i = 0; i < 6; ++i) ClickBoneYardSlot(g, SlotOf(mine[i]));
 
   During(0.25, [&] {
-    ASSERT_EQ(g.GameStatus, 2);
+    ASSERT_EQ(g.phase, 2);
     ClickHandSlot(g, 1);
   });
   During(0.25, [&] {
-    EXPECT_EQ(g.Dominoleft, 0) << "the hand click chose no set domino";
-    EXPECT_EQ(g.PlayerArray(1, 1), 0);
-    EXPECT_EQ(g.PlayerArray(1, 2), 1);
+    EXPECT_EQ(g.leftChainRows, 0) << "the hand click chose no set domino";
+    EXPECT_EQ(g.playerHand(1, 1), 0);
+    EXPECT_EQ(g.playerHand(1, 2), 1);
     EXPECT_EQ(w.main.playerPlayed, "");
   });
   ClickBoneYardSlot(g, SlotOf(mine[6]));
 
-  EXPECT_EQ(g.GameStatus, 3);
+  EXPECT_EQ(g.phase, 3);
   EXPECT_EQ(w.main.computerPlayed, "5-5");
   EXPECT_EQ(w.main.playerPlayed, "");
-  EXPECT_EQ(g.gameleftarray(1, 3), 5);
-  EXPECT_EQ(g.PlayerArray(1, 1), 0);
-  EXPECT_EQ(g.PlayerScore, Total(mine));
+  EXPECT_EQ(g.leftChain(1, 3), 5);
+  EXPECT_EQ(g.playerHand(1, 1), 0);
+  EXPECT_EQ(g.playerScore, Total(mine));
   EXPECT_EQ(w.main.message, "Mary, Click the Left Mouse on one of your Dominos..");
 }
 

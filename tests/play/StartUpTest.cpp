@@ -16,7 +16,7 @@ std::string Type(const std::vector<int>& keys) {
   MainWindowLoads(w.game);
   for (int key : keys) NameEntryKey(w.game, key);
   NameEntryKey(w.game, 13);
-  return w.game.Playername;
+  return w.game.playerName;
 }
 
 std::vector<int> Keys(const std::string& text) { return {text.begin(), text.end()}; }
@@ -69,35 +69,35 @@ TEST(MainWindowLoads, LeavesAFreshDealWithGameMenusGreyedOut) {
     EXPECT_FALSE(w.main.menus[m]);
   }
   for (MenuId m : {MenuId::OpenGame, MenuId::Quit, MenuId::HelpFile}) EXPECT_TRUE(w.main.menus[m]);
-  EXPECT_TRUE(g.boxes.NovicePlayer && g.boxes.EachDraws);
-  EXPECT_FALSE(g.boxes.ExpertPlayer || g.boxes.WinnerStarts || g.boxes.GameHistory);
-  EXPECT_FALSE(g.PlayAtExpertLevel || g.WinnerReStartsGame || g.RecordHistory || g.Restoring);
-  EXPECT_EQ(g.GameStatus, 0);
-  EXPECT_EQ(g.GamesWon + g.GamesLost, 0);
-  EXPECT_EQ(g.HandRowY, 195 + 150);
+  EXPECT_TRUE(g.boxes.novicePlayer && g.boxes.eachDraws);
+  EXPECT_FALSE(g.boxes.expertPlayer || g.boxes.winnerStarts || g.boxes.gameHistory);
+  EXPECT_FALSE(g.expertLevel || g.winnerStartsNext || g.keepHistory || g.restoring);
+  EXPECT_EQ(g.phase, 0);
+  EXPECT_EQ(g.gamesWon + g.gamesLost, 0);
+  EXPECT_EQ(g.handRowTop, 195 + 150);
   EXPECT_FALSE(w.main.labels[LabelId::PlayerSelect].visible);
   EXPECT_FALSE(w.main.labels[LabelId::ComputersSelect].visible);
   for (int k = 1; k <= 28; ++k) EXPECT_TRUE(BoneYardSlotFull(g, k));
-  EXPECT_EQ(g.HelpFile, "/tmp/DOMINOS.HLP");
+  EXPECT_EQ(g.helpFile, "/tmp/DOMINOS.HLP");
 }
 
 TEST(MainWindowBecameActive, ClearsFlagsAndPanelsInAnyPhase) {
   FakeWorld w;
   testing::StartWithName(w);
   Game& g = w.game;
-  g.GameStatus = kPlayersTurn;
-  g.PlayerCantPlay = g.ComputerCantPlay = g.PlayerHasSeven = g.ComputerHasSeven = true;
+  g.phase = kPlayersTurn;
+  g.playerPassed = g.computerPassed = g.playerHasSeven = g.computerHasSeven = true;
   SetPlayerPlayed(g, "2-3");
   SetComputerPlayed(g, "4-4");
   MainWindowBecameActive(g);
-  EXPECT_FALSE(g.PlayerCantPlay || g.ComputerCantPlay || g.PlayerHasSeven || g.ComputerHasSeven);
+  EXPECT_FALSE(g.playerPassed || g.computerPassed || g.playerHasSeven || g.computerHasSeven);
   EXPECT_EQ(w.main.playerPlayed, "");
   EXPECT_EQ(w.main.computerPlayed, "");
   EXPECT_EQ(w.main.message, "Mary, Click on any Domino in the BoneYard to see who Plays First..");
-  EXPECT_EQ(g.GameStatus, 3);
+  EXPECT_EQ(g.phase, 3);
 
   // With the winner starting, the message line keeps what the game put there.
-  g.WinnerReStartsGame = true;
+  g.winnerStartsNext = true;
   w.main.SetMessage("kept");
   MainWindowBecameActive(g);
   EXPECT_EQ(w.main.message, "kept");
@@ -107,7 +107,7 @@ TEST(MainWindowBecameActive, StopsRenamingTheHandOnceTheAboutBoxWasClosed) {
   FakeWorld w;
   testing::StartWithName(w);
   w.main.SetLabelCaption(LabelId::Player, "changed");
-  w.game.AboutClosed = true;
+  w.game.aboutClosed = true;
   MainWindowBecameActive(w.game);
   EXPECT_EQ(w.main.labels[LabelId::Player].caption, "changed");
 }

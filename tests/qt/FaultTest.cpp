@@ -26,11 +26,11 @@ TEST(Fault, AFaultInAClickIsReportedAndTheGameDealtAfresh) {
 
   // A broken record: the left chain's count runs past its table.
   Game& g = program.TheGame();
-  g.GameStatus = kPlayersTurn;
-  g.Playerdom = 1;
-  g.PlayerClicked = 1;
-  g.Dominoleft = 29;
-  g.DominoRight = 1;
+  g.phase = kPlayersTurn;
+  g.playerHandRows = 1;
+  g.selectedHandRow = 1;
+  g.leftChainRows = 29;
+  g.rightChainRows = 1;
   QString told;
   WhenModalShown([&told](QWidget* modal) {
     auto* box = qobject_cast<QMessageBox*>(modal);
@@ -43,8 +43,8 @@ TEST(Fault, AFaultInAClickIsReportedAndTheGameDealtAfresh) {
   app->OnFault({});
 
   EXPECT_TRUE(told.contains("table index")) << told.toStdString();
-  EXPECT_EQ(g.GameStatus, kWaitingForFirstDraw);
-  EXPECT_EQ(g.Dominoleft, 1);
+  EXPECT_EQ(g.phase, kWaitingForFirstDraw);
+  EXPECT_EQ(g.leftChainRows, 1);
   EXPECT_TRUE(program.Main().isVisible());
 }
 
@@ -63,12 +63,12 @@ TEST(Fault, AFaultInACommandOutsideAnyEventIsCaughtWhereTheGameIsEntered) {
   app->OnFault([&program](const std::string& what) { program.RecoverFromFault(what); });
 
   Game& g = program.TheGame();
-  g.GameStatus = kPlayersTurn;
-  g.Playerdom = 1;
-  g.PlayerArray(1, 1) = 0;
-  g.PlayerArray(1, 2) = 0;
-  g.Dominoleft = 29;  // past its table: Can't Play reads the chain's end
-  g.DominoRight = 1;
+  g.phase = kPlayersTurn;
+  g.playerHandRows = 1;
+  g.playerHand(1, 1) = 0;
+  g.playerHand(1, 2) = 0;
+  g.leftChainRows = 29;  // past its table: Can't Play reads the chain's end
+  g.rightChainRows = 1;
   QString told;
   WhenModalShown([&told](QWidget* modal) {
     auto* box = qobject_cast<QMessageBox*>(modal);
@@ -87,8 +87,8 @@ TEST(Fault, AFaultInACommandOutsideAnyEventIsCaughtWhereTheGameIsEntered) {
 
   EXPECT_FALSE(escaped) << "the fault unwound through Qt into the caller";
   EXPECT_TRUE(told.contains("table index")) << told.toStdString();
-  EXPECT_EQ(g.GameStatus, kWaitingForFirstDraw);
-  EXPECT_EQ(g.Dominoleft, 1);
+  EXPECT_EQ(g.phase, kWaitingForFirstDraw);
+  EXPECT_EQ(g.leftChainRows, 1);
 }
 
 }  // namespace

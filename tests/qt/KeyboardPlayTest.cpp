@@ -128,11 +128,11 @@ TEST(KeyboardPlay, EnterOnAnItemDoesWhatAClickOnItsCentreDoes) {
   ASSERT_EQ(chosen.key, 4);
   Press(Qt::Key_Return);
   // ...through the hand's mouse-move handler, with the pointer at its centre.
-  EXPECT_EQ(k.PlayersMouseX, RoundHalfEven(HandSlotLeft(4) + 150));
-  EXPECT_EQ(k.PlayersMouseY, RoundHalfEven(k.HandRowY + 300.0));
+  EXPECT_EQ(k.handMouseX, RoundHalfEven(HandSlotLeft(4) + 150));
+  EXPECT_EQ(k.handMouseY, RoundHalfEven(k.handRowTop + 300.0));
   clickCentre(PictureId::Players, chosen.place);
-  EXPECT_EQ(k.PlayerClicked, 4);
-  EXPECT_EQ(k.PlayerClicked, m.PlayerClicked);
+  EXPECT_EQ(k.selectedHandRow, 4);
+  EXPECT_EQ(k.selectedHandRow, m.selectedHandRow);
   EXPECT_EQ(keys.Main().MessageLine()->text(), "Mary, Click on the corresponding Domino in the Play Field..");
   EXPECT_EQ(keys.Main().MessageLine()->text(), mouse.Main().MessageLine()->text());
 
@@ -145,13 +145,13 @@ TEST(KeyboardPlay, EnterOnAnItemDoesWhatAClickOnItsCentreDoes) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&mouse.Main()));
   clickCentre(PictureId::View, leftEnd.place);
   for (Game* g : {&k, &m}) {
-    EXPECT_EQ(g->PlayerArray(4, 1), kEmptied);
-    EXPECT_EQ(g->gameleftarray(3, 2), 1);
-    EXPECT_EQ(g->gameleftarray(3, 3), 4);
-    EXPECT_EQ(g->LBLPlayerPlayed, "1-4");
-    EXPECT_EQ(g->GameStatus, kPlayersTurn) << "the computer has answered";
+    EXPECT_EQ(g->playerHand(4, 1), kEmptied);
+    EXPECT_EQ(g->leftChain(3, 2), 1);
+    EXPECT_EQ(g->leftChain(3, 3), 4);
+    EXPECT_EQ(g->playerPlayedCaption, "1-4");
+    EXPECT_EQ(g->phase, kPlayersTurn) << "the computer has answered";
   }
-  EXPECT_EQ(k.PlayerScore, m.PlayerScore);
+  EXPECT_EQ(k.playerScore, m.playerScore);
 }
 
 TEST(KeyboardPlay, CantPlayTakesEnterAndSpaceAsAnyButtonDoes) {

@@ -53,10 +53,10 @@ struct Evening {
     main.Attach(game);
     dialogs.Attach(game);
     MainWindowLoads(game);
-    game.Playername = "Ann";
-    game.RecordHistory = true;
-    game.GamesWon = 2;
-    game.GamesLost = 1;
+    game.playerName = "Ann";
+    game.keepHistory = true;
+    game.gamesWon = 2;
+    game.gamesLost = 1;
     std::ofstream(HistoryFile(), std::ios::binary) << HistoryOf({{"12/12/2026", 4, 0}, {"13-Dec-2026", 1, 1}});
   }
   std::string HistoryFile() { return system.HistoryFolder() + "/Ann.tot"; }

@@ -92,7 +92,7 @@ TEST(ScreenReader, TheKeyboardFocusIsTheFocusedChild) {
   ASSERT_NE(actions, nullptr);
   ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
   actions->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_EQ(program.TheGame().PlayerClicked, 3);
+  EXPECT_EQ(program.TheGame().selectedHandRow, 3);
 }
 
 // An item's rectangle is its place in the area, in the frame of the area's own

@@ -33,8 +33,8 @@ class HistoryTest : public ::testing::Test {
  protected:
   HistoryTest() {
     w.system.historyFolder = folder.path();
-    w.game.Playername = "Mary";
-    w.game.RecordHistory = true;
+    w.game.playerName = "Mary";
+    w.game.keepHistory = true;
   }
 
   std::string file() const { return folder.File("Mary.tot"); }
@@ -98,8 +98,8 @@ TEST_F(HistoryTest, QuitAddsTodayAndLeavesOneRecordPerDateAtItsLastPlace) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove(file());
     if (c.before) WriteBytes(file(), *c.before);
-    w.game.GamesWon = c.won;
-    w.game.GamesLost = c.lost;
+    w.game.gamesWon = c.won;
+    w.game.gamesLost = c.lost;
     w.system.ended = 0;
 
     MenuQuit(w.game);
@@ -116,8 +116,8 @@ TEST_F(HistoryTest, QuitAddsTodayAndLeavesOneRecordPerDateAtItsLastPlace) {
 }
 
 TEST_F(HistoryTest, QuitWithoutRecordingTouchesNothing) {
-  w.game.RecordHistory = false;
-  w.game.GamesWon = 3;
+  w.game.keepHistory = false;
+  w.game.gamesWon = 3;
   MenuQuit(w.game);
   EXPECT_EQ(w.system.ended, 1);
   EXPECT_FALSE(fileExists());
@@ -132,7 +132,7 @@ TEST_F(HistoryTest, QuitWithoutRecordingTouchesNothing) {
 TEST_F(HistoryTest, AFailedRewriteKeepsTheHistoryAndStillEnds) {
   const std::string earlier = "12/11/2026     1             0 \r\n";
   WriteBytes(file(), earlier);
-  w.game.GamesWon = 1;
+  w.game.gamesWon = 1;
   // The disk is full: the new file cannot be written.
   EXPECT_EXIT(
       {
@@ -150,7 +150,7 @@ TEST_F(HistoryTest, AFailedRewriteKeepsTheHistoryAndStillEnds) {
 
 TEST_F(HistoryTest, AHistoryThatCannotBeReadIsNeverWrittenOver) {
   std::filesystem::create_directory(file());
-  w.game.GamesLost = 1;
+  w.game.gamesLost = 1;
   MenuQuit(w.game);
   EXPECT_EQ(w.system.ended, 1);
   EXPECT_TRUE(std::filesystem::is_directory(file()));
@@ -158,7 +158,7 @@ TEST_F(HistoryTest, AHistoryThatCannotBeReadIsNeverWrittenOver) {
 }
 
 TEST_F(HistoryTest, QuitWorksInTheMiddleOfAPause) {
-  w.game.GamesWon = 1;
+  w.game.gamesWon = 1;
   w.clock.After(0.1, [this] { MenuQuit(w.game); });
   Pause(w.game, 0.5);
   EXPECT_EQ(w.system.ended, 1);
@@ -194,8 +194,8 @@ TEST_F(HistoryTest, NoHistoryFileShowsNothing) {
 }
 
 TEST_F(HistoryTest, EachPlayerHasAFileOfHisOwn) {
-  w.game.GamesWon = 1;
-  w.game.Playername = "John";
+  w.game.gamesWon = 1;
+  w.game.playerName = "John";
   MenuQuit(w.game);
   EXPECT_TRUE(std::filesystem::exists(folder.File("John.tot")));
   EXPECT_FALSE(fileExists());
@@ -203,8 +203,8 @@ TEST_F(HistoryTest, EachPlayerHasAFileOfHisOwn) {
 
 TEST_F(HistoryTest, TheDayIsTheOneTheGamesWereCountedOnInTheGamesOwnForm) {
   // Counted before midnight, quit after it.
-  w.game.GamesWon = 1;
-  w.game.DayOfPlay = "13-Dec-2026";
+  w.game.gamesWon = 1;
+  w.game.dayOfPlay = "13-Dec-2026";
   w.system.today = {2026, 12, 14};
   MenuQuit(w.game);
   EXPECT_EQ(ReadBytes(file()), "13-Dec-2026    1             0 \r\n");

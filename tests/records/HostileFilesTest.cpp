@@ -85,9 +85,9 @@ TEST(HostileFiles, AHistoryFileThatIsAPipeDoesNotHoldUpQuit) {
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   FakeWorld w;
   w.system.historyFolder = folder.path();
-  w.game.Playername = "Mary";
-  w.game.RecordHistory = true;
-  w.game.GamesWon = 2;
+  w.game.playerName = "Mary";
+  w.game.keepHistory = true;
+  w.game.gamesWon = 2;
   ExpectDoneAtOnce([&] { MenuQuit(w.game); }, FeedPipe(pipe));
   EXPECT_EQ(w.system.ended, 1);
   ASSERT_EQ(w.dialogs.messageBoxes.size(), 1u);
@@ -130,9 +130,9 @@ TEST(HostileFiles, ALinkedFileIsWrittenThroughAndKeepsItsLinkAndPermissions) {
 
   FakeWorld w;
   w.system.historyFolder = folder.path();
-  w.game.Playername = "Mary";
-  w.game.RecordHistory = true;
-  w.game.GamesLost = 2;
+  w.game.playerName = "Mary";
+  w.game.keepHistory = true;
+  w.game.gamesLost = 2;
   MenuQuit(w.game);
 
   EXPECT_TRUE(w.dialogs.messageBoxes.empty());
@@ -196,9 +196,9 @@ TEST(HostileFiles, ALineQuitCannotReadIsKeptAndTheListingCountsIt) {
   WriteBytes(path, before);
   FakeWorld w;
   w.system.historyFolder = folder.path();
-  w.game.Playername = "Mary";
-  w.game.RecordHistory = true;
-  w.game.GamesWon = 1;
+  w.game.playerName = "Mary";
+  w.game.keepHistory = true;
+  w.game.gamesWon = 1;
 
   MenuQuit(w.game);
   EXPECT_EQ(ReadBytes(path),
@@ -274,9 +274,9 @@ TEST(HostileFiles, AnotherUserCanNeitherTakeNorHoldUpTheHistorysLock) {
 
   FakeWorld w;
   w.system.historyFolder = folder.path();
-  w.game.Playername = "Mary";
-  w.game.RecordHistory = true;
-  w.game.GamesWon = 1;
+  w.game.playerName = "Mary";
+  w.game.keepHistory = true;
+  w.game.gamesWon = 1;
   const auto start = std::chrono::steady_clock::now();
   MenuQuit(w.game);
   const auto took = std::chrono::steady_clock::now() - start;

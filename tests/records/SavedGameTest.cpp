@@ -46,47 +46,47 @@ constexpr int kKnownBoneYard[22][2] = {{0, 0}, {0, 1}, {0, 2}, {0, 4}, {0, 5}, {
 
 GameState KnownGame() {
   GameState s;
-  s.GameStatus = kPlayersTurn;
-  s.Playername = "Mary";
-  s.Playerdom = 2;
-  s.ComputerDom = 1;
-  s.Dominoleft = 2;
-  s.DominoRight = 1;
-  s.LBLPlayerPlayed = "6-4";
-  s.LBLComputerPlayed = "";
-  s.LeftEndX = 4200;
-  s.LeftEndY = 3650;
-  s.RightEndX = 5100;
-  s.RightEndY = 3650;
-  s.plae = 9;
-  s.clae = 4;
-  s.WinnerReStartsGame = false;
-  s.PlayerScore = 7;
-  s.ComputerScore = 3;
-  s.Zombie = 2;
-  s.PlayerCantPlay = true;
-  s.ComputerCantPlay = false;
-  s.DrawTarget = 1;
-  s.PlayerHasSeven = true;
-  s.ComputerHasSeven = false;
-  s.RecordHistory = true;
-  s.PlayAtExpertLevel = false;
-  s.PlayerArray(1, 1) = 6, s.PlayerArray(1, 2) = 1;
-  s.PlayerArray(2, 1) = 7, s.PlayerArray(2, 2) = 7;
-  s.ComputerArray(1, 1) = 1, s.ComputerArray(1, 2) = 2;
-  s.BoneYardArray.Fill(7);
-  s.BoneYardArray(1, 1) = 0, s.BoneYardArray(1, 2) = 3;
-  s.BoneYardArray(2, 1) = 5, s.BoneYardArray(2, 2) = 5;
+  s.phase = kPlayersTurn;
+  s.playerName = "Mary";
+  s.playerHandRows = 2;
+  s.computerHandRows = 1;
+  s.leftChainRows = 2;
+  s.rightChainRows = 1;
+  s.playerPlayedCaption = "6-4";
+  s.computerPlayedCaption = "";
+  s.leftAttachX = 4200;
+  s.leftAttachY = 3650;
+  s.rightAttachX = 5100;
+  s.rightAttachY = 3650;
+  s.playerClaim = 9;
+  s.computerClaim = 4;
+  s.winnerStartsNext = false;
+  s.playerScore = 7;
+  s.computerScore = 3;
+  s.computerRowCursor = 2;
+  s.playerPassed = true;
+  s.computerPassed = false;
+  s.lastDrawArea = 1;
+  s.playerHasSeven = true;
+  s.computerHasSeven = false;
+  s.keepHistory = true;
+  s.expertLevel = false;
+  s.playerHand(1, 1) = 6, s.playerHand(1, 2) = 1;
+  s.playerHand(2, 1) = 7, s.playerHand(2, 2) = 7;
+  s.computerHand(1, 1) = 1, s.computerHand(1, 2) = 2;
+  s.boneYard.Fill(7);
+  s.boneYard(1, 1) = 0, s.boneYard(1, 2) = 3;
+  s.boneYard(2, 1) = 5, s.boneYard(2, 2) = 5;
   for (int k = 0; k < 22; ++k) {
-    s.BoneYardArray(k + 3, 1) = kKnownBoneYard[k][0];
-    s.BoneYardArray(k + 3, 2) = kKnownBoneYard[k][1];
+    s.boneYard(k + 3, 1) = kKnownBoneYard[k][0];
+    s.boneYard(k + 3, 2) = kKnownBoneYard[k][1];
   }
   const int left[2][7] = {{1, 4, 6, 4500, 3650, 5100, 3950}, {2, 6, 6, 4200, 3500, 4500, 4100}};
   for (int r = 0; r < 2; ++r) {
-    for (int c = 0; c < 7; ++c) s.gameleftarray(r + 1, c + 1) = left[r][c];
+    for (int c = 0; c < 7; ++c) s.leftChain(r + 1, c + 1) = left[r][c];
   }
   const int right[7] = {1, 6, 4, 4500, 3650, 5100, 3950};
-  for (int c = 0; c < 7; ++c) s.GameRightArray(1, c + 1) = right[c];
+  for (int c = 0; c < 7; ++c) s.rightChain(1, c + 1) = right[c];
   return s;
 }
 
@@ -151,50 +151,50 @@ TEST(SavedGameFile, SavingFromTheMenuWritesThoseBytesWhereTheDialogSays) {
 
 void DealToPlayer(Game& g, std::initializer_list<std::pair<int, int>> dominoes) {
   for (const auto& [first, second] : dominoes) {
-    ++g.Playerdom;
-    g.PlayerArray(g.Playerdom, 1) = first;
-    g.PlayerArray(g.Playerdom, 2) = second;
-    g.PlayerScore += first + second;
-    DrawHandRow(g, g.Playerdom);
+    ++g.playerHandRows;
+    g.playerHand(g.playerHandRows, 1) = first;
+    g.playerHand(g.playerHandRows, 2) = second;
+    g.playerScore += first + second;
+    DrawHandRow(g, g.playerHandRows);
   }
-  g.DrawTarget = 0;
+  g.lastDrawArea = 0;
 }
 
 void DealToComputer(Game& g, std::initializer_list<std::pair<int, int>> dominoes) {
-  g.ComputerDom = 0;
+  g.computerHandRows = 0;
   for (const auto& [first, second] : dominoes) {
-    g.Zombie = ++g.ComputerDom;
-    g.ComputerArray(g.Zombie, 1) = first;
-    g.ComputerArray(g.Zombie, 2) = second;
-    g.ComputerScore += first + second;
-    DrawComputerBack(g, g.Zombie);
+    g.computerRowCursor = ++g.computerHandRows;
+    g.computerHand(g.computerRowCursor, 1) = first;
+    g.computerHand(g.computerRowCursor, 2) = second;
+    g.computerScore += first + second;
+    DrawComputerBack(g, g.computerRowCursor);
   }
 }
 
 void PlayerLaysRow(Game& g, int row) {
-  g.SelectedX = HandSlotLeft(row);
+  g.selectedHandX = HandSlotLeft(row);
   EraseSelectedHandDomino(g);
-  g.PlayerScore -= g.PlayerArray(row, 1) + g.PlayerArray(row, 2);
-  SetPlayerPlayed(g, DominoText(g.PlayerArray(row, 1), g.PlayerArray(row, 2)));
-  g.PlayerArray(row, 1) = g.PlayerArray(row, 2) = kEmptied;
+  g.playerScore -= g.playerHand(row, 1) + g.playerHand(row, 2);
+  SetPlayerPlayed(g, DominoText(g.playerHand(row, 1), g.playerHand(row, 2)));
+  g.playerHand(row, 1) = g.playerHand(row, 2) = kEmptied;
 }
 
 void ComputerLaysRow(Game& g, int row) {
-  g.ComputerScore -= g.ComputerArray(row, 1) + g.ComputerArray(row, 2);
-  SetComputerPlayed(g, DominoText(g.ComputerArray(row, 1), g.ComputerArray(row, 2)));
-  g.ComputerArray(row, 1) = g.ComputerArray(row, 2) = kEmptied;
-  g.Zombie = row;
+  g.computerScore -= g.computerHand(row, 1) + g.computerHand(row, 2);
+  SetComputerPlayed(g, DominoText(g.computerHand(row, 1), g.computerHand(row, 2)));
+  g.computerHand(row, 1) = g.computerHand(row, 2) = kEmptied;
+  g.computerRowCursor = row;
   EraseComputerBack(g, row);
 }
 
 // Leaves only the given boneyard slots full, painting the others as taken.
 void TakeBoneYardBut(Game& g, std::initializer_list<std::tuple<int, int, int>> left) {
-  g.BoneYardArray.Fill(kEmptied);
-  for (int k = 1; k <= kSetSize; ++k) FillBoneYardSlot(g, k, g.BoneYardPic().BackColour());
+  g.boneYard.Fill(kEmptied);
+  for (int k = 1; k <= kSetSize; ++k) FillBoneYardSlot(g, k, g.BoneYardPicture().BackColour());
   for (const auto& [slot, first, second] : left) {
-    g.BoneYardArray(slot, 1) = first;
-    g.BoneYardArray(slot, 2) = second;
-    FillBoneYardSlot(g, slot, g.BoneYardPic().ForeColour());
+    g.boneYard(slot, 1) = first;
+    g.boneYard(slot, 2) = second;
+    FillBoneYardSlot(g, slot, g.BoneYardPicture().ForeColour());
   }
 }
 
@@ -217,11 +217,11 @@ void LongChainsBoard(FakeWorld& w) {
   ComputerLaysRow(g, 2);
   ShowPlayerScore(g);
   ShowComputerScore(g);
-  g.GameStatus = kPlayersTurn;
-  g.plae = 8;
-  g.clae = 5;
-  g.PlayerHasSeven = g.ComputerHasSeven = true;
-  g.ComputerCantPlay = true;
+  g.phase = kPlayersTurn;
+  g.playerClaim = 8;
+  g.computerClaim = 5;
+  g.playerHasSeven = g.computerHasSeven = true;
+  g.computerPassed = true;
   ConditionBoxClicked(g, ConditionBox::ExpertPlayer, true);
   ConditionBoxClicked(g, ConditionBox::WinnerStarts, true);
   ConditionBoxClicked(g, ConditionBox::GameHistory, true);
@@ -239,8 +239,8 @@ void SetDominoOnlyBoard(FakeWorld& w) {
   ComputerLaysRow(g, 1);
   ShowPlayerScore(g);
   ShowComputerScore(g);
-  g.GameStatus = kPlayersTurn;
-  g.PlayerHasSeven = g.ComputerHasSeven = true;
+  g.phase = kPlayersTurn;
+  g.playerHasSeven = g.computerHasSeven = true;
 }
 
 // A game has just ended in a tie: the deal erased both chains, whose counts
@@ -248,14 +248,14 @@ void SetDominoOnlyBoard(FakeWorld& w) {
 void EndedGameBoard(FakeWorld& w) {
   testing::StartWithName(w, "tom");
   Game& g = w.game;
-  g.Playerdom = 1;
-  g.PlayerArray(1, 1) = g.PlayerArray(1, 2) = kEmptied;
-  g.ComputerDom = 7;
-  for (int r = 1; r <= 7; ++r) g.ComputerArray(r, 1) = g.ComputerArray(r, 2) = kEmptied;
-  g.Dominoleft = g.DominoRight = 1;
-  g.plae = 6;
-  g.clae = 11;
-  g.GameStatus = kWaitingForFirstDraw;
+  g.playerHandRows = 1;
+  g.playerHand(1, 1) = g.playerHand(1, 2) = kEmptied;
+  g.computerHandRows = 7;
+  for (int r = 1; r <= 7; ++r) g.computerHand(r, 1) = g.computerHand(r, 2) = kEmptied;
+  g.leftChainRows = g.rightChainRows = 1;
+  g.playerClaim = 6;
+  g.computerClaim = 11;
+  g.phase = kWaitingForFirstDraw;
   EnableGameMenus(g);
 }
 
@@ -270,47 +270,47 @@ const Board kBoards[] = {
     {"a game just ended", EndedGameBoard},
 };
 
-// Every field the file holds. Zombie and DrawTarget are left out: the replay
+// Every field the file holds. computerRowCursor and lastDrawArea are left out: the replay
 // leaves its own values in them.
 void ExpectSameSavedFields(const GameState& a, const GameState& b) {
-  EXPECT_EQ(a.GameStatus, b.GameStatus);
-  EXPECT_EQ(a.Playername, b.Playername);
-  EXPECT_EQ(a.Playerdom, b.Playerdom);
-  EXPECT_EQ(a.ComputerDom, b.ComputerDom);
-  EXPECT_EQ(a.Dominoleft, b.Dominoleft);
-  EXPECT_EQ(a.DominoRight, b.DominoRight);
-  EXPECT_EQ(a.LBLPlayerPlayed, b.LBLPlayerPlayed);
-  EXPECT_EQ(a.LBLComputerPlayed, b.LBLComputerPlayed);
-  EXPECT_EQ(a.LeftEndX, b.LeftEndX);
-  EXPECT_EQ(a.LeftEndY, b.LeftEndY);
-  EXPECT_EQ(a.RightEndX, b.RightEndX);
-  EXPECT_EQ(a.RightEndY, b.RightEndY);
-  EXPECT_EQ(a.plae, b.plae);
-  EXPECT_EQ(a.clae, b.clae);
-  EXPECT_EQ(a.WinnerReStartsGame, b.WinnerReStartsGame);
-  EXPECT_EQ(a.PlayerScore, b.PlayerScore);
-  EXPECT_EQ(a.ComputerScore, b.ComputerScore);
-  EXPECT_EQ(a.PlayerCantPlay, b.PlayerCantPlay);
-  EXPECT_EQ(a.ComputerCantPlay, b.ComputerCantPlay);
-  EXPECT_EQ(a.PlayerHasSeven, b.PlayerHasSeven);
-  EXPECT_EQ(a.ComputerHasSeven, b.ComputerHasSeven);
-  EXPECT_EQ(a.RecordHistory, b.RecordHistory);
-  EXPECT_EQ(a.PlayAtExpertLevel, b.PlayAtExpertLevel);
-  for (int r = 1; r <= a.Playerdom && r <= b.Playerdom; ++r) {
-    EXPECT_EQ(a.PlayerArray(r, 1), b.PlayerArray(r, 1)) << "PlayerArray row " << r;
-    EXPECT_EQ(a.PlayerArray(r, 2), b.PlayerArray(r, 2)) << "PlayerArray row " << r;
+  EXPECT_EQ(a.phase, b.phase);
+  EXPECT_EQ(a.playerName, b.playerName);
+  EXPECT_EQ(a.playerHandRows, b.playerHandRows);
+  EXPECT_EQ(a.computerHandRows, b.computerHandRows);
+  EXPECT_EQ(a.leftChainRows, b.leftChainRows);
+  EXPECT_EQ(a.rightChainRows, b.rightChainRows);
+  EXPECT_EQ(a.playerPlayedCaption, b.playerPlayedCaption);
+  EXPECT_EQ(a.computerPlayedCaption, b.computerPlayedCaption);
+  EXPECT_EQ(a.leftAttachX, b.leftAttachX);
+  EXPECT_EQ(a.leftAttachY, b.leftAttachY);
+  EXPECT_EQ(a.rightAttachX, b.rightAttachX);
+  EXPECT_EQ(a.rightAttachY, b.rightAttachY);
+  EXPECT_EQ(a.playerClaim, b.playerClaim);
+  EXPECT_EQ(a.computerClaim, b.computerClaim);
+  EXPECT_EQ(a.winnerStartsNext, b.winnerStartsNext);
+  EXPECT_EQ(a.playerScore, b.playerScore);
+  EXPECT_EQ(a.computerScore, b.computerScore);
+  EXPECT_EQ(a.playerPassed, b.playerPassed);
+  EXPECT_EQ(a.computerPassed, b.computerPassed);
+  EXPECT_EQ(a.playerHasSeven, b.playerHasSeven);
+  EXPECT_EQ(a.computerHasSeven, b.computerHasSeven);
+  EXPECT_EQ(a.keepHistory, b.keepHistory);
+  EXPECT_EQ(a.expertLevel, b.expertLevel);
+  for (int r = 1; r <= a.playerHandRows && r <= b.playerHandRows; ++r) {
+    EXPECT_EQ(a.playerHand(r, 1), b.playerHand(r, 1)) << "PlayerArray row " << r;
+    EXPECT_EQ(a.playerHand(r, 2), b.playerHand(r, 2)) << "PlayerArray row " << r;
   }
-  for (int r = 1; r <= a.ComputerDom && r <= b.ComputerDom; ++r) {
-    EXPECT_EQ(a.ComputerArray(r, 1), b.ComputerArray(r, 1)) << "ComputerArray row " << r;
-    EXPECT_EQ(a.ComputerArray(r, 2), b.ComputerArray(r, 2)) << "ComputerArray row " << r;
+  for (int r = 1; r <= a.computerHandRows && r <= b.computerHandRows; ++r) {
+    EXPECT_EQ(a.computerHand(r, 1), b.computerHand(r, 1)) << "ComputerArray row " << r;
+    EXPECT_EQ(a.computerHand(r, 2), b.computerHand(r, 2)) << "ComputerArray row " << r;
   }
-  EXPECT_TRUE(a.BoneYardArray == b.BoneYardArray);
+  EXPECT_TRUE(a.boneYard == b.boneYard);
   for (int c = 1; c <= 7; ++c) {
-    for (int r = 1; r <= a.Dominoleft && r <= b.Dominoleft; ++r) {
-      EXPECT_EQ(a.gameleftarray(r, c), b.gameleftarray(r, c)) << "gameleftarray row " << r << " column " << c;
+    for (int r = 1; r <= a.leftChainRows && r <= b.leftChainRows; ++r) {
+      EXPECT_EQ(a.leftChain(r, c), b.leftChain(r, c)) << "gameleftarray row " << r << " column " << c;
     }
-    for (int r = 1; r <= a.DominoRight && r <= b.DominoRight; ++r) {
-      EXPECT_EQ(a.GameRightArray(r, c), b.GameRightArray(r, c)) << "GameRightArray row " << r << " column " << c;
+    for (int r = 1; r <= a.rightChainRows && r <= b.rightChainRows; ++r) {
+      EXPECT_EQ(a.rightChain(r, c), b.rightChain(r, c)) << "GameRightArray row " << r << " column " << c;
     }
   }
 }
@@ -358,12 +358,12 @@ TEST(SavedGameRoundTrip, AGameBuiltByPlayComesBackWithTheSameRecordAndScreen) {
 
     FakeWorld b;
     testing::StartWithName(b, "bob");
-    b.game.GamesWon = 2;
-    b.game.GamesLost = 1;
+    b.game.gamesWon = 2;
+    b.game.gamesLost = 1;
     b.main.SetStatusPanel(3, "Games Won=2");
     b.main.SetStatusPanel(4, "Games Lost=1");
-    b.game.PlayerClicked = 3;
-    const int handRowY = b.game.HandRowY, boneYardRowY = b.game.BoneYardRowY;
+    b.game.selectedHandRow = 3;
+    const int handRowY = b.game.handRowTop, boneYardRowY = b.game.boneYardRowTop;
     const std::string panel1 = b.main.panels[0], panel2 = b.main.panels[1];
     b.dialogs.fileAnswers.push_back(path);
 
@@ -372,25 +372,26 @@ TEST(SavedGameRoundTrip, AGameBuiltByPlayComesBackWithTheSameRecordAndScreen) {
     ASSERT_TRUE(b.dialogs.messageBoxes.empty()) << b.dialogs.messageBoxes[0].text;
     ExpectSameSavedFields(a.game, b.game);
     ExpectSameScreen(a, b);
-    EXPECT_EQ(b.game.Zombie, b.game.ComputerDom + 1) << "the computer's slot cursor ends one past the hand";
-    EXPECT_EQ(b.game.DrawTarget, 0);
-    EXPECT_FALSE(b.game.Restoring);
-    EXPECT_EQ(b.game.PlayerClicked, 0) << "a selection in the replaced game selects nothing";
-    EXPECT_EQ(b.game.GamesWon, 2);
-    EXPECT_EQ(b.game.GamesLost, 1);
-    EXPECT_EQ(b.game.HandRowY, handRowY);
-    EXPECT_EQ(b.game.BoneYardRowY, boneYardRowY);
+    EXPECT_EQ(b.game.computerRowCursor, b.game.computerHandRows + 1)
+        << "the computer's slot cursor ends one past the hand";
+    EXPECT_EQ(b.game.lastDrawArea, 0);
+    EXPECT_FALSE(b.game.restoring);
+    EXPECT_EQ(b.game.selectedHandRow, 0) << "a selection in the replaced game selects nothing";
+    EXPECT_EQ(b.game.gamesWon, 2);
+    EXPECT_EQ(b.game.gamesLost, 1);
+    EXPECT_EQ(b.game.handRowTop, handRowY);
+    EXPECT_EQ(b.game.boneYardRowTop, boneYardRowY);
     EXPECT_EQ(b.main.panels[2], "Games Won=2");
     EXPECT_EQ(b.main.panels[3], "Games Lost=1");
-    EXPECT_EQ(b.main.panels[0], a.game.PlayerScore > 0 ? a.main.panels[0] : panel1);
-    EXPECT_EQ(b.main.panels[1], a.game.ComputerScore > 0 ? a.main.panels[1] : panel2);
-    EXPECT_EQ(b.main.playerPlayed, a.game.LBLPlayerPlayed);
-    EXPECT_EQ(b.main.computerPlayed, a.game.LBLComputerPlayed);
-    EXPECT_EQ(b.main.message, a.game.Playername + ",  Click the Left Mouse on one of your Dominos...");
+    EXPECT_EQ(b.main.panels[0], a.game.playerScore > 0 ? a.main.panels[0] : panel1);
+    EXPECT_EQ(b.main.panels[1], a.game.computerScore > 0 ? a.main.panels[1] : panel2);
+    EXPECT_EQ(b.main.playerPlayed, a.game.playerPlayedCaption);
+    EXPECT_EQ(b.main.computerPlayed, a.game.computerPlayedCaption);
+    EXPECT_EQ(b.main.message, a.game.playerName + ",  Click the Left Mouse on one of your Dominos...");
     EXPECT_EQ(b.game.boxes, a.game.boxes);
-    EXPECT_EQ(b.game.WinnerReStartsGame, a.game.WinnerReStartsGame);
-    EXPECT_EQ(b.game.PlayAtExpertLevel, a.game.PlayAtExpertLevel);
-    EXPECT_EQ(b.game.RecordHistory, a.game.RecordHistory);
+    EXPECT_EQ(b.game.winnerStartsNext, a.game.winnerStartsNext);
+    EXPECT_EQ(b.game.expertLevel, a.game.expertLevel);
+    EXPECT_EQ(b.game.keepHistory, a.game.keepHistory);
     for (MenuId m : {MenuId::SaveGame, MenuId::GameHistory, MenuId::GameConditions, MenuId::RestartTheGame}) {
       EXPECT_TRUE(b.main.menus[m]) << "game menus are enabled after an open";
     }
@@ -411,10 +412,10 @@ TEST(SavedGameRoundTrip, TheScreenShowsWhatTheTablesHold) {
 
   const Game& g = b.game;
   const Colour handBack = b.main.Area(PictureId::Players).BackColour();
-  EXPECT_NE(ColourAt(b, PictureId::Players, HandSlotLeft(1) + 10, g.HandRowY + 150), handBack);
-  EXPECT_EQ(ColourAt(b, PictureId::Players, HandSlotLeft(2) + 10, g.HandRowY + 150), handBack)
+  EXPECT_NE(ColourAt(b, PictureId::Players, HandSlotLeft(1) + 10, g.handRowTop + 150), handBack);
+  EXPECT_EQ(ColourAt(b, PictureId::Players, HandSlotLeft(2) + 10, g.handRowTop + 150), handBack)
       << "the emptied hand row stays a blank slot";
-  EXPECT_NE(ColourAt(b, PictureId::Players, HandSlotLeft(4) + 10, g.HandRowY + 450), handBack);
+  EXPECT_NE(ColourAt(b, PictureId::Players, HandSlotLeft(4) + 10, g.handRowTop + 450), handBack);
 
   const Colour computerFore = b.main.Area(PictureId::Computers).ForeColour();
   const auto backCentre = [&](int slot) {
@@ -427,13 +428,13 @@ TEST(SavedGameRoundTrip, TheScreenShowsWhatTheTablesHold) {
   EXPECT_NE(backCentre(5), computerFore);
 
   for (int k = 1; k <= kSetSize; ++k) {
-    const Colour shown = ColourAt(b, PictureId::BoneYard, BoneYardSlotLeft(k) + 125, g.BoneYardRowY + 125);
+    const Colour shown = ColourAt(b, PictureId::BoneYard, BoneYardSlotLeft(k) + 125, g.boneYardRowTop + 125);
     EXPECT_EQ(shown == b.main.Area(PictureId::BoneYard).ForeColour(), k == 5 || k == 9 || k == 17) << "boneyard slot " << k;
   }
 
   // Each domino's brown border stands at the corners its chain row gives.
-  for (const auto* chain : {&g.gameleftarray, &g.GameRightArray}) {
-    const int rows = chain == &g.gameleftarray ? g.Dominoleft : g.DominoRight;
+  for (const auto* chain : {&g.leftChain, &g.rightChain}) {
+    const int rows = chain == &g.leftChain ? g.leftChainRows : g.rightChainRows;
     for (int r = 1; r <= rows; ++r) {
       EXPECT_EQ(ColourAt(b, PictureId::View, (*chain)(r, 4), (*chain)(r, 5)), kBrown) << "row " << r;
       EXPECT_EQ(ColourAt(b, PictureId::View, (*chain)(r, 6), (*chain)(r, 5)), kBrown) << "row " << r;
@@ -470,7 +471,7 @@ void QuietLogs(FakeWorld& w) {
 
 // Plays as a plain player would: the first domino that fits, else a draw, else a pass.
 void PlayerStep(Game& g) {
-  if (!testing::PlayerCanAct(g)) FAIL() << "a handler returned in phase " << g.GameStatus;
+  if (!testing::PlayerCanAct(g)) FAIL() << "a handler returned in phase " << g.phase;
   testing::PlayerActs(g);
 }
 
@@ -504,7 +505,7 @@ TEST(SavedGameRoundTrip, EveryStateOfPlayedGamesComesBack) {
       ASSERT_TRUE(b.dialogs.messageBoxes.empty()) << b.dialogs.messageBoxes.back().text;
       ExpectSameSavedFields(a.game, b.game);
       // Outside a turn the tables may hold what an ended game left behind.
-      if (a.game.GameStatus == kPlayersTurn) {
+      if (a.game.phase == kPlayersTurn) {
         ExpectSameScreen(a, b);
         ++turnsCompared;
       }
@@ -524,10 +525,10 @@ TEST(SavedGameRoundTrip, OpeningOverAGameInPlayLeavesNothingOfIt) {
 
   FakeWorld b;
   testing::StartWithName(b, "bob");
-  for (int step = 0; step < 40 && !(b.game.GameStatus == kPlayersTurn && b.game.Dominoleft > 2); ++step) {
+  for (int step = 0; step < 40 && !(b.game.phase == kPlayersTurn && b.game.leftChainRows > 2); ++step) {
     PlayerStep(b.game);
   }
-  ASSERT_EQ(b.game.GameStatus, kPlayersTurn);
+  ASSERT_EQ(b.game.phase, kPlayersTurn);
   b.dialogs.fileAnswers.push_back(path);
   MenuOpenGame(b.game);
 
@@ -709,9 +710,9 @@ TEST(SavedGameDamage, HarmlessVariationsStillOpen) {
   lines[kLine1] = lines[kLine1].substr(0, 73);
   const SavedGameRead read = ReadSavedGame(Joined(lines), GameState{});
   ASSERT_TRUE(read.game) << read.problem;
-  EXPECT_EQ(read.game->DominoRight, 1);
-  EXPECT_EQ(read.game->LBLPlayerPlayed, "");
-  EXPECT_EQ(read.game->LBLComputerPlayed, "");
+  EXPECT_EQ(read.game->rightChainRows, 1);
+  EXPECT_EQ(read.game->playerPlayedCaption, "");
+  EXPECT_EQ(read.game->computerPlayedCaption, "");
 
   lines[kLine1] = lines[kLine1].substr(0, 70);
   EXPECT_FALSE(ReadSavedGame(Joined(lines), GameState{}).game) << "but the counts may not be left out";
@@ -724,27 +725,27 @@ TEST(SavedGameDamage, HarmlessVariationsStillOpen) {
 // boneyard; the computer has not drawn yet.
 GameState DealUnderWay() {
   GameState s;
-  s.GameStatus = kDealing;
-  s.Playername = "Mary";
+  s.phase = kDealing;
+  s.playerName = "Mary";
   int slot = 0;
   for (int a = 0; a <= 6; ++a) {
     for (int b = a; b <= 6; ++b) {
       ++slot;
-      s.BoneYardArray(slot, 1) = a;
-      s.BoneYardArray(slot, 2) = b;
+      s.boneYard(slot, 1) = a;
+      s.boneYard(slot, 2) = b;
     }
   }
   for (int row = 1; row <= 3; ++row) {
-    s.PlayerArray(row, 1) = s.BoneYardArray(row, 1);
-    s.PlayerArray(row, 2) = s.BoneYardArray(row, 2);
-    s.PlayerScore += s.PlayerArray(row, 1) + s.PlayerArray(row, 2);
-    s.BoneYardArray(row, 1) = s.BoneYardArray(row, 2) = kEmptied;
+    s.playerHand(row, 1) = s.boneYard(row, 1);
+    s.playerHand(row, 2) = s.boneYard(row, 2);
+    s.playerScore += s.playerHand(row, 1) + s.playerHand(row, 2);
+    s.boneYard(row, 1) = s.boneYard(row, 2) = kEmptied;
   }
-  s.Playerdom = 3;
-  s.ComputerDom = 7;
-  s.Dominoleft = s.DominoRight = 1;  // the erased rows an ended game leaves
-  s.plae = 8;
-  s.clae = 3;
+  s.playerHandRows = 3;
+  s.computerHandRows = 7;
+  s.leftChainRows = s.rightChainRows = 1;  // the erased rows an ended game leaves
+  s.playerClaim = 8;
+  s.computerClaim = 3;
   return s;
 }
 
@@ -760,55 +761,87 @@ const Unreachable kUnreachable[] = {
        GameState s = KnownGame();
        for (int row = 2; row <= kSetSize; ++row) {
          const int cells[] = {row, 6, 6, 4200, 3500, 4500, 4100};
-         for (int c = 0; c < 7; ++c) s.gameleftarray(row, c + 1) = cells[c];
+         for (int c = 0; c < 7; ++c) s.leftChain(row, c + 1) = cells[c];
        }
-       s.Dominoleft = kSetSize;
+       s.leftChainRows = kSetSize;
        return s;
      },
      "6-6, which is already elsewhere"},
     {"seven 6-6 in one hand",
      [] {
        GameState s = KnownGame();
-       for (int row = 1; row <= 7; ++row) s.PlayerArray(row, 1) = s.PlayerArray(row, 2) = 6;
-       s.Playerdom = 7;
-       s.PlayerScore = 84;
+       for (int row = 1; row <= 7; ++row) s.playerHand(row, 1) = s.playerHand(row, 2) = 6;
+       s.playerHandRows = 7;
+       s.playerScore = 84;
        return s;
      },
      "already elsewhere"},
     {"a domino gone from the game",
      [] {
        GameState s = KnownGame();
-       s.BoneYardArray(1, 1) = s.BoneYardArray(1, 2) = kEmptied;
+       s.boneYard(1, 1) = s.boneYard(1, 2) = kEmptied;
        return s;
      },
      "0-3 is nowhere"},
     {"a score that is not the hand's pips",
      [] {
        GameState s = KnownGame();
-       s.PlayerScore = 9;
+       s.playerScore = 9;
        return s;
      },
      "PlayerScore"},
     {"a turn of play with the computer's hand empty",
      [] {
        GameState s = KnownGame();
-       s.BoneYardArray(25, 1) = s.ComputerArray(1, 1);
-       s.BoneYardArray(25, 2) = s.ComputerArray(1, 2);
-       s.ComputerArray(1, 1) = s.ComputerArray(1, 2) = kEmptied;
-       s.ComputerScore = 0;
+       s.boneYard(25, 1) = s.computerHand(1, 1);
+       s.boneYard(25, 2) = s.computerHand(1, 2);
+       s.computerHand(1, 1) = s.computerHand(1, 2) = kEmptied;
+       s.computerScore = 0;
        return s;
      },
      "game is over"},
-    {"the computer's turn", [] { GameState s = KnownGame(); s.GameStatus = kComputersTurn; return s; }, "middle"},
+    {"the computer's turn",
+     [] {
+       GameState s = KnownGame();
+       s.phase = kComputersTurn;
+       return s;
+     },
+     "middle"},
     {"the draw for who plays first on show",
-     [] { GameState s = DealUnderWay(); s.GameStatus = kShowingFirstDraw; return s; }, "middle"},
+     [] {
+       GameState s = DealUnderWay();
+       s.phase = kShowingFirstDraw;
+       return s;
+     },
+     "middle"},
     {"the computer drawing its seven",
-     [] { GameState s = DealUnderWay(); s.GameStatus = kComputerDrawingSeven; return s; }, "middle"},
-    {"a deal in which neither side starts", [] { GameState s = DealUnderWay(); s.clae = 8; return s; }, "plae"},
+     [] {
+       GameState s = DealUnderWay();
+       s.phase = kComputerDrawingSeven;
+       return s;
+     },
+     "middle"},
+    {"a deal in which neither side starts",
+     [] {
+       GameState s = DealUnderWay();
+       s.computerClaim = 8;
+       return s;
+     },
+     "plae"},
     {"a computer about to draw eighteen",
-     [] { GameState s = DealUnderWay(); s.ComputerDom = 18; return s; }, "ComputerDom"},
+     [] {
+       GameState s = DealUnderWay();
+       s.computerHandRows = 18;
+       return s;
+     },
+     "ComputerDom"},
     {"the player drawing before the computer, which starts",
-     [] { GameState s = DealUnderWay(); std::swap(s.plae, s.clae); return s; }, "before the computer"},
+     [] {
+       GameState s = DealUnderWay();
+       std::swap(s.playerClaim, s.computerClaim);
+       return s;
+     },
+     "before the computer"},
     {"chains of a game not yet begun",
      [] {
        GameState s = DealUnderWay();
@@ -820,16 +853,16 @@ const Unreachable kUnreachable[] = {
     {"both sides holding their seven before the draw for who plays first",
      [] {
        GameState s = DealUnderWay();
-       s.GameStatus = kWaitingForFirstDraw;
-       s.PlayerHasSeven = s.ComputerHasSeven = true;
+       s.phase = kWaitingForFirstDraw;
+       s.playerHasSeven = s.computerHasSeven = true;
        return s;
      },
      "before the draw"},
     {"a score before the draw for who plays first",
      [] {
        GameState s = DealUnderWay();
-       s.GameStatus = kWaitingForFirstDraw;
-       s.PlayerHasSeven = false;
+       s.phase = kWaitingForFirstDraw;
+       s.playerHasSeven = false;
        return s;
      },
      "PlayerScore"},
@@ -844,21 +877,21 @@ const Unreachable kUnreachable[] = {
      [] {
        GameState s = DealUnderWay();
        for (int row = 4; row <= 7; ++row) {
-         s.PlayerArray(row, 1) = s.BoneYardArray(row, 1);
-         s.PlayerArray(row, 2) = s.BoneYardArray(row, 2);
-         s.PlayerScore += s.PlayerArray(row, 1) + s.PlayerArray(row, 2);
-         s.BoneYardArray(row, 1) = s.BoneYardArray(row, 2) = kEmptied;
+         s.playerHand(row, 1) = s.boneYard(row, 1);
+         s.playerHand(row, 2) = s.boneYard(row, 2);
+         s.playerScore += s.playerHand(row, 1) + s.playerHand(row, 2);
+         s.boneYard(row, 1) = s.boneYard(row, 2) = kEmptied;
        }
        for (int row = 1; row <= 7; ++row) {
-         s.ComputerArray(row, 1) = s.BoneYardArray(row + 7, 1);
-         s.ComputerArray(row, 2) = s.BoneYardArray(row + 7, 2);
-         s.ComputerScore += s.ComputerArray(row, 1) + s.ComputerArray(row, 2);
-         s.BoneYardArray(row + 7, 1) = s.BoneYardArray(row + 7, 2) = kEmptied;
+         s.computerHand(row, 1) = s.boneYard(row + 7, 1);
+         s.computerHand(row, 2) = s.boneYard(row + 7, 2);
+         s.computerScore += s.computerHand(row, 1) + s.computerHand(row, 2);
+         s.boneYard(row + 7, 1) = s.boneYard(row + 7, 2) = kEmptied;
        }
-       s.Playerdom = 7;
-       s.PlayerHasSeven = s.ComputerHasSeven = true;
-       s.GameStatus = kSetDominoAwaited;
-       std::swap(s.plae, s.clae);
+       s.playerHandRows = 7;
+       s.playerHasSeven = s.computerHasSeven = true;
+       s.phase = kSetDominoAwaited;
+       std::swap(s.playerClaim, s.computerClaim);
        return s;
      },
      "the computer starts"},
@@ -883,12 +916,12 @@ TEST(SavedGamePosition, ABoneYardDrawnAwayByTiesIsDealtAfreshOnOpening) {
   for (int fullSlots : {0, 1}) {
     SCOPED_TRACE(std::to_string(fullSlots) + " full slots");
     GameState s = DealUnderWay();
-    s.GameStatus = kWaitingForFirstDraw;
-    s.Playerdom = 0;
-    s.PlayerScore = 0;
-    s.PlayerHasSeven = false;
-    s.PlayAtExpertLevel = true;
-    for (int slot = fullSlots + 1; slot <= kSetSize; ++slot) s.BoneYardArray(slot, 1) = s.BoneYardArray(slot, 2) = kEmptied;
+    s.phase = kWaitingForFirstDraw;
+    s.playerHandRows = 0;
+    s.playerScore = 0;
+    s.playerHasSeven = false;
+    s.expertLevel = true;
+    for (int slot = fullSlots + 1; slot <= kSetSize; ++slot) s.boneYard(slot, 1) = s.boneYard(slot, 2) = kEmptied;
     TempFolder folder;
     WriteBytes(folder.File("ties.txt"), WriteSavedGame(s));
     FakeWorld w;
@@ -897,16 +930,15 @@ TEST(SavedGamePosition, ABoneYardDrawnAwayByTiesIsDealtAfreshOnOpening) {
     MenuOpenGame(w.game);
     ASSERT_EQ(w.dialogs.messageBoxes.size(), 1u);
     EXPECT_NE(w.dialogs.messageBoxes[0].text.find("dealt afresh"), std::string::npos);
-    EXPECT_EQ(w.game.Playername, "Mary");
-    EXPECT_TRUE(w.game.PlayAtExpertLevel);
-    EXPECT_EQ(w.game.GameStatus, kWaitingForFirstDraw);
+    EXPECT_EQ(w.game.playerName, "Mary");
+    EXPECT_TRUE(w.game.expertLevel);
+    EXPECT_EQ(w.game.phase, kWaitingForFirstDraw);
     int full = 0;
-    for (int slot = 1; slot <= kSetSize; ++slot) full += w.game.BoneYardArray(slot, 1) < kEmptied ? 1 : 0;
+    for (int slot = 1; slot <= kSetSize; ++slot) full += w.game.boneYard(slot, 1) < kEmptied ? 1 : 0;
     EXPECT_EQ(full, kSetSize);
     // And the game goes on: the draw for who plays first can be made.
     testing::ClickBoneYardSlot(w.game, 1);
-    EXPECT_TRUE(w.game.GameStatus != kWaitingForFirstDraw || w.game.BoneYardArray(1, 1) == kEmptied)
-        << "the draw was not made";
+    EXPECT_TRUE(w.game.phase != kWaitingForFirstDraw || w.game.boneYard(1, 1) == kEmptied) << "the draw was not made";
   }
 }
 
@@ -918,7 +950,7 @@ TEST(SavedGamePosition, AChainNeverGrowsPastItsTable) {
   WriteSetDominoRows(s, 6, 6);
   for (int row = 2; row <= kSetSize; ++row) AppendChainRow(s, Chain::Left, 6, 6);
   EXPECT_THROW(AppendChainRow(s, Chain::Left, 6, 6), std::length_error);
-  EXPECT_EQ(s.Dominoleft, kSetSize);
+  EXPECT_EQ(s.leftChainRows, kSetSize);
 }
 
 // ---------------------------------------------------------------------------
@@ -942,7 +974,7 @@ TEST(SavedGameName, AnOpenedGameCarriesTheCleanedNameIntoTheGame) {
   testing::StartWithName(w, "bob");
   w.dialogs.fileAnswers.push_back(folder.File("g.txt"));
   MenuOpenGame(w.game);
-  EXPECT_EQ(w.game.Playername, "John");
+  EXPECT_EQ(w.game.playerName, "John");
   EXPECT_EQ(w.main.message, "John,  Click the Left Mouse on one of your Dominos...");
   EXPECT_EQ(w.main.panels[0], "John's Score=7");
 }
@@ -959,7 +991,7 @@ TEST(SavedGameOptions, TheBoxesShowTheLoadedOptions) {
     SCOPED_TRACE(std::string("file ") + (c.on ? "on" : "off") + ", game " + (c.startOn ? "on" : "off"));
     TempFolder folder;
     GameState file = KnownGame();
-    file.RecordHistory = file.PlayAtExpertLevel = file.WinnerReStartsGame = c.on;
+    file.keepHistory = file.expertLevel = file.winnerStartsNext = c.on;
     WriteBytes(folder.File("g.txt"), WriteSavedGame(file));
     FakeWorld w;
     testing::StartWithName(w, "bob");
@@ -971,9 +1003,9 @@ TEST(SavedGameOptions, TheBoxesShowTheLoadedOptions) {
     w.dialogs.fileAnswers.push_back(folder.File("g.txt"));
     MenuOpenGame(w.game);
 
-    EXPECT_EQ(w.game.RecordHistory, c.on);
-    EXPECT_EQ(w.game.PlayAtExpertLevel, c.on);
-    EXPECT_EQ(w.game.WinnerReStartsGame, c.on);
+    EXPECT_EQ(w.game.keepHistory, c.on);
+    EXPECT_EQ(w.game.expertLevel, c.on);
+    EXPECT_EQ(w.game.winnerStartsNext, c.on);
     const ConditionBoxes expected{!c.on, c.on, !c.on, c.on, c.on};
     EXPECT_EQ(w.game.boxes, expected);
     EXPECT_EQ(w.dialogs.boxes[ConditionBox::GameHistory], c.on) << "the dialog on the screen agrees";
@@ -1066,9 +1098,9 @@ TEST(SavedGameSave, AGameThatCouldNotBeOpenedAgainIsNotWritten) {
     std::function<void(GameState&)> spoil;
   };
   const Case cases[] = {
-      {"a hand past its limit", [](GameState& s) { s.Playerdom = 19; }},
-      {"a name too long for its zone", [](GameState& s) { s.Playername = "Bartholomew-Smith"; }},
-      {"a count past its table", [](GameState& s) { s.Dominoleft = 29; }},
+      {"a hand past its limit", [](GameState& s) { s.playerHandRows = 19; }},
+      {"a name too long for its zone", [](GameState& s) { s.playerName = "Bartholomew-Smith"; }},
+      {"a count past its table", [](GameState& s) { s.leftChainRows = 29; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -1174,18 +1206,18 @@ TEST(SavedGamePause, AnOpenChosenDuringASequenceWaitsForItsEndAndASaveIsRefused)
     ASSERT_TRUE(chosenInPause);
     ASSERT_TRUE(dialogsLaterInTheSequence.has_value()) << "the sequence went on pausing";
     EXPECT_EQ(*dialogsLaterInTheSequence, 0u) << "no dialog while the sequence runs";
-    EXPECT_EQ(g.SavedGamesOpened, 0);
-    EXPECT_TRUE(g.OpenWaiting);
+    EXPECT_EQ(g.savedGamesOpened, 0);
+    EXPECT_TRUE(g.openWaiting);
 
     // The sequence is over: the window hands the kept open back to the game.
     OpenWaitingGame(g);
     ASSERT_EQ(w.dialogs.fileRequests.size(), 1u) << "one dialog for the open; the save was refused";
     EXPECT_FALSE(w.dialogs.fileRequests[0].saving);
-    EXPECT_EQ(g.SavedGamesOpened, 1);
-    EXPECT_EQ(g.PlayerScore, 7);
-    EXPECT_EQ(g.Dominoleft, 2);
-    EXPECT_EQ(g.GameStatus, kPlayersTurn);
-    EXPECT_FALSE(g.OpenWaiting);
+    EXPECT_EQ(g.savedGamesOpened, 1);
+    EXPECT_EQ(g.playerScore, 7);
+    EXPECT_EQ(g.leftChainRows, 2);
+    EXPECT_EQ(g.phase, kPlayersTurn);
+    EXPECT_FALSE(g.openWaiting);
     OpenWaitingGame(g);
     EXPECT_EQ(w.dialogs.fileRequests.size(), 1u) << "an open is kept once";
   }

@@ -33,10 +33,10 @@ class ListedRandom : public Random {
 // A boneyard whose listed slots are full (slot k holds the domino (k % 7, 6)).
 GameState WithFullSlots(const std::vector<int>& full) {
   GameState s;
-  s.BoneYardArray.Fill(kEmptied);
+  s.boneYard.Fill(kEmptied);
   for (int k : full) {
-    s.BoneYardArray(k, 1) = k % 7;
-    s.BoneYardArray(k, 2) = 6;
+    s.boneYard(k, 1) = k % 7;
+    s.boneYard(k, 2) = 6;
   }
   return s;
 }
@@ -119,20 +119,20 @@ TEST(TakeFromBoneYard, MovesTheDominoIntoTheRowAndEmptiesTheSlot) {
     SCOPED_TRACE(c.name);
     GameState s = WithFullSlots(AllSlots());
     const GameState before = s;
-    PipTable& hand = c.intoPlayer ? s.PlayerArray : s.ComputerArray;
-    const int a = s.BoneYardArray(c.slot, 1), b = s.BoneYardArray(c.slot, 2);
+    PipTable& hand = c.intoPlayer ? s.playerHand : s.computerHand;
+    const int a = s.boneYard(c.slot, 1), b = s.boneYard(c.slot, 2);
 
     EXPECT_EQ(TakeFromBoneYard(s, c.slot, hand, c.row), a + b);
 
     EXPECT_EQ(hand(c.row, 1), a);
     EXPECT_EQ(hand(c.row, 2), b);
-    EXPECT_EQ(s.BoneYardArray(c.slot, 1), kEmptied);
-    EXPECT_EQ(s.BoneYardArray(c.slot, 2), kEmptied);
+    EXPECT_EQ(s.boneYard(c.slot, 1), kEmptied);
+    EXPECT_EQ(s.boneYard(c.slot, 2), kEmptied);
     // Nothing else moves.
     GameState expected = before;
-    (c.intoPlayer ? expected.PlayerArray : expected.ComputerArray)(c.row, 1) = a;
-    (c.intoPlayer ? expected.PlayerArray : expected.ComputerArray)(c.row, 2) = b;
-    expected.BoneYardArray(c.slot, 1) = expected.BoneYardArray(c.slot, 2) = kEmptied;
+    (c.intoPlayer ? expected.playerHand : expected.computerHand)(c.row, 1) = a;
+    (c.intoPlayer ? expected.playerHand : expected.computerHand)(c.row, 2) = b;
+    expected.boneYard(c.slot, 1) = expected.boneYard(c.slot, 2) = kEmptied;
     EXPECT_TRUE(s == expected);
   }
 }

@@ -25,9 +25,9 @@ void Deal(PipTable& hand, int& count, const std::vector<Domino>& rows) {
 
 GameState Hands(const std::vector<Domino>& computer, const std::vector<Domino>& player, bool expert) {
   GameState s;
-  Deal(s.ComputerArray, s.ComputerDom, computer);
-  Deal(s.PlayerArray, s.Playerdom, player);
-  s.PlayAtExpertLevel = expert;
+  Deal(s.computerHand, s.computerHandRows, computer);
+  Deal(s.playerHand, s.playerHandRows, player);
+  s.expertLevel = expert;
   return s;
 }
 

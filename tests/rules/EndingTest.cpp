@@ -39,12 +39,12 @@ class GameEndDecision : public ::testing::TestWithParam<EndCase> {};
 TEST_P(GameEndDecision, FollowsWhoIsOutThenTheBlockedScores) {
   const EndCase& c = GetParam();
   GameState s;
-  Deal(s.PlayerArray, s.Playerdom, c.player);
-  Deal(s.ComputerArray, s.ComputerDom, c.computer);
-  s.PlayerCantPlay = c.playerPassed;
-  s.ComputerCantPlay = c.computerPassed;
-  s.PlayerScore = c.playerScore;
-  s.ComputerScore = c.computerScore;
+  Deal(s.playerHand, s.playerHandRows, c.player);
+  Deal(s.computerHand, s.computerHandRows, c.computer);
+  s.playerPassed = c.playerPassed;
+  s.computerPassed = c.computerPassed;
+  s.playerScore = c.playerScore;
+  s.computerScore = c.computerScore;
 
   const std::optional<GameEnd> end = GameEndOf(s);
   ASSERT_EQ(end.has_value(), c.expected.has_value());
@@ -76,9 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GameEndDecision, RowsPastTheCountAreNotInTheHand) {
   GameState s;
-  Deal(s.PlayerArray, s.Playerdom, {kLaid, {3, 3}});
-  s.Playerdom = 1;  // row 2 is past the count: a leftover of an earlier game
-  Deal(s.ComputerArray, s.ComputerDom, {{1, 2}});
+  Deal(s.playerHand, s.playerHandRows, {kLaid, {3, 3}});
+  s.playerHandRows = 1;  // row 2 is past the count: a leftover of an earlier game
+  Deal(s.computerHand, s.computerHandRows, {{1, 2}});
   const std::optional<GameEnd> end = GameEndOf(s);
   ASSERT_TRUE(end.has_value());
   EXPECT_EQ(end->window, ResultWindow::Winner);

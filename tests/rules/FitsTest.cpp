@@ -61,14 +61,14 @@ constexpr Domino kLaid{kEmptied, kEmptied};
 // the given ones, and the player's hand.
 GameState WithEnds(int left, int right, const std::vector<Domino>& hand) {
   GameState s;
-  s.Dominoleft = 2;
-  s.gameleftarray(2, 3) = left;
-  s.DominoRight = 1;
-  s.GameRightArray(1, 3) = right;
-  s.Playerdom = static_cast<int>(hand.size());
-  for (int r = 1; r <= s.Playerdom; ++r) {
-    s.PlayerArray(r, 1) = hand[static_cast<std::size_t>(r - 1)].a;
-    s.PlayerArray(r, 2) = hand[static_cast<std::size_t>(r - 1)].b;
+  s.leftChainRows = 2;
+  s.leftChain(2, 3) = left;
+  s.rightChainRows = 1;
+  s.rightChain(1, 3) = right;
+  s.playerHandRows = static_cast<int>(hand.size());
+  for (int r = 1; r <= s.playerHandRows; ++r) {
+    s.playerHand(r, 1) = hand[static_cast<std::size_t>(r - 1)].a;
+    s.playerHand(r, 2) = hand[static_cast<std::size_t>(r - 1)].b;
   }
   return s;
 }
@@ -81,9 +81,9 @@ struct HandCase {
 
 TEST(PlayersHandPlayable, TrueWhenARowOfTheHandFitsAnEnd) {
   GameState noChains = WithEnds(1, 2, {{1, 2}});
-  noChains.Dominoleft = noChains.DominoRight = 0;
+  noChains.leftChainRows = noChains.rightChainRows = 0;
   GameState pastTheCount = WithEnds(1, 2, {{5, 5}, {1, 3}});
-  pastTheCount.Playerdom = 1;
+  pastTheCount.playerHandRows = 1;
   const HandCase cases[] = {
       {"no domino fits", WithEnds(1, 2, {{3, 4}, {5, 6}}), false},
       {"the last row fits the left end", WithEnds(1, 2, {{3, 4}, {5, 1}}), true},
@@ -107,7 +107,7 @@ TEST(OpenEndsOf, TheOpenPipsOfBothEndRowsOnceBothChainsExist) {
   EXPECT_EQ(ends->left, 4);
   EXPECT_EQ(ends->right, 0);
   GameState oneChain = s;
-  oneChain.DominoRight = 0;
+  oneChain.rightChainRows = 0;
   EXPECT_FALSE(OpenEndsOf(oneChain).has_value());
 }
 

@@ -20,7 +20,7 @@ Box4 BoxOf(const FakePictureArea::Op& op) { return {op.x1, op.y1, op.x2, op.y2};
 TEST(BoneYardRow, SlotsAre250SquaresEvery325AlongTheRow) {
   FakeWorld w;
   Game& g = w.game;
-  g.BoneYardRowY = 240;
+  g.boneYardRowTop = 240;
   FakePictureArea& yard = w.main.Area(PictureId::BoneYard);
   const struct {
     int slot;
@@ -40,9 +40,9 @@ TEST(BoneYardRow, SlotsAre250SquaresEvery325AlongTheRow) {
 TEST(BoneYardRow, ASlotIsFullExactlyWhenItsRowHoldsADomino) {
   FakeWorld w;
   Game& g = w.game;
-  g.BoneYardArray.Fill(kEmptied);
-  g.BoneYardArray(5, 1) = 0;
-  g.BoneYardArray(5, 2) = 4;
+  g.boneYard.Fill(kEmptied);
+  g.boneYard(5, 1) = 0;
+  g.boneYard(5, 2) = 4;
   EXPECT_TRUE(BoneYardSlotFull(g, 5));
   EXPECT_FALSE(BoneYardSlotFull(g, 6));
   // Outside the row there is no slot, and no table row to read.
@@ -94,18 +94,18 @@ TEST_P(EraseBack, PaintsTheSlotOverAndTrimsTheCountOnce) {
   const TrimCase& c = GetParam();
   FakeWorld w;
   Game& g = w.game;
-  g.ComputerArray.Fill(kEmptied);
+  g.computerHand.Fill(kEmptied);
   for (int row : c.heldRows) {
-    g.ComputerArray(row, 1) = 2;
-    g.ComputerArray(row, 2) = 5;
+    g.computerHand(row, 1) = 2;
+    g.computerHand(row, 2) = 5;
   }
-  g.ComputerDom = c.computerDom;
+  g.computerHandRows = c.computerDom;
   const Box4 slot = BackPainted(w, c.laidRow);
   FakePictureArea& hand = w.main.Area(PictureId::Computers);
   hand.ForgetOps();
   EraseComputerBack(g, c.laidRow);
 
-  EXPECT_EQ(g.ComputerDom, c.expected);
+  EXPECT_EQ(g.computerHandRows, c.expected);
   ASSERT_EQ(hand.ops().size(), 1u);
   EXPECT_EQ(hand.ops()[0].colour, hand.BackColour());
   EXPECT_EQ(BoxOf(hand.ops()[0]), slot);
@@ -123,15 +123,15 @@ TEST(ComputersHandRow, ADominoDrawnIntoAGapShowsInThatSlot) {
   FakeWorld w;
   Game& g = w.game;
   FakePictureArea& hand = w.main.Area(PictureId::Computers);
-  g.ComputerArray.Fill(kEmptied);
+  g.computerHand.Fill(kEmptied);
   for (int row = 1; row <= 5; ++row) {
-    g.ComputerArray(row, 1) = 1;
-    g.ComputerArray(row, 2) = row;
+    g.computerHand(row, 1) = 1;
+    g.computerHand(row, 2) = row;
     DrawComputerBack(g, row);
   }
-  g.ComputerDom = 5;
-  g.ComputerArray(3, 1) = kEmptied;
-  g.ComputerArray(3, 2) = kEmptied;
+  g.computerHandRows = 5;
+  g.computerHand(3, 1) = kEmptied;
+  g.computerHand(3, 2) = kEmptied;
   EraseComputerBack(g, 3);
   auto centre = [&](int slot) {
     const Point corner = ComputerSlotCorner(g, slot);
@@ -139,12 +139,12 @@ TEST(ComputersHandRow, ADominoDrawnIntoAGapShowsInThatSlot) {
   };
   ASSERT_EQ(centre(3), hand.BackColour());
 
-  g.ComputerArray(3, 1) = 6;
-  g.ComputerArray(3, 2) = 6;
+  g.computerHand(3, 1) = 6;
+  g.computerHand(3, 2) = 6;
   DrawComputerBack(g, 3);
   EXPECT_EQ(centre(3), hand.ForeColour());
   EXPECT_EQ(centre(6), hand.BackColour()) << "nothing lands after the last back";
-  EXPECT_EQ(g.ComputerDom, 5);
+  EXPECT_EQ(g.computerHandRows, 5);
 }
 
 }  // namespace

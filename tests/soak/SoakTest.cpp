@@ -49,46 +49,46 @@ class RecordDigest {
   }
   void Add(const Game& g) {
     const GameState& s = g.record();
-    for (int v : {static_cast<int>(s.GameStatus),
-                  s.Playerdom,
-                  s.ComputerDom,
-                  s.Dominoleft,
-                  s.DominoRight,
-                  s.plae,
-                  s.clae,
-                  s.PlayerClicked,
-                  s.Zombie,
-                  s.GamesWon,
-                  s.GamesLost,
-                  s.DrawTarget,
-                  s.DrawY,
-                  s.LeftEndY,
-                  s.RightEndY,
-                  s.HandRowY,
-                  s.BoneYardRowY,
-                  s.BoneYardMouseY,
-                  s.PlayersMouseX,
-                  s.PlayersMouseY,
-                  s.ViewMouseX,
-                  s.ViewMouseY,
-                  s.PlayerScore,
-                  s.ComputerScore}) {
+    for (int v : {static_cast<int>(s.phase),
+                  s.playerHandRows,
+                  s.computerHandRows,
+                  s.leftChainRows,
+                  s.rightChainRows,
+                  s.playerClaim,
+                  s.computerClaim,
+                  s.selectedHandRow,
+                  s.computerRowCursor,
+                  s.gamesWon,
+                  s.gamesLost,
+                  s.lastDrawArea,
+                  s.lastDrawY,
+                  s.leftAttachY,
+                  s.rightAttachY,
+                  s.handRowTop,
+                  s.boneYardRowTop,
+                  s.boneYardMouseY,
+                  s.handMouseX,
+                  s.handMouseY,
+                  s.playFieldMouseX,
+                  s.playFieldMouseY,
+                  s.playerScore,
+                  s.computerScore}) {
       Add(v);
     }
-    for (double v : {s.DrawX, s.LeftEndX, s.RightEndX, s.SelectedX, s.BoneYardMouseX}) Add(v);
-    for (bool v : {s.PlayerCantPlay, s.ComputerCantPlay, s.PlayerHasSeven, s.ComputerHasSeven, s.Restoring,
-                   s.WinnerReStartsGame, s.PlayAtExpertLevel, s.RecordHistory, s.AboutClosed, g.boxes.NovicePlayer,
-                   g.boxes.ExpertPlayer, g.boxes.EachDraws, g.boxes.WinnerStarts, g.boxes.GameHistory}) {
+    for (double v : {s.lastDrawX, s.leftAttachX, s.rightAttachX, s.selectedHandX, s.boneYardMouseX}) Add(v);
+    for (bool v : {s.playerPassed, s.computerPassed, s.playerHasSeven, s.computerHasSeven, s.restoring,
+                   s.winnerStartsNext, s.expertLevel, s.keepHistory, s.aboutClosed, g.boxes.novicePlayer,
+                   g.boxes.expertPlayer, g.boxes.eachDraws, g.boxes.winnerStarts, g.boxes.gameHistory}) {
       Add(v);
     }
-    Add(s.DominoSet);
-    Add(s.ShuffleOrder);
-    Add(s.BoneYardArray);
-    Add(s.PlayerArray);
-    Add(s.ComputerArray);
-    Add(s.gameleftarray);
-    Add(s.GameRightArray);
-    for (const std::string* text : {&s.LBLPlayerPlayed, &s.LBLComputerPlayed, &s.Playername}) Add(*text);
+    Add(s.dominoSet);
+    Add(s.shuffleOrder);
+    Add(s.boneYard);
+    Add(s.playerHand);
+    Add(s.computerHand);
+    Add(s.leftChain);
+    Add(s.rightChain);
+    for (const std::string* text : {&s.playerPlayedCaption, &s.computerPlayedCaption, &s.playerName}) Add(*text);
   }
   std::uint64_t value() const { return hash_; }
 
@@ -132,7 +132,7 @@ class Soak {
         ended = gamesEnded_;
         eventsThisGame = 0;
       }
-      ASSERT_LT(++eventsThisGame, 3000) << "a game that never ends, phase " << g().GameStatus;
+      ASSERT_LT(++eventsThisGame, 3000) << "a game that never ends, phase " << g().phase;
     }
   }
 
@@ -151,12 +151,12 @@ class Soak {
     switch (Pick(4)) {
       case 1: testing::ClickBoneYardAt(g(), Uniform() * 9400, Uniform() * 560); break;
       case 2:
-        PlayersMouseMove(g(), Uniform() * 6400, Uniform() * 1000);
-        PlayersPicClick(g());
+        HandMouseMove(g(), Uniform() * 6400, Uniform() * 1000);
+        HandClick(g());
         break;
       case 3:
-        ViewMouseMove(g(), Uniform() * 9400, Uniform() * 3900);
-        ViewPicClick(g());
+        PlayFieldMouseMove(g(), Uniform() * 9400, Uniform() * 3900);
+        PlayFieldClick(g());
         break;
       case 4: CantPlayClick(g()); break;
     }
@@ -173,10 +173,10 @@ class Soak {
 
   // A sensible move most of the time: select a fitting domino and click its end.
   void PlayersTurn() {
-    const int left = g().gameleftarray(g().Dominoleft, 3), right = g().GameRightArray(g().DominoRight, 3);
+    const int left = g().leftChain(g().leftChainRows, 3), right = g().rightChain(g().rightChainRows, 3);
     std::vector<int> fitting;
-    for (int row = 1; row <= g().Playerdom; ++row) {
-      const int a = g().PlayerArray(row, 1), b = g().PlayerArray(row, 2);
+    for (int row = 1; row <= g().playerHandRows; ++row) {
+      const int a = g().playerHand(row, 1), b = g().playerHand(row, 2);
       if (a != 7 && (a == left || a == right || b == left || b == right)) fitting.push_back(row);
     }
     if (fitting.empty()) {
@@ -185,7 +185,7 @@ class Soak {
     }
     const int row = fitting[Pick(static_cast<int>(fitting.size())) - 1];
     testing::ClickHandSlot(g(), row);
-    const int a = g().PlayerArray(row, 1), b = g().PlayerArray(row, 2);
+    const int a = g().playerHand(row, 1), b = g().playerHand(row, 2);
     const bool leftFits = a == left || b == left;
     const bool rightFits = a == right || b == right;
     if (leftFits && (!rightFits || Uniform() < 0.5)) {
@@ -209,10 +209,10 @@ class Soak {
         const ConditionBox boxes[] = {ConditionBox::NovicePlayer, ConditionBox::ExpertPlayer,
                                       ConditionBox::EachDraws, ConditionBox::WinnerStarts};
         const ConditionBox box = boxes[Pick(4) - 1];
-        const bool now = box == ConditionBox::NovicePlayer   ? g().boxes.NovicePlayer
-                         : box == ConditionBox::ExpertPlayer ? g().boxes.ExpertPlayer
-                         : box == ConditionBox::EachDraws    ? g().boxes.EachDraws
-                                                             : g().boxes.WinnerStarts;
+        const bool now = box == ConditionBox::NovicePlayer   ? g().boxes.novicePlayer
+                         : box == ConditionBox::ExpertPlayer ? g().boxes.expertPlayer
+                         : box == ConditionBox::EachDraws    ? g().boxes.eachDraws
+                                                             : g().boxes.winnerStarts;
         ConditionBoxClicked(g(), box, !now);
       };
       MenuGameConditions(g());
@@ -225,23 +225,22 @@ class Soak {
     const double x = Uniform() * 9400, y = Uniform() * 3900;
     w_.clock.After(Uniform() * 1.6, [this, kind, x, y] {
       switch (kind) {
-        case 1: BoneYardMouseMove(g(), x, g().BoneYardRowY + 125); break;
-        case 2: PlayersMouseMove(g(), x / 1.5, g().HandRowY + 300); break;
-        case 3: ViewMouseMove(g(), x, y); break;
+        case 1: BoneYardMouseMove(g(), x, g().boneYardRowTop + 125); break;
+        case 2: HandMouseMove(g(), x / 1.5, g().handRowTop + 300); break;
+        case 3: PlayFieldMouseMove(g(), x, y); break;
         default: break;
       }
       const GameState before = g().record();
       switch (kind) {
         case 1: BoneYardClick(g()); break;
-        case 2: PlayersPicClick(g()); break;
-        case 3: ViewPicClick(g()); break;
+        case 2: HandClick(g()); break;
+        case 3: PlayFieldClick(g()); break;
         case 4: CantPlayClick(g()); break;
         case 5: RestartTheGame(g()); break;
         case 6: MenuGameConditions(g()); break;
       }
       if (!(g().record() == before)) {
-        ADD_FAILURE() << "a click during a pause changed the game (kind " << kind << ", phase " << g().GameStatus
-                      << ")";
+        ADD_FAILURE() << "a click during a pause changed the game (kind " << kind << ", phase " << g().phase << ")";
       }
     });
   }
@@ -250,10 +249,10 @@ class Soak {
     if (Uniform() < 0.3) ScheduleClickDuringAPause();
     if (Uniform() < 0.05) return RandomClickAnywhere();
     if (Uniform() < 0.01) return UseAMenu();
-    switch (g().GameStatus) {
+    switch (g().phase) {
       case 0:
       case 1: return ClickFullBoneYardSlot();
-      case 2: return testing::ClickHandSlot(g(), Pick(std::max(1, g().Playerdom)));
+      case 2: return testing::ClickHandSlot(g(), Pick(std::max(1, g().playerHandRows)));
       case 3: return PlayersTurn();
       default: return RandomClickAnywhere();
     }
@@ -267,45 +266,45 @@ class Soak {
 
   void Check() {
     const GameState& s = g();
-    const int phase = s.GameStatus;
+    const int phase = s.phase;
     ASSERT_TRUE(IsPhase(phase)) << phase;
-    ASSERT_LE(s.Playerdom, 18);
-    ASSERT_LE(s.ComputerDom, 18);
-    ASSERT_GE(s.Playerdom, 0);
-    ASSERT_GE(s.ComputerDom, 0);
+    ASSERT_LE(s.playerHandRows, 18);
+    ASSERT_LE(s.computerHandRows, 18);
+    ASSERT_GE(s.playerHandRows, 0);
+    ASSERT_GE(s.computerHandRows, 0);
 
     // The boneyard on the screen agrees with its table in every phase.
-    PictureArea& bone = g().BoneYardPic();
+    PictureArea& bone = g().BoneYardPicture();
     for (int k = 1; k <= 28; ++k) {
-      const bool shownFull = bone.ColourAt(BoneYardSlotLeft(k) + 125, s.BoneYardRowY + 125) == bone.ForeColour();
-      ASSERT_EQ(shownFull, s.BoneYardArray(k, 1) < 7) << Where("boneyard slot", phase) << " " << k;
+      const bool shownFull = bone.ColourAt(BoneYardSlotLeft(k) + 125, s.boneYardRowTop + 125) == bone.ForeColour();
+      ASSERT_EQ(shownFull, s.boneYard(k, 1) < 7) << Where("boneyard slot", phase) << " " << k;
     }
 
     const bool dealt = phase == 2 || phase == 3 || phase == 4;
-    const bool computerDrew = dealt || (phase == 1 && s.ComputerHasSeven);
+    const bool computerDrew = dealt || (phase == 1 && s.computerHasSeven);
     if (phase == 1 || dealt) {
       std::array<int, 49> seen{};
       auto count = [&](int a, int b) {
         if (a < 7) ++seen[std::min(a, b) * 7 + std::max(a, b)];
       };
       int playerPips = 0, computerPips = 0;
-      for (int k = 1; k <= 28; ++k) count(s.BoneYardArray(k, 1), s.BoneYardArray(k, 2));
-      for (int r = 1; r <= s.Playerdom; ++r) {
-        count(s.PlayerArray(r, 1), s.PlayerArray(r, 2));
-        if (s.PlayerArray(r, 1) < 7) playerPips += s.PlayerArray(r, 1) + s.PlayerArray(r, 2);
+      for (int k = 1; k <= 28; ++k) count(s.boneYard(k, 1), s.boneYard(k, 2));
+      for (int r = 1; r <= s.playerHandRows; ++r) {
+        count(s.playerHand(r, 1), s.playerHand(r, 2));
+        if (s.playerHand(r, 1) < 7) playerPips += s.playerHand(r, 1) + s.playerHand(r, 2);
       }
       if (computerDrew) {
-        for (int r = 1; r <= s.ComputerDom; ++r) {
-          count(s.ComputerArray(r, 1), s.ComputerArray(r, 2));
-          if (s.ComputerArray(r, 1) < 7) computerPips += s.ComputerArray(r, 1) + s.ComputerArray(r, 2);
+        for (int r = 1; r <= s.computerHandRows; ++r) {
+          count(s.computerHand(r, 1), s.computerHand(r, 2));
+          if (s.computerHand(r, 1) < 7) computerPips += s.computerHand(r, 1) + s.computerHand(r, 2);
         }
-        ASSERT_EQ(s.ComputerScore, computerPips) << Where("computer's score", phase);
+        ASSERT_EQ(s.computerScore, computerPips) << Where("computer's score", phase);
       }
-      ASSERT_EQ(s.PlayerScore, playerPips) << Where("player's score", phase);
+      ASSERT_EQ(s.playerScore, playerPips) << Where("player's score", phase);
       const bool chainsInPlay = phase == 3 || phase == 4;
       if (chainsInPlay) {
-        for (int r = 1; r <= s.Dominoleft; ++r) count(s.gameleftarray(r, 2), s.gameleftarray(r, 3));
-        for (int r = 2; r <= s.DominoRight; ++r) count(s.GameRightArray(r, 2), s.GameRightArray(r, 3));
+        for (int r = 1; r <= s.leftChainRows; ++r) count(s.leftChain(r, 2), s.leftChain(r, 3));
+        for (int r = 2; r <= s.rightChainRows; ++r) count(s.rightChain(r, 2), s.rightChain(r, 3));
       }
       int total = 0;
       for (int a = 0; a <= 6; ++a) {
@@ -319,8 +318,8 @@ class Soak {
       }
 
       if (chainsInPlay) {
-        lastLeft_ = s.Dominoleft;
-        lastRight_ = s.DominoRight;
+        lastLeft_ = s.leftChainRows;
+        lastRight_ = s.rightChainRows;
         CheckChains();
       }
       if (computerDrew) CheckBacks();
@@ -330,8 +329,8 @@ class Soak {
 
   void CheckChains() {
     const GameState& s = g();
-    for (const auto* chain : {&s.gameleftarray, &s.GameRightArray}) {
-      const int count = chain == &s.gameleftarray ? s.Dominoleft : s.DominoRight;
+    for (const auto* chain : {&s.leftChain, &s.rightChain}) {
+      const int count = chain == &s.leftChain ? s.leftChainRows : s.rightChainRows;
       for (int r = 2; r <= count; ++r) {
         const auto& c = *chain;
         ASSERT_EQ(c(r, 2), c(r - 1, 3)) << "row " << r << " does not match the row before it";
@@ -349,22 +348,22 @@ class Soak {
 
   void CheckBacks() {
     const GameState& s = g();
-    PictureArea& pic = g().ComputersPic();
-    for (int n = 1; n <= s.ComputerDom; ++n) {
+    PictureArea& pic = g().ComputersHandPicture();
+    for (int n = 1; n <= s.computerHandRows; ++n) {
       const Point corner = ComputerSlotCorner(g(), n);
       const bool shown = pic.ColourAt(corner.left + 131, corner.top + 131) == pic.ForeColour();
-      ASSERT_EQ(shown, s.ComputerArray(n, 1) < 7) << "computer's slot " << n;
+      ASSERT_EQ(shown, s.computerHand(n, 1) < 7) << "computer's slot " << n;
     }
   }
 
   void CheckHand() {
     const GameState& s = g();
-    PictureArea& pic = g().PlayersPic();
-    for (int i = 1; i <= s.Playerdom; ++i) {
+    PictureArea& pic = g().HandPicture();
+    for (int i = 1; i <= s.playerHandRows; ++i) {
       // A spot on the upper half's face where no pip ever sits.
-      const auto colour = pic.ColourAt(HandSlotLeft(i) + 150, s.HandRowY + 35);
+      const auto colour = pic.ColourAt(HandSlotLeft(i) + 150, s.handRowTop + 35);
       const bool shown = colour == ConsoleColour(0);
-      ASSERT_EQ(shown, s.PlayerArray(i, 1) < 7) << "player's slot " << i << " phase " << s.GameStatus;
+      ASSERT_EQ(shown, s.playerHand(i, 1) < 7) << "player's slot " << i << " phase " << s.phase;
     }
   }
 

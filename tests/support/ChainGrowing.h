@@ -25,8 +25,8 @@ inline Rectangle RowRectangle(Game& g, Chain chain, int row) {
 }
 
 inline AttachPoint Attach(const Game& g, Chain chain) {
-  return chain == Chain::Left ? AttachPoint{g.LeftEndX, double(g.LeftEndY)}
-                              : AttachPoint{g.RightEndX, double(g.RightEndY)};
+  return chain == Chain::Left ? AttachPoint{g.leftAttachX, double(g.leftAttachY)}
+                              : AttachPoint{g.rightAttachX, double(g.rightAttachY)};
 }
 
 // Lays the set domino as it stood in its owner's hand: a first, b second.

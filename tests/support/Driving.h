@@ -25,12 +25,12 @@ inline void ClickBoneYardAt(Game& g, double x, double y) {
 }
 
 inline void ClickBoneYardSlot(Game& g, int slot) {
-  ClickBoneYardAt(g, BoneYardSlotLeft(slot) + 125, g.BoneYardRowY + 125);
+  ClickBoneYardAt(g, BoneYardSlotLeft(slot) + 125, g.boneYardRowTop + 125);
 }
 
 inline void ClickHandSlot(Game& g, int slot) {
-  PlayersMouseMove(g, HandSlotLeft(slot) + 150, g.HandRowY + 300);
-  PlayersPicClick(g);
+  HandMouseMove(g, HandSlotLeft(slot) + 150, g.handRowTop + 300);
+  HandClick(g);
 }
 
 inline std::pair<double, double> CentreOf(const ChainTable& chain, int row) {
@@ -39,8 +39,8 @@ inline std::pair<double, double> CentreOf(const ChainTable& chain, int row) {
 
 inline void ClickChainEnd(Game& g, Chain which) {
   const auto [x, y] = CentreOf(ChainRows(g, which), ChainCount(g, which));
-  ViewMouseMove(g, x, y);
-  ViewPicClick(g);
+  PlayFieldMouseMove(g, x, y);
+  PlayFieldClick(g);
 }
 
 inline void ClickLeftEnd(Game& g) { ClickChainEnd(g, Chain::Left); }
@@ -61,7 +61,7 @@ inline void StartWithName(FakeWorld& w, const char* name = "mary") { StartWithNa
 // benchmark that search is not the game's cost.
 inline int FirstFullSlot(const Game& g) {
   for (int k = 1; k <= kSetSize; ++k) {
-    if (g.BoneYardArray(k, 1) < kEmptied) return k;
+    if (g.boneYard(k, 1) < kEmptied) return k;
   }
   return 0;
 }
@@ -69,9 +69,9 @@ inline int FirstFullSlot(const Game& g) {
 // The player's turn: lay the first domino that fits (on the left end when it
 // fits there), else draw, else pass.
 inline void PlayersTurn(Game& g) {
-  const int left = g.gameleftarray(g.Dominoleft, 3), right = g.GameRightArray(g.DominoRight, 3);
-  for (int row = 1; row <= g.Playerdom; ++row) {
-    const int a = g.PlayerArray(row, 1), b = g.PlayerArray(row, 2);
+  const int left = g.leftChain(g.leftChainRows, 3), right = g.rightChain(g.rightChainRows, 3);
+  for (int row = 1; row <= g.playerHandRows; ++row) {
+    const int a = g.playerHand(row, 1), b = g.playerHand(row, 2);
     if (a == kEmptied) continue;
     const bool leftFits = a == left || b == left;
     if (!leftFits && a != right && b != right) continue;
@@ -85,22 +85,22 @@ inline void PlayersTurn(Game& g) {
 
 // Whether the game waits for the player: the handlers have all returned.
 inline bool PlayerCanAct(const Game& g) {
-  return g.GameStatus == kWaitingForFirstDraw || g.GameStatus == kDealing || g.GameStatus == kSetDominoAwaited ||
-         g.GameStatus == kPlayersTurn;
+  return g.phase == kWaitingForFirstDraw || g.phase == kDealing || g.phase == kSetDominoAwaited ||
+         g.phase == kPlayersTurn;
 }
 
 // One action of the player, chosen by the phase of play: a move, a draw or a
 // pass, a click in the boneyard during the opening, or the first domino held
 // as the set domino.
 inline void PlayerActs(Game& g) {
-  switch (g.GameStatus) {
+  switch (g.phase) {
     case kWaitingForFirstDraw:
     case kDealing:
       if (const int slot = FirstFullSlot(g)) ClickBoneYardSlot(g, slot);
       return;
     case kSetDominoAwaited:
-      for (int row = 1; row <= g.Playerdom; ++row) {
-        if (g.PlayerArray(row, 1) != kEmptied) return ClickHandSlot(g, row);
+      for (int row = 1; row <= g.playerHandRows; ++row) {
+        if (g.playerHand(row, 1) != kEmptied) return ClickHandSlot(g, row);
       }
       return;
     case kPlayersTurn: return PlayersTurn(g);

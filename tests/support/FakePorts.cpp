@@ -143,9 +143,9 @@ void FakeMainWindow::ApplyLayout(const MainLayout& applied) {
   layout = applied;
   const double bw = metrics.pictureBorderWidth, bh = metrics.pictureBorderHeight;
   view_.Resize(applied.viewScaleWidth, applied.viewScaleHeight);
-  players_.Resize(applied.PlayersPic.width - bw, applied.PlayersPic.height - bh);
-  computers_.Resize(applied.ComputersPic.width - bw, applied.ComputersPic.height - bh);
-  boneYard_.Resize(applied.BoneYardPic.width - bw, applied.BoneYardPic.height - bh);
+  players_.Resize(applied.HandPicture.width - bw, applied.HandPicture.height - bh);
+  computers_.Resize(applied.ComputersHandPicture.width - bw, applied.ComputersHandPicture.height - bh);
+  boneYard_.Resize(applied.BoneYardPicture.width - bw, applied.BoneYardPicture.height - bh);
 }
 
 PictureArea& NullMainWindow::Picture(PictureId id) {

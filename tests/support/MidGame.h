@@ -79,19 +79,19 @@ inline void LayOut(FakeWorld& w, Table t) {
     WriteSetDominoRows(g, a, b);
     PlaceSetDomino(g);
     for (const Link& l : t.left) {
-      if (l.touching != g.gameleftarray(g.Dominoleft, 3)) throw std::logic_error("left chain does not match");
+      if (l.touching != g.leftChain(g.leftChainRows, 3)) throw std::logic_error("left chain does not match");
       Note(seen, l.touching, l.open);
       AppendChainRow(g, Chain::Left, l.touching, l.open);
       PlaceOnLeftChain(g);
     }
     for (const Link& l : t.right) {
-      if (l.touching != g.GameRightArray(g.DominoRight, 3)) throw std::logic_error("right chain does not match");
+      if (l.touching != g.rightChain(g.rightChainRows, 3)) throw std::logic_error("right chain does not match");
       Note(seen, l.touching, l.open);
       AppendChainRow(g, Chain::Right, l.touching, l.open);
       PlaceOnRightChain(g);
     }
-    g.PlayerHasSeven = true;
-    g.ComputerHasSeven = true;
+    g.playerHasSeven = true;
+    g.computerHasSeven = true;
   } else {
     DisableGameMenus(g);
   }
@@ -111,53 +111,53 @@ inline void LayOut(FakeWorld& w, Table t) {
 
   if (t.player.size() > 18 || t.computer.size() > 18) throw std::logic_error("a hand holds more than 18");
 
-  g.Playerdom = static_cast<int>(t.player.size());
-  g.PlayerScore = 0;
-  for (int i = 1; i <= g.Playerdom; ++i) {
+  g.playerHandRows = static_cast<int>(t.player.size());
+  g.playerScore = 0;
+  for (int i = 1; i <= g.playerHandRows; ++i) {
     const Dom d = t.player[static_cast<std::size_t>(i - 1)];
-    g.PlayerArray(i, 1) = d.a;
-    g.PlayerArray(i, 2) = d.b;
+    g.playerHand(i, 1) = d.a;
+    g.playerHand(i, 2) = d.b;
     if (d.a == 7) continue;
-    g.PlayerScore += d.a + d.b;
+    g.playerScore += d.a + d.b;
     DrawHandRow(g, i);
   }
-  g.DrawTarget = 0;
+  g.lastDrawArea = 0;
   ShowPlayerScore(g);
 
-  g.ComputerDom = static_cast<int>(t.computer.size());
-  g.ComputerScore = 0;
-  for (int i = 1; i <= g.ComputerDom; ++i) {
+  g.computerHandRows = static_cast<int>(t.computer.size());
+  g.computerScore = 0;
+  for (int i = 1; i <= g.computerHandRows; ++i) {
     const Dom d = t.computer[static_cast<std::size_t>(i - 1)];
-    g.ComputerArray(i, 1) = d.a;
-    g.ComputerArray(i, 2) = d.b;
+    g.computerHand(i, 1) = d.a;
+    g.computerHand(i, 2) = d.b;
     if (d.a == 7) continue;
-    g.ComputerScore += d.a + d.b;
-    g.Zombie = i;
+    g.computerScore += d.a + d.b;
+    g.computerRowCursor = i;
     DrawComputerBack(g, i);
   }
   ShowComputerScore(g);
 
-  g.BoneYardArray.Fill(7);
+  g.boneYard.Fill(7);
   for (const auto& [slot, d] : t.boneyard) {
-    if (g.BoneYardArray(slot, 1) != 7) throw std::logic_error("two dominoes in one boneyard slot");
-    g.BoneYardArray(slot, 1) = d.a;
-    g.BoneYardArray(slot, 2) = d.b;
+    if (g.boneYard(slot, 1) != 7) throw std::logic_error("two dominoes in one boneyard slot");
+    g.boneYard(slot, 1) = d.a;
+    g.boneYard(slot, 2) = d.b;
   }
   if (t.rest == Rest::BoneYard) {
     std::size_t next = 0;
     for (int slot = 1; slot <= 28 && next < rest.size(); ++slot) {
-      if (g.BoneYardArray(slot, 1) != 7) continue;
-      g.BoneYardArray(slot, 1) = rest[next].a;
-      g.BoneYardArray(slot, 2) = rest[next].b;
+      if (g.boneYard(slot, 1) != 7) continue;
+      g.boneYard(slot, 1) = rest[next].a;
+      g.boneYard(slot, 2) = rest[next].b;
       ++next;
     }
   }
   RepaintBoneYard(g);
 
-  g.GameStatus = t.status;
-  g.PlayAtExpertLevel = t.expert;
-  g.PlayerCantPlay = t.playerCantPlay;
-  g.ComputerCantPlay = t.computerCantPlay;
+  g.phase = t.status;
+  g.expertLevel = t.expert;
+  g.playerPassed = t.playerCantPlay;
+  g.computerPassed = t.computerCantPlay;
   ShowNormalPointers(g);
 
   for (PictureId id : {PictureId::View, PictureId::Players, PictureId::Computers, PictureId::BoneYard}) {
@@ -173,7 +173,7 @@ inline void LayOut(FakeWorld& w, Table t) {
 inline bool SlotShownFull(FakeWorld& w, int k) {
   const Game& g = w.game;
   auto& pic = w.main.Area(PictureId::BoneYard);
-  return pic.ColourAt(BoneYardSlotLeft(k) + 125, g.BoneYardRowY + 125) == pic.ForeColour();
+  return pic.ColourAt(BoneYardSlotLeft(k) + 125, g.boneYardRowTop + 125) == pic.ForeColour();
 }
 
 // Whether the computer's face-down slot n shows a back.
@@ -186,7 +186,7 @@ inline bool BackShown(FakeWorld& w, int n) {
 // Whether hand slot i shows anything but the background at its upper half's centre rim.
 inline bool HandSlotPainted(FakeWorld& w, int i) {
   auto& pic = w.main.Area(PictureId::Players);
-  return pic.ColourAt(HandSlotLeft(i) + 5, w.game.HandRowY + 5) != pic.BackColour();
+  return pic.ColourAt(HandSlotLeft(i) + 5, w.game.handRowTop + 5) != pic.BackColour();
 }
 
 }  // namespace zarvane::testing

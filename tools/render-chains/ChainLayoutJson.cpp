@@ -29,8 +29,8 @@ void PrintSet(bool isDouble) {
   std::printf(
       "\"%s\": {\"rect\": [%g, %g, %g, %g], \"vertical\": %s, \"leftAttach\": [%g, %d], "
       "\"rightAttach\": [%g, %d]}",
-      isDouble ? "double" : "plain", p->x1, p->y1, p->x2, p->y2, Bool(p->vertical), s.LeftEndX, s.LeftEndY, s.RightEndX,
-      s.RightEndY);
+      isDouble ? "double" : "plain", p->x1, p->y1, p->x2, p->y2, Bool(p->vertical), s.leftAttachX, s.leftAttachY,
+      s.rightAttachX, s.rightAttachY);
 }
 
 void PrintChain(Chain chain) {

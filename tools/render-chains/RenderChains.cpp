@@ -70,7 +70,7 @@ void LayLine(Game& g, const Scene& scene) {
 
 QImage RenderScene(const Scene& scene, const zarvane::MainLayout& layout) {
   zarvane::qt::PictureArea view(nullptr, zarvane::kBlack, zarvane::kLightGrey, zarvane::kGreen);
-  const QRect box = zarvane::qt::ToPixelRect(0, 0, layout.ViewPic.width, layout.ViewPic.height);
+  const QRect box = zarvane::qt::ToPixelRect(0, 0, layout.PlayFieldPicture.width, layout.PlayFieldPicture.height);
   // The field's scale maps the area's outer size onto its inner area.
   view.resize(box.size());
   view.SetScale(layout.viewScaleWidth, layout.viewScaleHeight);
@@ -84,7 +84,8 @@ QImage RenderScene(const Scene& scene, const zarvane::MainLayout& layout) {
   zarvane::Ports ports{main, dialogs, clock, random, system};
   Game game(ports);
   LayLine(game, scene);
-  std::printf("%-44s left chain %2d rows, right chain %2d rows\n", scene.caption, game.Dominoleft, game.DominoRight);
+  std::printf("%-44s left chain %2d rows, right chain %2d rows\n", scene.caption, game.leftChainRows,
+              game.rightChainRows);
   return view.Image().copy();
 }
 

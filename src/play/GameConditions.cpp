@@ -74,8 +74,7 @@ std::string ConditionCaption(const Game& g, ConditionBox box) {
       return g.playerName +
              " and the Computer will each draw one Domino from the BoneYard and whoever has the Domino with the "
              "largest value will start the next Game.";
-    case ConditionBox::WinnerStarts:
-      return "The Winner of the Game will place the Set Domino on the Next Game.";
+    case ConditionBox::WinnerStarts: return "The Winner of the Game will place the Set Domino on the Next Game.";
     case ConditionBox::GameHistory:
       return "Check this Box if You want to record Today's Wins and Losses.  The Game History of the individual "
              "Player can be viewed by a Menu selection.";

@@ -14,9 +14,8 @@ constexpr Colour FromStored(std::uint32_t blueGreenRed) {
 
 // The sixteen console colours (0 black, 6 brown, 8 dark grey, 15 bright white).
 constexpr Colour ConsoleColour(int n) {
-  constexpr Colour palette[16] = {0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080,
-                                  0x808000, 0xC0C0C0, 0x808080, 0x0000FF, 0x00FF00, 0x00FFFF,
-                                  0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
+  constexpr Colour palette[16] = {0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0,
+                                  0x808080, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
   return (n >= 0 && n < 16) ? palette[n] : palette[0];
 }
 

@@ -5,8 +5,8 @@
 #include "rules/Fits.h"
 #include "rules/Phases.h"
 #include "rules/Texts.h"
-#include "screen/SlotRows.h"
 #include "screen/Game.h"
+#include "screen/SlotRows.h"
 
 namespace zarvane::qt {
 

@@ -1,9 +1,5 @@
 #include "qt/FrmDominos.h"
 
-#include <exception>
-
-#include "qt/GameApplication.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -16,6 +12,7 @@
 #include <QStatusBar>
 #include <QTime>
 #include <QTimer>
+#include <exception>
 
 #include "play/About.h"
 #include "play/BoneYardClick.h"
@@ -25,6 +22,7 @@
 #include "play/Help.h"
 #include "play/PlayersMove.h"
 #include "qt/Fonts.h"
+#include "qt/GameApplication.h"
 #include "qt/KeyboardPlay.h"
 #include "qt/Placement.h"
 #include "qt/ProgramEnd.h"

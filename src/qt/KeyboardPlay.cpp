@@ -10,11 +10,11 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "screen/Game.h"
 #include "qt/Announcer.h"
 #include "qt/FocusMark.h"
 #include "qt/FrmDominos.h"
 #include "qt/PictureArea.h"
+#include "screen/Game.h"
 
 namespace zarvane::qt {
 
@@ -166,7 +166,7 @@ void KeyboardPlay::Activate(PictureId area, int key) {
     const BoardView before = View();
     // The click goes where the pointer would be over the item's centre.
     window_.Area(area).ActivateAt(item.place.left + item.place.width / 2, item.place.top + item.place.height / 2);
-    const Act act = area == PictureId::BoneYard ? Act::BoneYardSlot
+    const Act act = area == PictureId::BoneYard  ? Act::BoneYardSlot
                     : area == PictureId::Players ? Act::HandDomino
                     : key == kLeftEnd            ? Act::LeftEnd
                                                  : Act::RightEnd;
@@ -316,9 +316,8 @@ void KeyboardPlay::ExplainIfRefused(const BoardView& before, Act act, int handRo
 void KeyboardPlay::GameOpened() {
   const BoardView now = View();
   heard_ = now;
-  toSay_.push_back("Saved game opened: you hold " + DominoCount(static_cast<int>(now.hand.size())) +
-                   ", the computer " + DominoCount(now.computerHolds) + ", the boneyard " +
-                   DominoCount(now.boneYardHolds));
+  toSay_.push_back("Saved game opened: you hold " + DominoCount(static_cast<int>(now.hand.size())) + ", the computer " +
+                   DominoCount(now.computerHolds) + ", the boneyard " + DominoCount(now.boneYardHolds));
   if (!now.message.empty()) toSay_.push_back(now.message);
   ScheduleRefresh();
 }

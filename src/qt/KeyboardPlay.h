@@ -107,8 +107,8 @@ class KeyboardPlay : public QObject {
   bool refreshPending_ = false;
   std::optional<QPointF> lastPointer_;
   Announcer* voice_;
-  BoardView heard_;                  // the board as the screen reader last heard of it
-  std::vector<std::string> toSay_;   // said at the next refresh, after what happened
+  BoardView heard_;                 // the board as the screen reader last heard of it
+  std::vector<std::string> toSay_;  // said at the next refresh, after what happened
   std::optional<BoardView> beforeCantPlay_;
 };
 

@@ -6,9 +6,7 @@ namespace zarvane::qt {
 
 namespace {
 
-std::string Count(int n, const char* one, const char* many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
-}
+std::string Count(int n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
 
 bool Laid(const BoardView& v) { return v.left.rows > 0 && v.right.rows > 0; }
 
@@ -22,7 +20,9 @@ std::vector<BoardView::Domino> Gone(const BoardView& from, const BoardView& to) 
   return gone;
 }
 
-std::string EndName(const char* side, int open) { return std::string("the ") + side + " end, now " + std::to_string(open); }
+std::string EndName(const char* side, int open) {
+  return std::string("the ") + side + " end, now " + std::to_string(open);
+}
 
 }  // namespace
 
@@ -40,8 +40,8 @@ std::vector<std::string> Narrate(const BoardView& before, const BoardView& after
       said.push_back((played.empty() ? "The computer laid the set domino " : "You laid the set domino ") +
                      after.setDomino);
     } else if (Laid(before) && Laid(after)) {
-      for (const auto& [side, was, now] : {std::tuple{"left", before.left, after.left},
-                                            std::tuple{"right", before.right, after.right}}) {
+      for (const auto& [side, was, now] :
+           {std::tuple{"left", before.left, after.left}, std::tuple{"right", before.right, after.right}}) {
         if (now.rows <= was.rows) continue;
         if (!played.empty()) {
           said.push_back("You laid " + DominoName(played.front()) + " on " + EndName(side, now.open));

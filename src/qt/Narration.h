@@ -24,12 +24,12 @@ struct BoardView {
   std::map<int, Domino> hand;  // by the hand's row
   int computerHolds = 0;
   int boneYardHolds = 0;
-  End left, right;          // rows 0 until the set domino lies
-  std::string setDomino;    // "6-6" once it lies
+  End left, right;             // rows 0 until the set domino lies
+  std::string setDomino;       // "6-6" once it lies
   std::string computerPlayed;  // the computer's played-domino panel
-  int selected = 0;         // the hand's row selected for a move, 0 for none
+  int selected = 0;            // the hand's row selected for a move, 0 for none
   Turn turn = Turn::Opening;
-  std::string message;      // the message line
+  std::string message;  // the message line
 
   bool operator==(const BoardView&) const = default;
 };

@@ -10,9 +10,9 @@
 
 #include "play/Help.h"
 #include "qt/Dialogs.h"
-#include "screen/Game.h"
 #include "records/History.h"
 #include "records/Quit.h"
+#include "screen/Game.h"
 
 namespace zarvane::qt {
 

@@ -199,7 +199,8 @@ std::string HistoryListing(const std::string& playerName, std::string_view bytes
   for (const RecordView& record : newest) {
     text += "  ";
     text += record.date;
-    text += std::string(23, ' ') + std::to_string(record.won) + std::string(24, ' ') + std::to_string(record.lost) + "\r";
+    text +=
+        std::string(23, ' ') + std::to_string(record.won) + std::string(24, ' ') + std::to_string(record.lost) + "\r";
   }
   if (unreadable > 0) {
     text += "\r" + std::to_string(unreadable) +

@@ -143,8 +143,8 @@ bool MakeTemporary(const fs::path& folder, const fs::path& target, Temporary& te
     // exclusively, so that nobody can have planted a link or a file under it.
     for (int attempt = 0; attempt < 100; ++attempt) {
       temporary.name = (folder / (TemporaryPrefix(target) + RandomSuffix())).string();
-      temporary.fd.Reset(OpenRetrying(temporary.name.c_str(),
-                                      O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666));
+      temporary.fd.Reset(
+          OpenRetrying(temporary.name.c_str(), O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666));
       if (temporary.fd.valid() || errno != EEXIST) break;
     }
     if (!temporary.fd.valid()) {
@@ -353,8 +353,7 @@ std::string HistoryLock::LockFileOf(const std::string& historyFile) {
 std::optional<HistoryLock> HistoryLock::Take(const std::string& historyFile, std::chrono::milliseconds patience,
                                              std::string& problem) {
   const std::string path = LockFileOf(historyFile);
-  const int fd =
-      OpenRetrying(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+  const int fd = OpenRetrying(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
   if (fd < 0) {
     problem = "its lock file " + path + " cannot be opened (" + SystemError(errno) + ")";
     return std::nullopt;

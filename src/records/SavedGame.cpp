@@ -3,10 +3,10 @@
 #include <exception>
 
 #include "play/NewDeal.h"
-#include "screen/Messages.h"
 #include "records/RecordFiles.h"
 #include "records/RestoreSavedGame.h"
 #include "records/SavedGameFile.h"
+#include "screen/Messages.h"
 
 namespace zarvane {
 
@@ -82,9 +82,10 @@ void MenuOpenGame(Game& g) {
         // options, and a boneyard to draw from.
         NewDeal(g);
         g.ui.main.SetMessage(WhoPlaysFirstPrompt(g));
-        g.ui.dialogs.MessageBox("Ties in the draw for who plays first had taken every domino of this game from "
-                                "the boneyard.\rThe dominoes are dealt afresh.",
-                                kOpenTitle, kMessageOk);
+        g.ui.dialogs.MessageBox(
+            "Ties in the draw for who plays first had taken every domino of this game from "
+            "the boneyard.\rThe dominoes are dealt afresh.",
+            kOpenTitle, kMessageOk);
       }
       return;
     }

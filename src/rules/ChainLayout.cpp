@@ -110,8 +110,8 @@ std::optional<DominoPlace> LayOutSetDomino(GameState& s) {
   if (s.leftChainRows != 1) return std::nullopt;
   const bool isDouble = s.leftChain(1, 2) == s.leftChain(1, 3);
   // The left open end (column 3) shows on the left half.
-  const DominoPlace place{4500, isDouble ? 3500.0 : 3650.0, isDouble ? 4800.0 : 5100.0, isDouble ? 4100.0 : 3950.0,
-                          isDouble, isDouble};
+  const DominoPlace place{
+      4500, isDouble ? 3500.0 : 3650.0, isDouble ? 4800.0 : 5100.0, isDouble ? 4100.0 : 3950.0, isDouble, isDouble};
   WriteRectangle(s.leftChain, 1, place);
   WriteRectangle(s.rightChain, s.rightChainRows, place);
   s.rightAttachX = place.x2;

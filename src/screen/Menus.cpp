@@ -4,8 +4,8 @@ namespace zarvane {
 
 namespace {
 void SetGameMenus(Game& g, bool enabled) {
-  for (MenuId m : {MenuId::Author, MenuId::GameConditions, MenuId::GameHistory, MenuId::SaveGame,
-                   MenuId::RestartTheGame}) {
+  for (MenuId m :
+       {MenuId::Author, MenuId::GameConditions, MenuId::GameHistory, MenuId::SaveGame, MenuId::RestartTheGame}) {
     g.ui.main.SetMenuEnabled(m, enabled);
   }
 }

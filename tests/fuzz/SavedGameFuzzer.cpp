@@ -10,9 +10,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <string_view>
-
 #include <random>
+#include <string_view>
 
 #include "Driving.h"
 #include "FakePorts.h"

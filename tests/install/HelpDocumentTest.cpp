@@ -73,10 +73,21 @@ TEST_F(HelpDocument, EveryLinkLeadsToAPlaceInTheDocument) {
 TEST_F(HelpDocument, TellsWhatEveryMenuEntryAndButtonDoes) {
   const QString text = browser.toPlainText();
   const char* const captions[] = {
-      "Game Conditions",      "Open a Previous Game", "Save the Present Game", "Restart The Game",
-      "Game History",         "Playing Conditions",   "Quit",                  "Contents",
-      "About Dominos",        "Can't Play",           "A Novice Player",       "An Expert Player",
-      "The winner starts",    "Each draws",           "record Today's Wins and Losses",
+      "Game Conditions",
+      "Open a Previous Game",
+      "Save the Present Game",
+      "Restart The Game",
+      "Game History",
+      "Playing Conditions",
+      "Quit",
+      "Contents",
+      "About Dominos",
+      "Can't Play",
+      "A Novice Player",
+      "An Expert Player",
+      "The winner starts",
+      "Each draws",
+      "record Today's Wins and Losses",
   };
   for (const char* caption : captions) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(caption))) << caption;

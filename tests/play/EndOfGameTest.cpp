@@ -197,15 +197,15 @@ class EndOfGameTest : public ::testing::Test {
   }
 
   bool GameMenusEnabled() const {
-    for (MenuId m : {MenuId::Author, MenuId::GameConditions, MenuId::GameHistory, MenuId::SaveGame,
-                     MenuId::RestartTheGame}) {
+    for (MenuId m :
+         {MenuId::Author, MenuId::GameConditions, MenuId::GameHistory, MenuId::SaveGame, MenuId::RestartTheGame}) {
       if (!w.main.menus.at(m)) return false;
     }
     return true;
   }
   bool GameMenusGreyed() const {
-    for (MenuId m : {MenuId::Author, MenuId::GameConditions, MenuId::GameHistory, MenuId::SaveGame,
-                     MenuId::RestartTheGame}) {
+    for (MenuId m :
+         {MenuId::Author, MenuId::GameConditions, MenuId::GameHistory, MenuId::SaveGame, MenuId::RestartTheGame}) {
       if (w.main.menus.at(m)) return false;
     }
     return true;
@@ -386,8 +386,8 @@ TEST_P(EndOfGameEndings, CountsShowsTheResultAndLeavesTheNextOpeningReady) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EndOfGame, EndOfGameEndings, ::testing::Combine(::testing::ValuesIn(kEndings), ::testing::Bool()),
-                         [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(EndOfGame, EndOfGameEndings,
+                         ::testing::Combine(::testing::ValuesIn(kEndings), ::testing::Bool()), [](const auto& info) {
                            return std::string(std::get<0>(info.param).name) +
                                   (std::get<1>(info.param) ? "_WinnerStarts" : "_EachDraws");
                          });
@@ -507,19 +507,18 @@ TEST_P(EndOfGameGoesOn, OnlyTheMenusAndPointersChange) {
   EXPECT_DOUBLE_EQ(w.clock.totalWaited, 0.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EndOfGame, EndOfGameGoesOn,
-    ::testing::Values(
-        // The computer has just passed; the player has not.
-        GoesOn{"ComputerPassed", false, true, kHand33, kHand59},
-        // The player passed on 0 and 1, then the computer laid its 0-1.
-        GoesOn{"PlayerPassed",
-               true,
-               false,
-               {{2, 2}, {2, 3}, {2, 4}, {3, 4}, {4, 4}, {4, 5}, {5, 6}},
-               {{0, 3}, {0, 4}, {0, 5}, {0, 6}, {2, 5}, {2, 6}, {3, 6}}},
-        GoesOn{"NeitherPassed", false, false, kHand46a, kHand46b}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EndOfGame, EndOfGameGoesOn,
+                         ::testing::Values(
+                             // The computer has just passed; the player has not.
+                             GoesOn{"ComputerPassed", false, true, kHand33, kHand59},
+                             // The player passed on 0 and 1, then the computer laid its 0-1.
+                             GoesOn{"PlayerPassed",
+                                    true,
+                                    false,
+                                    {{2, 2}, {2, 3}, {2, 4}, {3, 4}, {4, 4}, {4, 5}, {5, 6}},
+                                    {{0, 3}, {0, 4}, {0, 5}, {0, 6}, {2, 5}, {2, 6}, {3, 6}}},
+                             GoesOn{"NeitherPassed", false, false, kHand46a, kHand46b}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EndOfGameTest, TrimsThePlayersCountByOneRowOnly) {
   // Row 3 was laid earlier; row 4 has just been laid.

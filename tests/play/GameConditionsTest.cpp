@@ -22,14 +22,14 @@ TEST(GameConditions, KeepsExactlyOneBoxOfEachPairCheckedWithTheOptionAgreeing) {
     bool startExpert, startWinner;
     Boxes after;
   } cases[] = {
-      {ConditionBox::ExpertPlayer, false, false, {false, true, true, false}},   // unchecked expert: expert
-      {ConditionBox::ExpertPlayer, true, false, {true, false, true, false}},    // checked expert: novice
-      {ConditionBox::NovicePlayer, true, false, {true, false, true, false}},    // unchecked novice: novice
-      {ConditionBox::NovicePlayer, false, false, {true, false, true, false}},   // checked novice stays
-      {ConditionBox::WinnerStarts, false, false, {true, false, false, true}},   // unchecked winner: winner
-      {ConditionBox::WinnerStarts, false, true, {true, false, true, false}},    // checked winner: each draws
-      {ConditionBox::EachDraws, false, true, {true, false, true, false}},       // unchecked each-draws
-      {ConditionBox::EachDraws, false, false, {true, false, true, false}},      // checked each-draws stays
+      {ConditionBox::ExpertPlayer, false, false, {false, true, true, false}},  // unchecked expert: expert
+      {ConditionBox::ExpertPlayer, true, false, {true, false, true, false}},   // checked expert: novice
+      {ConditionBox::NovicePlayer, true, false, {true, false, true, false}},   // unchecked novice: novice
+      {ConditionBox::NovicePlayer, false, false, {true, false, true, false}},  // checked novice stays
+      {ConditionBox::WinnerStarts, false, false, {true, false, false, true}},  // unchecked winner: winner
+      {ConditionBox::WinnerStarts, false, true, {true, false, true, false}},   // checked winner: each draws
+      {ConditionBox::EachDraws, false, true, {true, false, true, false}},      // unchecked each-draws
+      {ConditionBox::EachDraws, false, false, {true, false, true, false}},     // checked each-draws stays
   };
   for (const auto& c : cases) {
     FakeWorld w;

@@ -37,9 +37,7 @@ TEST(NewDeal, LaysEveryDominoOnceInTheBoneYardAndPaintsAllSlotsFull) {
 TEST(NewDeal, GeneratesTheSetInItsOrder) {
   FakeWorld w;
   NewDeal(w.game);
-  const struct {
-    int row, first, second;
-  } expected[] = {{1, 0, 0}, {7, 0, 6}, {8, 1, 1}, {13, 1, 6}, {28, 6, 6}};
+  const struct { int row, first, second; } expected[] = {{1, 0, 0}, {7, 0, 6}, {8, 1, 1}, {13, 1, 6}, {28, 6, 6}};
   for (const auto& e : expected) {
     EXPECT_EQ(w.game.dominoSet(e.row, 2), e.first) << "row " << e.row;
     EXPECT_EQ(w.game.dominoSet(e.row, 3), e.second) << "row " << e.row;

@@ -117,23 +117,21 @@ class OpeningTest : public ::testing::Test {
   }
 
   bool GameMenusEnabled() const {
-    for (MenuId m : {MenuId::Author, MenuId::GameConditions, MenuId::GameHistory, MenuId::SaveGame,
-                     MenuId::RestartTheGame}) {
+    for (MenuId m :
+         {MenuId::Author, MenuId::GameConditions, MenuId::GameHistory, MenuId::SaveGame, MenuId::RestartTheGame}) {
       if (!w.main.menus.at(m)) return false;
     }
     return true;
   }
   bool GameMenusGreyed() const {
-    for (MenuId m : {MenuId::Author, MenuId::GameConditions, MenuId::GameHistory, MenuId::SaveGame,
-                     MenuId::RestartTheGame}) {
+    for (MenuId m :
+         {MenuId::Author, MenuId::GameConditions, MenuId::GameHistory, MenuId::SaveGame, MenuId::RestartTheGame}) {
       if (w.main.menus.at(m)) return false;
     }
     return true;
   }
 
-  double LabelCentre(LabelId label) const {
-    return w.main.labels.at(label).left + w.main.LabelWidth(label) / 2;
-  }
+  double LabelCentre(LabelId label) const { return w.main.labels.at(label).left + w.main.LabelWidth(label) / 2; }
 
   // The player draws 0-1 and the computer 5-6: the computer starts and, in the
   // same click, draws the seven given (in that order) from a deal made with FixedShuffle.
@@ -206,9 +204,9 @@ TEST_F(OpeningDraw, PlayerWithTheHigherTotalStartsAfterTheDrawIsShownInPhaseNine
   ClickBoneYardSlot(g, mine);
 
   EXPECT_DOUBLE_EQ(w.clock.totalWaited, 3.0);
-  EXPECT_EQ(w.main.messages, (std::vector<std::string>{"Mary, The Computer is Thinking....",
-                                                       "Mary has the Highest Domino, and will Start the Game..",
-                                                       kPlayerClicksSeven}));
+  EXPECT_EQ(w.main.messages,
+            (std::vector<std::string>{"Mary, The Computer is Thinking....",
+                                      "Mary has the Highest Domino, and will Start the Game..", kPlayerClicksSeven}));
   EXPECT_EQ(g.phase, 1);
   EXPECT_EQ(g.playerClaim, 11);
   EXPECT_EQ(g.computerClaim, 5);
@@ -278,9 +276,9 @@ TEST_F(OpeningDraw, TieKeepsBothSlotsEmptyAndTheNextTryDrawsFromTheOthers) {
   ClickBoneYardSlot(g, mine);
 
   EXPECT_DOUBLE_EQ(w.clock.totalWaited, 3.0);
-  EXPECT_EQ(w.main.messages, (std::vector<std::string>{"Mary, The Computer is Thinking....",
-                                                       "Mary, You Tied with the Computer, Reselect another Domino",
-                                                       kWhoPlaysFirst}));
+  EXPECT_EQ(w.main.messages,
+            (std::vector<std::string>{"Mary, The Computer is Thinking....",
+                                      "Mary, You Tied with the Computer, Reselect another Domino", kWhoPlaysFirst}));
   EXPECT_EQ(g.phase, 0);
   EXPECT_EQ(g.playerHandRows, 0);
   EXPECT_EQ(w.main.playerPlayed, "");
@@ -496,9 +494,8 @@ TEST_F(OpeningDeal, PlayerStartingDrawsSevenThenTheComputerCountsDownItsSeven) {
   ClickBoneYardSlot(g, SlotOf(mine[6]));
 
   EXPECT_DOUBLE_EQ(w.clock.totalWaited - waited, 4.0);
-  EXPECT_EQ(w.main.messages,
-            Concat(Concat({"The Computer's Turn to Play...."}, countDown),
-                   {"Mary, Click on any Domino you wish to be played as the Set Domino.."}));
+  EXPECT_EQ(w.main.messages, Concat(Concat({"The Computer's Turn to Play...."}, countDown),
+                                    {"Mary, Click on any Domino you wish to be played as the Set Domino.."}));
   EXPECT_EQ(g.phase, 2);
   EXPECT_TRUE(g.playerHasSeven);
   EXPECT_TRUE(g.computerHasSeven);
@@ -665,34 +662,33 @@ const std::vector<Domino> kNoDoubles{{3, 4}, {0, 4}, {1, 5}, {2, 6}, {4, 5}, {4,
 
 INSTANTIATE_TEST_SUITE_P(
     Opening, OpeningSetDomino,
-    ::testing::Values(
-        SetCase{"HighestDouble",
-                false,
-                {{2, 2}, {0, 3}, {5, 5}, {1, 4}, {0, 0}, {3, 6}, {2, 4}},
-                {{0, 1}, {0, 2}, {1, 1}, {1, 2}, {3, 3}, {4, 5}, {5, 6}},
-                std::nullopt,
-                3},
-        SetCase{"DoubleBlankAsTheOnlyDouble",
-                false,
-                {{1, 2}, {3, 4}, {5, 6}, {0, 0}, {1, 3}, {2, 5}, {4, 6}},
-                {{0, 1}, {0, 2}, {1, 1}, {2, 2}, {3, 3}, {4, 5}, {0, 6}},
-                std::nullopt,
-                4},
-        SetCase{"ExpertStillSetsItsHighestDouble",
-                true,
-                {{0, 4}, {1, 5}, {2, 6}, {4, 5}, {4, 4}, {5, 6}, {3, 4}},
-                kLowPips,
-                std::nullopt,
-                5},
-        SetCase{"ExpertFirstDominoThePlayerCannotAnswer", true, kNoDoubles, kLowPips, std::nullopt, 5},
-        SetCase{"ExpertRandomWhenEveryDominoSharesAPip",
-                true,
-                {{0, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {0, 5}, {1, 6}},
-                kEveryPip,
-                0.5,
-                4},
-        SetCase{"NoviceRandomEvenWhenOneCannotBeAnswered", false, kNoDoubles, kLowPips, 0.1, 1},
-        SetCase{"NoviceRandomLastRow", false, kNoDoubles, kLowPips, 0.99, 7}),
+    ::testing::Values(SetCase{"HighestDouble",
+                              false,
+                              {{2, 2}, {0, 3}, {5, 5}, {1, 4}, {0, 0}, {3, 6}, {2, 4}},
+                              {{0, 1}, {0, 2}, {1, 1}, {1, 2}, {3, 3}, {4, 5}, {5, 6}},
+                              std::nullopt,
+                              3},
+                      SetCase{"DoubleBlankAsTheOnlyDouble",
+                              false,
+                              {{1, 2}, {3, 4}, {5, 6}, {0, 0}, {1, 3}, {2, 5}, {4, 6}},
+                              {{0, 1}, {0, 2}, {1, 1}, {2, 2}, {3, 3}, {4, 5}, {0, 6}},
+                              std::nullopt,
+                              4},
+                      SetCase{"ExpertStillSetsItsHighestDouble",
+                              true,
+                              {{0, 4}, {1, 5}, {2, 6}, {4, 5}, {4, 4}, {5, 6}, {3, 4}},
+                              kLowPips,
+                              std::nullopt,
+                              5},
+                      SetCase{"ExpertFirstDominoThePlayerCannotAnswer", true, kNoDoubles, kLowPips, std::nullopt, 5},
+                      SetCase{"ExpertRandomWhenEveryDominoSharesAPip",
+                              true,
+                              {{0, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {0, 5}, {1, 6}},
+                              kEveryPip,
+                              0.5,
+                              4},
+                      SetCase{"NoviceRandomEvenWhenOneCannotBeAnswered", false, kNoDoubles, kLowPips, 0.1, 1},
+                      SetCase{"NoviceRandomLastRow", false, kNoDoubles, kLowPips, 0.99, 7}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OpeningGuards, ClicksWhileTheDrawIsShownDoNothing) {
@@ -720,9 +716,9 @@ TEST_F(OpeningGuards, ClicksWhileTheDrawIsShownDoNothing) {
   });
   ClickBoneYardSlot(g, mine);
 
-  EXPECT_EQ(w.main.messages, (std::vector<std::string>{"Mary, The Computer is Thinking....",
-                                                       "Mary has the Highest Domino, and will Start the Game..",
-                                                       kPlayerClicksSeven}));
+  EXPECT_EQ(w.main.messages,
+            (std::vector<std::string>{"Mary, The Computer is Thinking....",
+                                      "Mary has the Highest Domino, and will Start the Game..", kPlayerClicksSeven}));
   EXPECT_EQ(g.phase, 1);
   EXPECT_EQ(g.playerHandRows, 0);
 }

@@ -1,5 +1,3 @@
-#include "play/PlayersMove.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +9,7 @@
 #include "MidGame.h"
 #include "play/BoneYardClick.h"
 #include "play/DrawingAndPassing.h"
+#include "play/PlayersMove.h"
 #include "rules/Chains.h"
 #include "screen/MouseMoves.h"
 #include "screen/SlotRows.h"
@@ -248,9 +247,9 @@ TEST(PlayersMove, AClickOnAnEdgeOfAnEndDominoCountsAsOnIt) {
     double x, y;
     bool on;
   } spots[] = {
-      {true, 3900, 3800, true},  {true, 4500, 3800, true},  {true, 4200, 3650, true},  {true, 4200, 3950, true},
-      {true, 3899, 3800, false}, {true, 4200, 3649, false}, {true, 4200, 3951, false}, {false, 5100, 3800, true},
-      {false, 5700, 3800, true}, {false, 5400, 3650, true}, {false, 5400, 3950, true}, {false, 5701, 3800, false},
+      {true, 3900, 3800, true},   {true, 4500, 3800, true},   {true, 4200, 3650, true},  {true, 4200, 3950, true},
+      {true, 3899, 3800, false},  {true, 4200, 3649, false},  {true, 4200, 3951, false}, {false, 5100, 3800, true},
+      {false, 5700, 3800, true},  {false, 5400, 3650, true},  {false, 5400, 3950, true}, {false, 5701, 3800, false},
       {false, 5400, 3649, false}, {false, 5400, 3951, false},
   };
   for (const Spot& s : spots) {
@@ -276,13 +275,12 @@ TEST(PlayersMove, AClickOnAnEdgeOfAnEndDominoCountsAsOnIt) {
 
 TEST(PlayersMove, AHandClickCountsOnTheSlotsEdgesOnly) {
   struct Spot {
-    double dx, dy;    // from the slot's top-left corner
-    int clicked;      // selectedHandRow afterwards; 0: unchanged
+    double dx, dy;  // from the slot's top-left corner
+    int clicked;    // selectedHandRow afterwards; 0: unchanged
     bool selected;
   } spots[] = {
-      {0, 0, 2, true},     {300, 600, 2, true}, {150, 300, 2, true},
-      {-1, 300, 4, false},   // the gap before slot 2
-      {301, 300, 4, false},  // the gap after it
+      {0, 0, 2, true},      {300, 600, 2, true}, {150, 300, 2, true}, {-1, 300, 4, false},  // the gap before slot 2
+      {301, 300, 4, false},                                                                 // the gap after it
       {150, -1, 0, false},   // above the row: nothing at all
       {150, 601, 0, false},  // below it
   };

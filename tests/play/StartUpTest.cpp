@@ -28,13 +28,13 @@ TEST(NameEntry, BuildsTheNameFromTheKeysByItsRules) {
   } cases[] = {
       {Keys("mARY"), "Mary"},
       {{}, "Player"},
-      {Keys("Jo3hn"), "John"},                // a digit shows in the box but is not taken
-      {Keys("abcdefghijk"), "Abcdefgh"},      // cut to eight after Enter
-      {Keys("a b-c'd"), "Abcd"},              // blank, hyphen, apostrophe
-      {{'a', 91, 93, 94, 95, 96}, "A[]^_`"},  // codes 91..96 are taken...
-      {{'a', '\\', 'b'}, "Ab"},               // ...but never the backslash
-      {{'a', 123, 200, 'b'}, "Ab"},           // above 122
-      {{'a', 9, 10, 'b'}, "Ab"},              // control keys
+      {Keys("Jo3hn"), "John"},                 // a digit shows in the box but is not taken
+      {Keys("abcdefghijk"), "Abcdefgh"},       // cut to eight after Enter
+      {Keys("a b-c'd"), "Abcd"},               // blank, hyphen, apostrophe
+      {{'a', 91, 93, 94, 95, 96}, "A[]^_`"},   // codes 91..96 are taken...
+      {{'a', '\\', 'b'}, "Ab"},                // ...but never the backslash
+      {{'a', 123, 200, 'b'}, "Ab"},            // above 122
+      {{'a', 9, 10, 'b'}, "Ab"},               // control keys
       {{'t', 'o', 'm', 'x', 8, 'm'}, "Tomm"},  // Backspace takes back the last character taken
       {{8, 8, 'z'}, "Z"},                      // Backspace on an empty name is harmless
   };
@@ -64,8 +64,8 @@ TEST(MainWindowLoads, LeavesAFreshDealWithGameMenusGreyedOut) {
   ASSERT_EQ(w.random.seeds.size(), 1u);
   EXPECT_DOUBLE_EQ(w.random.seeds[0], 45296.78);
   for (int p = 0; p < 4; ++p) EXPECT_EQ(w.main.panels[p], "") << "panel " << p + 1;
-  for (MenuId m : {MenuId::Author, MenuId::GameConditions, MenuId::GameHistory, MenuId::SaveGame,
-                   MenuId::RestartTheGame}) {
+  for (MenuId m :
+       {MenuId::Author, MenuId::GameConditions, MenuId::GameHistory, MenuId::SaveGame, MenuId::RestartTheGame}) {
     EXPECT_FALSE(w.main.menus[m]);
   }
   for (MenuId m : {MenuId::OpenGame, MenuId::Quit, MenuId::HelpFile}) EXPECT_TRUE(w.main.menus[m]);

@@ -146,10 +146,18 @@ TEST_F(DialogsTest, EveryWindowOfTheGameGoesWithEnter) {
     const char* what;
     std::function<void()> show;
   } windows[] = {
-      {"frmWinner", [&] { dialogs.ShowResult(ResultWindow::Winner, {"W I N N E R", "", ""}); }},
-      {"frmLoser", [&] { dialogs.ShowResult(ResultWindow::Loser, {"You Lost", "", ""}); }},
+      {"frmWinner",
+       [&] {
+         dialogs.ShowResult(ResultWindow::Winner, {"W I N N E R", "", ""});
+       }},
+      {"frmLoser",
+       [&] {
+         dialogs.ShowResult(ResultWindow::Loser, {"You Lost", "", ""});
+       }},
       {"frmPlayerScoreWins",
-       [&] { dialogs.ShowResult(ResultWindow::PlayerScoreWins, {"Ann ...WINS...", "You Win", "With A Score of 3"}); }},
+       [&] {
+         dialogs.ShowResult(ResultWindow::PlayerScoreWins, {"Ann ...WINS...", "You Win", "With A Score of 3"});
+       }},
       {"FrmComputerScoreWins",
        [&] {
          dialogs.ShowResult(ResultWindow::ComputerScoreWins, {"Sorry, Ann", "The Computer Wins", "With a Score of 2"});
@@ -188,15 +196,33 @@ TEST_F(DialogsTest, EveryWindowBelongsToTheMainWindow) {
     const char* what;
     std::function<void()> show;
   } windows[] = {
-      {"frmWinner", [&] { dialogs.ShowResult(ResultWindow::Winner, {"W I N N E R", "", ""}); }},
-      {"frmLoser", [&] { dialogs.ShowResult(ResultWindow::Loser, {"You Lost", "", ""}); }},
-      {"frmPlayerScoreWins", [&] { dialogs.ShowResult(ResultWindow::PlayerScoreWins, {"Ann ...WINS...", "", ""}); }},
-      {"FrmComputerScoreWins", [&] { dialogs.ShowResult(ResultWindow::ComputerScoreWins, {"Sorry, Ann", "", ""}); }},
-      {"FrmPlayerScoreTies", [&] { dialogs.ShowResult(ResultWindow::PlayerScoreTies, {"Ann, You", "", ""}); }},
+      {"frmWinner",
+       [&] {
+         dialogs.ShowResult(ResultWindow::Winner, {"W I N N E R", "", ""});
+       }},
+      {"frmLoser",
+       [&] {
+         dialogs.ShowResult(ResultWindow::Loser, {"You Lost", "", ""});
+       }},
+      {"frmPlayerScoreWins",
+       [&] {
+         dialogs.ShowResult(ResultWindow::PlayerScoreWins, {"Ann ...WINS...", "", ""});
+       }},
+      {"FrmComputerScoreWins",
+       [&] {
+         dialogs.ShowResult(ResultWindow::ComputerScoreWins, {"Sorry, Ann", "", ""});
+       }},
+      {"FrmPlayerScoreTies",
+       [&] {
+         dialogs.ShowResult(ResultWindow::PlayerScoreTies, {"Ann, You", "", ""});
+       }},
       {"frmAuthor", [&] { dialogs.ShowAbout(); }},
       {"frmGameConditions", [&] { dialogs.ShowConditions(); }},
       {"a message box", [&] { dialogs.MessageBox("Ann", "Game History", kMessageOk); }},
-      {"the file dialog", [&] { dialogs.ChooseFile(false, {"Open the Previous Game", "All Files|*.txt", "txt", "", 0}); }},
+      {"the file dialog",
+       [&] {
+         dialogs.ChooseFile(false, {"Open the Previous Game", "All Files|*.txt", "txt", "", 0});
+       }},
   };
   for (const auto& window : windows) {
     QWindow* owner = nullptr;

@@ -234,9 +234,9 @@ TEST(FrontEnd, AreasStackFromTheStatusBarUpInsideTheFixedWindow) {
   // Nothing pokes out of the hand area it belongs to; Can't Play lies over
   // it from the window's client area.
   const QRect hand = QRect(QPoint(0, 0), players.size());
-  for (QWidget* inside : std::initializer_list<QWidget*>{main.Label(LabelId::Player),
-                                                         main.PlayedPanelLabel(PlayedPanel::Player),
-                                                         main.PlayedPanelLabel(PlayedPanel::Computer)}) {
+  for (QWidget* inside :
+       std::initializer_list<QWidget*>{main.Label(LabelId::Player), main.PlayedPanelLabel(PlayedPanel::Player),
+                                       main.PlayedPanelLabel(PlayedPanel::Computer)}) {
     EXPECT_TRUE(hand.contains(inside->geometry())) << inside->objectName().toStdString();
   }
   EXPECT_TRUE(players.contains(main.CantPlayButton()->geometry()));

@@ -9,18 +9,18 @@
 #include <vector>
 
 #include "Starting.h"
-#include "rules/Rounding.h"
-#include "screen/WindowLayout.h"
-#include "screen/SlotRows.h"
 #include "play/NameEntry.h"
 #include "play/StartUp.h"
+#include "qt/FocusMark.h"
+#include "qt/KeyboardPlay.h"
+#include "qt/Twips.h"
+#include "rules/Rounding.h"
 #include "screen/BusyPointers.h"
 #include "screen/Menus.h"
 #include "screen/MouseMoves.h"
 #include "screen/Pause.h"
-#include "qt/FocusMark.h"
-#include "qt/KeyboardPlay.h"
-#include "qt/Twips.h"
+#include "screen/SlotRows.h"
+#include "screen/WindowLayout.h"
 
 namespace zarvane::qt {
 namespace {
@@ -85,8 +85,10 @@ TEST(KeyboardPlay, ArrowsHomeAndEndGoOnlyWhereTheAreaHoldsSomething) {
       {"the left end on entering", {Qt::Key_Tab}, PictureId::View, kLeftEnd},
       {"the right end", {Qt::Key_Right}, PictureId::View, kRightEnd},
       {"the left end again", {Qt::Key_Home}, PictureId::View, kLeftEnd},
-      {"the first full slot, past Can't Play and the computer's hand", {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab},
-       PictureId::BoneYard, fullSlots.front()},
+      {"the first full slot, past Can't Play and the computer's hand",
+       {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab},
+       PictureId::BoneYard,
+       fullSlots.front()},
       {"the next full slot", {Qt::Key_Right}, PictureId::BoneYard, fullSlots[1]},
       {"the last full slot", {Qt::Key_End}, PictureId::BoneYard, fullSlots.back()},
       {"back in the hand, its first domino", {Qt::Key_Tab}, PictureId::Players, 1},

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
-#include <QRegularExpression>
-#include <functional>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <functional>
 
 #include "Starting.h"
 #include "qt/Announcer.h"
@@ -67,8 +67,12 @@ TEST(Narration, TellsWhatChangedOnTheBoardInWords) {
          v.boneYardHolds = 12;
        },
        {"The computer drew 2 dominoes, it holds 6 dominoes"}},
-      {"a selection, with whether it fits", [](BoardView& v) { v.selected = 1; }, {"You selected 0-2, fits the right end"}},
-      {"the message line", [](BoardView& v) { v.message = "Mary, Wrong Selection...."; }, {"Mary, Wrong Selection...."}},
+      {"a selection, with whether it fits",
+       [](BoardView& v) { v.selected = 1; },
+       {"You selected 0-2, fits the right end"}},
+      {"the message line",
+       [](BoardView& v) { v.message = "Mary, Wrong Selection...."; },
+       {"Mary, Wrong Selection...."}},
       {"an emptied message line", [](BoardView& v) { v.message.clear(); }, {}},
       {"a new deal says nothing of the board",
        [](BoardView& v) {
@@ -156,7 +160,8 @@ TEST(Narration, TheWindowSpeaksThePlayersActsRefusalsAndTheComputersAnswer) {
   program.Main().Keyboard()->FocusArea(PictureId::BoneYard);
   Press(Qt::Key_Return);
   settle();
-  EXPECT_TRUE(Heard(voice, from, "You cannot draw: 0-2 fits")) << SaidSince(voice, from).join(QLatin1Char('|')).toStdString();
+  EXPECT_TRUE(Heard(voice, from, "You cannot draw: 0-2 fits"))
+      << SaidSince(voice, from).join(QLatin1Char('|')).toStdString();
   EXPECT_EQ(program.Main().MessageLine()->text().toStdString().find("cannot"), std::string::npos)
       << "the sighted game shows no refusal";
 
@@ -164,7 +169,8 @@ TEST(Narration, TheWindowSpeaksThePlayersActsRefusalsAndTheComputersAnswer) {
   from = voice.Said().size();
   program.Main().CantPlayButton()->click();
   settle();
-  EXPECT_TRUE(Heard(voice, from, "You cannot pass: 0-2 fits")) << SaidSince(voice, from).join(QLatin1Char('|')).toStdString();
+  EXPECT_TRUE(Heard(voice, from, "You cannot pass: 0-2 fits"))
+      << SaidSince(voice, from).join(QLatin1Char('|')).toStdString();
 
   // 1-4 selected and laid on the left end; the computer answers.
   from = voice.Said().size();
@@ -177,8 +183,9 @@ TEST(Narration, TheWindowSpeaksThePlayersActsRefusalsAndTheComputersAnswer) {
   settle();
   const QString heard = SaidSince(voice, from).join(QLatin1Char('|'));
   EXPECT_TRUE(heard.contains("You laid 1-4 on the left end, now 4")) << heard.toStdString();
-  EXPECT_TRUE(heard.contains(QRegularExpression("The computer laid \\d-\\d on the (left|right) end|"
-                                                "The Computer Can't Play|The computer drew")))
+  EXPECT_TRUE(
+      heard.contains(QRegularExpression("The computer laid \\d-\\d on the (left|right) end|"
+                                        "The Computer Can't Play|The computer drew")))
       << heard.toStdString();
 
   // The scores on request.

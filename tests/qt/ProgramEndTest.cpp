@@ -11,10 +11,6 @@
 
 #include "play/NameEntry.h"
 #include "play/StartUp.h"
-#include "screen/BusyPointers.h"
-#include "screen/Menus.h"
-#include "screen/MouseMoves.h"
-#include "screen/Pause.h"
 #include "ports/StdRandom.h"
 #include "qt/Clock.h"
 #include "qt/Dialogs.h"
@@ -22,6 +18,10 @@
 #include "qt/ProgramEnd.h"
 #include "records/History.h"
 #include "records/Quit.h"
+#include "screen/BusyPointers.h"
+#include "screen/Menus.h"
+#include "screen/MouseMoves.h"
+#include "screen/Pause.h"
 
 namespace zarvane::qt {
 namespace {

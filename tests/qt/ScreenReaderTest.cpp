@@ -4,9 +4,9 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QDialog>
-#include <QTest>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include "Starting.h"
 #include "qt/BoardItems.h"

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,8 +16,8 @@
 #include "TempFolder.h"
 #include "records/History.h"
 #include "records/PrintZones.h"
-#include "rules/Texts.h"
 #include "records/Quit.h"
+#include "rules/Texts.h"
 #include "screen/Pause.h"
 
 namespace zarvane {
@@ -138,8 +137,8 @@ TEST_F(HistoryTest, AFailedRewriteKeepsTheHistoryAndStillEnds) {
       {
         testing::LimitFileSizes(10);
         MenuQuit(w.game);
-        const bool told = w.dialogs.messageBoxes.size() == 1 &&
-                          w.dialogs.messageBoxes[0].text.find(file()) != std::string::npos;
+        const bool told =
+            w.dialogs.messageBoxes.size() == 1 && w.dialogs.messageBoxes[0].text.find(file()) != std::string::npos;
         std::exit(w.system.ended == 1 && told ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
@@ -213,11 +212,9 @@ TEST_F(HistoryTest, TheDayIsTheOneTheGamesWereCountedOnInTheGamesOwnForm) {
     CalendarDate date;
     const char* text;
   } days[] = {
-      {{2026, 12, 13}, "13-Dec-2026"},
-      {{2027, 1, 1}, "1-Jan-2027"},
-      {{1999, 7, 31}, "31-Jul-1999"},
-      {{0, 0, 0}, "1-Jan-1"},            // a clock gone wrong still gives a date
-      {{123456, 99, -4}, "1-Dec-9999"},  // that fits its zone
+      {{2026, 12, 13}, "13-Dec-2026"},  {{2027, 1, 1}, "1-Jan-2027"},
+      {{1999, 7, 31}, "31-Jul-1999"},   {{0, 0, 0}, "1-Jan-1"},  // a clock gone wrong still gives a date
+      {{123456, 99, -4}, "1-Dec-9999"},                          // that fits its zone
   };
   for (const auto& day : days) {
     EXPECT_EQ(DayOfPlayText(day.date.year, day.date.month, day.date.day), day.text);

@@ -1,25 +1,25 @@
 // The game's own files against what another program or user may put in their
 // way: pipes, planted links, a second copy of the game, a power cut.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
-#include <csignal>
-#include <iostream>
-
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <iostream>
 #include <regex>
 #include <thread>
 
+#include "Driving.h"
 #include "FakePorts.h"
 #include "TempFolder.h"
 #include "records/History.h"
@@ -27,7 +27,6 @@
 #include "records/RecordFiles.h"
 #include "records/SavedGame.h"
 #include "records/SavedGameFile.h"
-#include "Driving.h"
 
 namespace zarvane {
 namespace {
@@ -432,9 +431,8 @@ TEST(HostileFiles, ASaveIsOnTheDiskBeforeItReplacesTheOldFile) {
 // given call (strace's syntax, as "rename" or "fsync:when=1").
 void KillTheSaveAt(const std::string& target, const std::string& call) {
   const std::string command = "ASAN_OPTIONS=detect_leaks=0 ZARVANE_REPLACE_TARGET='" + target +
-                              "' strace -f -qq -o /dev/null -e trace=" + call.substr(0, call.find(':')) + " -e inject=" + call +
-                              ":signal=KILL /proc/" +
-                              std::to_string(getpid()) +
+                              "' strace -f -qq -o /dev/null -e trace=" + call.substr(0, call.find(':')) +
+                              " -e inject=" + call + ":signal=KILL /proc/" + std::to_string(getpid()) +
                               "/exe --gtest_also_run_disabled_tests"
                               " --gtest_filter=HostileFiles.DISABLED_ReplaceTheTarget >/dev/null 2>&1";
   const int status = std::system(command.c_str());

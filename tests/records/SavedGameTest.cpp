@@ -11,9 +11,8 @@
 #include "Driving.h"
 #include "MidGame.h"
 #include "TempFolder.h"
-#include "play/GameConditions.h"
 #include "play/DrawingAndPassing.h"
-#include "screen/Faces.h"
+#include "play/GameConditions.h"
 #include "play/PlayersMove.h"
 #include "records/PrintZones.h"
 #include "records/RestoreSavedGame.h"
@@ -21,6 +20,7 @@
 #include "records/SavedGameFile.h"
 #include "rules/Chains.h"
 #include "rules/Texts.h"
+#include "screen/Faces.h"
 #include "screen/Menus.h"
 #include "screen/Pause.h"
 #include "screen/PlayedPanels.h"
@@ -231,8 +231,20 @@ void LongChainsBoard(FakeWorld& w) {
 void SetDominoOnlyBoard(FakeWorld& w) {
   testing::StartWithName(w, "ann");
   Game& g = w.game;
-  TakeBoneYardBut(g, {{1, 0, 2}, {2, 0, 3}, {3, 0, 5}, {4, 1, 3}, {5, 1, 4}, {6, 1, 6}, {7, 2, 3},
-                      {9, 2, 5}, {10, 3, 4}, {11, 3, 6}, {12, 4, 5}, {13, 4, 6}, {14, 5, 5}, {16, 6, 6}});
+  TakeBoneYardBut(g, {{1, 0, 2},
+                      {2, 0, 3},
+                      {3, 0, 5},
+                      {4, 1, 3},
+                      {5, 1, 4},
+                      {6, 1, 6},
+                      {7, 2, 3},
+                      {9, 2, 5},
+                      {10, 3, 4},
+                      {11, 3, 6},
+                      {12, 4, 5},
+                      {13, 4, 6},
+                      {14, 5, 5},
+                      {16, 6, 6}});
   DealToPlayer(g, {{0, 1}, {2, 6}, {3, 3}, {1, 5}, {0, 4}, {2, 2}, {5, 6}});
   DealToComputer(g, {{4, 4}, {0, 0}, {1, 1}, {3, 5}, {2, 4}, {0, 6}, {1, 2}});
   testing::LaySetDomino(g, 4, 4);
@@ -429,7 +441,8 @@ TEST(SavedGameRoundTrip, TheScreenShowsWhatTheTablesHold) {
 
   for (int k = 1; k <= kSetSize; ++k) {
     const Colour shown = ColourAt(b, PictureId::BoneYard, BoneYardSlotLeft(k) + 125, g.boneYardRowTop + 125);
-    EXPECT_EQ(shown == b.main.Area(PictureId::BoneYard).ForeColour(), k == 5 || k == 9 || k == 17) << "boneyard slot " << k;
+    EXPECT_EQ(shown == b.main.Area(PictureId::BoneYard).ForeColour(), k == 5 || k == 9 || k == 17)
+        << "boneyard slot " << k;
   }
 
   // Each domino's brown border stands at the corners its chain row gives.
@@ -1047,8 +1060,8 @@ TEST(SavedGameSave, AFailedSaveLeavesTheFileThatWasThereIntact) {
         LongChainsBoard(w);
         w.dialogs.fileAnswers.push_back(path);
         MenuSaveGame(w.game);
-        const bool told = w.dialogs.messageBoxes.size() == 1 &&
-                          w.dialogs.messageBoxes[0].text.find(path) != std::string::npos;
+        const bool told =
+            w.dialogs.messageBoxes.size() == 1 && w.dialogs.messageBoxes[0].text.find(path) != std::string::npos;
         std::exit(told ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
@@ -1174,8 +1187,14 @@ const Sequence kSequences[] = {
     {"the draw for who plays first", [](FakeWorld& w) { testing::StartWithName(w, "ann"); },
      [](Game& g) { testing::ClickBoneYardSlot(g, 5); }},
     {"the computer's answer to a move",
-     [](FakeWorld& w) { testing::LayOut(w, EndsFourAndSix({{4, 1}, {0, 0}})); }, LayTheFourOneOnTheLeft},
-    {"the end of a game", [](FakeWorld& w) { testing::LayOut(w, EndsFourAndSix({{4, 1}})); },
+     [](FakeWorld& w) {
+       testing::LayOut(w, EndsFourAndSix({{4, 1}, {0, 0}}));
+     },
+     LayTheFourOneOnTheLeft},
+    {"the end of a game",
+     [](FakeWorld& w) {
+       testing::LayOut(w, EndsFourAndSix({{4, 1}}));
+     },
      LayTheFourOneOnTheLeft},
 };
 

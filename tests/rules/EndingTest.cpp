@@ -1,10 +1,10 @@
-#include "rules/Ending.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "rules/Ending.h"
 
 namespace zarvane {
 namespace {

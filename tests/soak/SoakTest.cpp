@@ -206,8 +206,8 @@ class Soak {
     }
     if (menus[MenuId::GameConditions]) {
       w_.dialogs.whileConditionsShown = [this] {
-        const ConditionBox boxes[] = {ConditionBox::NovicePlayer, ConditionBox::ExpertPlayer,
-                                      ConditionBox::EachDraws, ConditionBox::WinnerStarts};
+        const ConditionBox boxes[] = {ConditionBox::NovicePlayer, ConditionBox::ExpertPlayer, ConditionBox::EachDraws,
+                                      ConditionBox::WinnerStarts};
         const ConditionBox box = boxes[Pick(4) - 1];
         const bool now = box == ConditionBox::NovicePlayer   ? g().boxes.novicePlayer
                          : box == ConditionBox::ExpertPlayer ? g().boxes.expertPlayer

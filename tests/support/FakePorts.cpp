@@ -11,8 +11,7 @@ namespace {
 constexpr double kCell = 15;  // units per raster cell
 }
 
-FakePictureArea::FakePictureArea(Colour fore, Colour back, Colour fill)
-    : fore_(fore), back_(back), fill_(fill) {}
+FakePictureArea::FakePictureArea(Colour fore, Colour back, Colour fill) : fore_(fore), back_(back), fill_(fill) {}
 
 void FakePictureArea::Resize(double width, double height) {
   width_ = width;
@@ -48,8 +47,8 @@ void FakePictureArea::FilledBox(double x1, double y1, double x2, double y2, Colo
 void FakePictureArea::OutlinedBox(double x1, double y1, double x2, double y2, Colour outline) {
   if (keepOps) ops_.push_back({OpKind::OutlinedBox, x1, y1, x2, y2, outline, fill_});
   PaintCells(x1, y1, x2, y2, outline);
-  PaintCells(std::min(x1, x2) + kCell, std::min(y1, y2) + kCell, std::max(x1, x2) - kCell,
-             std::max(y1, y2) - kCell, fill_);
+  PaintCells(std::min(x1, x2) + kCell, std::min(y1, y2) + kCell, std::max(x1, x2) - kCell, std::max(y1, y2) - kCell,
+             fill_);
 }
 
 void FakePictureArea::Circle(double x, double y, double radius, Colour outline) {
@@ -235,7 +234,7 @@ double ScriptedRandom::Next() {
 FakeWorld::FakeWorld(Keeping keeping)
     : dialogs(keeping),
       random(1, keeping),
-      ports{keeping == Keeping::Everything ? static_cast<MainWindow&>(main) : nullMain, dialogs, clock, random, system} {
-}
+      ports{keeping == Keeping::Everything ? static_cast<MainWindow&>(main) : nullMain, dialogs, clock, random,
+            system} {}
 
 }  // namespace zarvane::testing

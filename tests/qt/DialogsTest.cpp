@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <functional>
+#include <vector>
 
 #include "WhenModalShown.h"
 #include "qt/Dialogs.h"
@@ -36,6 +37,44 @@ void ClickOk(QWidget* window) {
 class DialogsTest : public ::testing::Test {
  protected:
   DialogsTest() : dialogs(main) { dialogs.LoadWindows(); }
+
+  struct ModalWindow {
+    const char* what;
+    std::function<void()> show;
+  };
+  // Every modal window the game opens over the main window but the file
+  // dialog: the five result windows, About, the playing conditions and a
+  // message box.
+  std::vector<ModalWindow> ModalWindows() {
+    return {
+        {"frmWinner",
+         [&] {
+           dialogs.ShowResult(ResultWindow::Winner, {"W I N N E R", "", ""});
+         }},
+        {"frmLoser",
+         [&] {
+           dialogs.ShowResult(ResultWindow::Loser, {"You Lost", "", ""});
+         }},
+        {"frmPlayerScoreWins",
+         [&] {
+           dialogs.ShowResult(ResultWindow::PlayerScoreWins, {"Ann ...WINS...", "You Win", "With A Score of 3"});
+         }},
+        {"FrmComputerScoreWins",
+         [&] {
+           dialogs.ShowResult(ResultWindow::ComputerScoreWins,
+                              {"Sorry, Ann", "The Computer Wins", "With a Score of 2"});
+         }},
+        {"FrmPlayerScoreTies",
+         [&] {
+           dialogs.ShowResult(ResultWindow::PlayerScoreTies,
+                              {"Ann, You and the Computer Tied with a Score of 9", "Sorry, Ties Don't Count", ""});
+         }},
+        {"frmAuthor", [&] { dialogs.ShowAbout(); }},
+        {"frmGameConditions", [&] { dialogs.ShowConditions(); }},
+        {"a message box", [&] { dialogs.MessageBox("Ann", "You are only allowed 18 Dominos", kMessageStop); }},
+    };
+  }
+
   FrmDominos main;
   Dialogs dialogs;
 };
@@ -142,35 +181,7 @@ TEST_F(DialogsTest, ScoreTextsFitInsideTheirRoundedFrame) {
 }
 
 TEST_F(DialogsTest, EveryWindowOfTheGameGoesWithEnter) {
-  const struct {
-    const char* what;
-    std::function<void()> show;
-  } windows[] = {
-      {"frmWinner",
-       [&] {
-         dialogs.ShowResult(ResultWindow::Winner, {"W I N N E R", "", ""});
-       }},
-      {"frmLoser",
-       [&] {
-         dialogs.ShowResult(ResultWindow::Loser, {"You Lost", "", ""});
-       }},
-      {"frmPlayerScoreWins",
-       [&] {
-         dialogs.ShowResult(ResultWindow::PlayerScoreWins, {"Ann ...WINS...", "You Win", "With A Score of 3"});
-       }},
-      {"FrmComputerScoreWins",
-       [&] {
-         dialogs.ShowResult(ResultWindow::ComputerScoreWins, {"Sorry, Ann", "The Computer Wins", "With a Score of 2"});
-       }},
-      {"FrmPlayerScoreTies",
-       [&] {
-         dialogs.ShowResult(ResultWindow::PlayerScoreTies,
-                            {"Ann, You and the Computer Tied with a Score of 9", "Sorry, Ties Don't Count", ""});
-       }},
-      {"frmAuthor", [&] { dialogs.ShowAbout(); }},
-      {"frmGameConditions", [&] { dialogs.ShowConditions(); }},
-      {"a message box", [&] { dialogs.MessageBox("Ann", "You are only allowed 18 Dominos", kMessageStop); }},
-  };
+  const std::vector<ModalWindow> windows = ModalWindows();
   for (const auto& window : windows) {
     bool shown = false, stuck = false;
     WhenModalShown([&](QWidget* modal) {
@@ -192,38 +203,10 @@ TEST_F(DialogsTest, EveryWindowOfTheGameGoesWithEnter) {
 // belongs to only if the program says which that is.
 TEST_F(DialogsTest, EveryWindowBelongsToTheMainWindow) {
   main.show();
-  const struct {
-    const char* what;
-    std::function<void()> show;
-  } windows[] = {
-      {"frmWinner",
-       [&] {
-         dialogs.ShowResult(ResultWindow::Winner, {"W I N N E R", "", ""});
-       }},
-      {"frmLoser",
-       [&] {
-         dialogs.ShowResult(ResultWindow::Loser, {"You Lost", "", ""});
-       }},
-      {"frmPlayerScoreWins",
-       [&] {
-         dialogs.ShowResult(ResultWindow::PlayerScoreWins, {"Ann ...WINS...", "", ""});
-       }},
-      {"FrmComputerScoreWins",
-       [&] {
-         dialogs.ShowResult(ResultWindow::ComputerScoreWins, {"Sorry, Ann", "", ""});
-       }},
-      {"FrmPlayerScoreTies",
-       [&] {
-         dialogs.ShowResult(ResultWindow::PlayerScoreTies, {"Ann, You", "", ""});
-       }},
-      {"frmAuthor", [&] { dialogs.ShowAbout(); }},
-      {"frmGameConditions", [&] { dialogs.ShowConditions(); }},
-      {"a message box", [&] { dialogs.MessageBox("Ann", "Game History", kMessageOk); }},
-      {"the file dialog",
-       [&] {
-         dialogs.ChooseFile(false, {"Open the Previous Game", "All Files|*.txt", "txt", "", 0});
-       }},
-  };
+  std::vector<ModalWindow> windows = ModalWindows();
+  windows.push_back({"the file dialog", [&] {
+                       dialogs.ChooseFile(false, {"Open the Previous Game", "All Files|*.txt", "txt", "", 0});
+                     }});
   for (const auto& window : windows) {
     QWindow* owner = nullptr;
     WhenModalShown([&](QWidget* modal) {

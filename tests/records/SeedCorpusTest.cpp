@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "TempFolder.h"
 #include "records/History.h"
@@ -17,17 +18,32 @@ namespace {
 
 const std::filesystem::path kCorpus = std::filesystem::path(ZARVANE_FUZZ_CORPUS);
 
-TEST(SeedCorpus, SavedGamesAreWhatTheWriterWrites) {
+// Reads every saved game in the folder (those ending in `extension` only, when
+// one is given) and writes it back; returns how many there were.
+int ExpectSavedGamesWrittenBackByteForByte(const std::filesystem::path& folder, const std::string& extension = "") {
   int files = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(kCorpus / "saved")) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (!extension.empty() && entry.path().extension() != extension) continue;
     SCOPED_TRACE(entry.path().string());
     const std::string bytes = testing::ReadBytes(entry.path().string());
     const SavedGameRead read = ReadSavedGame(bytes, GameState{});
-    ASSERT_TRUE(read.game) << read.problem;
-    EXPECT_EQ(WriteSavedGame(*read.game), bytes);
+    EXPECT_TRUE(read.game) << read.problem;
+    if (read.game) {
+      EXPECT_EQ(WriteSavedGame(*read.game), bytes);
+    }
     ++files;
   }
-  EXPECT_GT(files, 0);
+  return files;
+}
+
+TEST(SeedCorpus, SavedGamesAreWhatTheWriterWrites) {
+  EXPECT_GT(ExpectSavedGamesWrittenBackByteForByte(kCorpus / "saved"), 0);
+}
+
+// The saved games the end-to-end tests open are read and written back byte for
+// byte, so the file format never drifts from them unnoticed.
+TEST(FixtureFiles, EndToEndSavedGamesAreWhatTheWriterWrites) {
+  EXPECT_GE(ExpectSavedGamesWrittenBackByteForByte(std::filesystem::path(ZARVANE_E2E_DATA), ".txt"), 3);
 }
 
 TEST(SeedCorpus, HistoriesAreWhatTheWriterWrites) {

@@ -78,6 +78,8 @@ if [ "$QT_QPA_PLATFORM" = xcb ] && command -v xdotool >/dev/null; then
   # The game's folder is where it writes its history: keep it out of the tree.
   cp "$build/zarvane" "$work/zarvane"
   [ -f "$root/help/DOMINOS.HLP" ] && cp "$root/help/DOMINOS.HLP" "$work/"
+  # Marked as a copy that keeps its files beside itself, as a build does.
+  : >"$work/zarvane-files-here"
   "$work/zarvane" >/dev/null 2>&1 &
   game=$!
   pids+=("$game")

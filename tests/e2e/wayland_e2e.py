@@ -148,7 +148,7 @@ class Session:
         # can write its history.
         program = os.path.abspath(args.program)
         shutil.copy2(program, os.path.join(self.program_dir, "zarvane"))
-        for extra in ("DOMINOS.HLP", "help-images"):
+        for extra in ("DOMINOS.HLP", "help-images", "zarvane-files-here"):
             source = os.path.join(os.path.dirname(program), extra)
             if os.path.isdir(source):
                 shutil.copytree(source, os.path.join(self.program_dir, extra))

@@ -115,7 +115,7 @@ class Session:
         program = os.path.abspath(args.program)
         shutil.copy2(program, os.path.join(self.program_dir, "zarvane"))
         beside = os.path.dirname(program)
-        for extra in ("DOMINOS.HLP", "help-images"):
+        for extra in ("DOMINOS.HLP", "help-images", "zarvane-files-here"):
             source = os.path.join(beside, extra)
             if os.path.isdir(source):
                 shutil.copytree(source, os.path.join(self.program_dir, extra))

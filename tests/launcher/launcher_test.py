@@ -727,7 +727,9 @@ def leftovers(run):
         left.append("run.sh")
     for pid, argv in sorted(run.processes().items()):
         if pid != run.pid:
-            left.append("%s (%d)" % (os.path.basename(argv[0]), pid))
+            # A process on its way out has no command line any more.
+            name = os.path.basename(argv[0]) if argv else "a process ending"
+            left.append("%s (%d)" % (name, pid))
     if run.port and listeners(run.port):
         left.append("a listener on port %d" % run.port)
     # A server that ends cleanly removes its sockets (and its lock, when it takes one); after a
@@ -804,6 +806,8 @@ def recording_run(args, folder):
     os.makedirs(program_dir)
     program = os.path.join(program_dir, "zarvane")
     shutil.copy2(args.program, program)
+    # The mark of a copy that keeps its files beside itself, as a build does.
+    open(os.path.join(program_dir, "zarvane-files-here"), "w").close()
     saved = os.path.join(HERE, "..", "e2e", "data", "recording.txt")
     shutil.copy2(saved, program_dir)
     with open(saved, "rb") as f:

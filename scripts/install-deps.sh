@@ -61,8 +61,9 @@ if [ "$set_name" = test ]; then
     # The screen reader's view over AT-SPI, on a D-Bus session of the test's own.
     dbus-daemon at-spi2-core python3-pyatspi
     # What a blind player hears: the Orca screen reader with its speech server, a voice, a session
-    # bus launcher and a small window manager, run headless.
-    orca speech-dispatcher espeak-ng dbus-x11 metacity
+    # bus launcher and a small window manager, run headless, and gsettings to turn accessibility on
+    # (which newer releases' Orca no longer brings).
+    orca speech-dispatcher espeak-ng dbus-x11 metacity libglib2.0-bin
     # The headless launcher's tests: its VNC server and tools, and a real viewer.
     tigervnc-standalone-server tigervnc-tools tigervnc-viewer
     # The installed layout, the desktop entry, the software-centre data, the manual page and

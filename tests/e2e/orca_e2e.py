@@ -75,8 +75,10 @@ class Orca:
         time.sleep(1)
         self._start("metacity", ["metacity", "--replace", "--no-composite"])
         self._start("orca", ["orca", "-u", self.prefs, "--debug-file=%s" % os.path.abspath(self.debug_file)])
-        self.s.wait_for("Orca to start its registry", lambda: "Starting registry" in self.log(), timeout=90,
-                        interval=0.5)
+        # Orca 43 says it starts its registry; Orca 48 that it starts its main event loop.
+        self.s.wait_for("Orca to start its registry",
+                        lambda: re.search(r"Starting (registry|Atspi main event loop)", self.log()),
+                        timeout=90, interval=0.5)
         # The registry has started once Orca's main loop runs; give it that moment.
         time.sleep(2)
         log("Orca is listening")

@@ -29,7 +29,8 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from xsession import TestFailure, require_tools, stop_process  # noqa: E402
+from xsession import (TestFailure, TimedOut, arm_time_limit, die_with_parent,  # noqa: E402
+                      require_tools, stop_process, wait_for)
 
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data")
 # The player holds 2-4 alone, the line of play ends in 1 and 4, and the history is recorded.
@@ -37,10 +38,6 @@ LAST_MOVE = os.path.join(DATA, "last-move.txt")
 USER = "zarvane-e2e"
 TEMP_PREFIX = "zarvane-wayland-e2e-"
 START = time.monotonic()
-
-
-class TimedOut(Exception):
-    pass
 
 
 def log(message):
@@ -85,7 +82,7 @@ class Account:
         with open(log_path, "ab") as out:
             return subprocess.Popen(self.prefix + argv, env=env, stdout=out, stderr=out,
                                     stdin=subprocess.DEVNULL, start_new_session=True,
-                                    preexec_fn=_die_with_parent)
+                                    preexec_fn=die_with_parent)
 
     def run(self, argv, env, timeout=20):
         result = subprocess.run(self.prefix + argv, env=env, stdout=subprocess.PIPE,
@@ -93,11 +90,6 @@ class Account:
         if result.returncode != 0:
             raise TestFailure("%s failed: %s" % (" ".join(argv), result.stderr.decode().strip()))
         return result.stdout.decode()
-
-
-def _die_with_parent():
-    import ctypes
-    ctypes.CDLL(None).prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
 
 
 def sweep_abandoned_folders():
@@ -282,17 +274,6 @@ class Session:
         return made
 
 
-def wait_for(what, probe, timeout=10.0, interval=0.1):
-    deadline = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value not in (None, False):
-            return value
-        if time.monotonic() > deadline:
-            raise TestFailure("timed out after %.0fs waiting for %s" % (timeout, what))
-        time.sleep(interval)
-
-
 # ------------------------------------------------------------------------------------------
 # The test.
 
@@ -456,13 +437,7 @@ def main():
     parser.add_argument("--time-limit", type=float, default=180)
     args = parser.parse_args()
 
-    def on_signal(number, _frame):
-        raise TimedOut("stopped by signal %d" % number)
-    signal.signal(signal.SIGTERM, on_signal)
-    signal.signal(signal.SIGINT, on_signal)
-    signal.signal(signal.SIGALRM, lambda *_: (_ for _ in ()).throw(
-        TimedOut("the test took longer than %.0f seconds" % args.time_limit)))
-    signal.alarm(int(args.time_limit))
+    arm_time_limit(args.time_limit)
     session = None
     try:
         require_tools("sway", "swaymsg", "wtype", "grim", *(["setpriv", "useradd"] if os.geteuid() == 0 else []))

@@ -24,14 +24,14 @@ class TestFailure(Exception):
     """A check failed: the message says what was expected and what was seen."""
 
 
-def _die_with_parent():
+def die_with_parent():
     # SIGTERM, so that Xvfb still removes its lock file and socket.
     _libc.prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
 
 
 def start_process(argv, **kwargs):
     """Starts argv in its own process group, killed when this process dies."""
-    return subprocess.Popen(argv, preexec_fn=_die_with_parent, start_new_session=True, **kwargs)
+    return subprocess.Popen(argv, preexec_fn=die_with_parent, start_new_session=True, **kwargs)
 
 
 def stop_process(process, grace=2.0):
@@ -55,6 +55,33 @@ def require_tools(*names):
     missing = [n for n in names if shutil.which(n) is None]
     if missing:
         raise TestFailure("missing programs: %s (scripts/install-deps.sh installs them)" % " ".join(missing))
+
+
+class TimedOut(Exception):
+    """The test's own time limit ran out, or the test was stopped by a signal."""
+
+
+def arm_time_limit(seconds):
+    """TERM, INT and the end of `seconds` raise TimedOut, so that a test still cleans up."""
+    def on_signal(number, _frame):
+        raise TimedOut("stopped by signal %d" % number)
+    signal.signal(signal.SIGTERM, on_signal)
+    signal.signal(signal.SIGINT, on_signal)
+    signal.signal(signal.SIGALRM, lambda *_: (_ for _ in ()).throw(
+        TimedOut("the test took longer than %.0f seconds" % seconds)))
+    signal.alarm(int(seconds))
+
+
+def wait_for(what, probe, timeout=10.0, interval=0.1):
+    """probe()'s first value that is neither None nor False, asked every `interval` seconds."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value not in (None, False):
+            return value
+        if time.monotonic() > deadline:
+            raise TestFailure("timed out after %.0fs waiting for %s" % (timeout, what))
+        time.sleep(interval)
 
 
 # --------------------------------------------------------------------------------------------

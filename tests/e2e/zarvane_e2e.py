@@ -25,8 +25,8 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from board import Board, Geometry, TWIPS, grey_fraction, read_half  # noqa: E402
-from xsession import (Input, SessionBus, TestFailure, XDisplay, XServer, require_tools,  # noqa: E402
-                      start_process, stop_process)
+from xsession import (Input, SessionBus, TestFailure, TimedOut, XDisplay, XServer,  # noqa: E402
+                      arm_time_limit, require_tools, start_process, stop_process)
 
 RESULT_CAPTION = re.compile(r"^(W I N N E R|You Lost|.+ \.\.\.WINS\.\.\.|Sorry, .+|"
                             r".+, You and the Computer Tied with a Score of \d+)$")
@@ -38,10 +38,6 @@ OPEN_TITLE = "Open the Previous Game"
 # The longest pause inside one of the computer's sequences is 1.5 seconds: a screen that has not
 # changed for longer than this is waiting for the player.
 IDLE_QUIET = 2.5
-
-
-class TimedOut(Exception):
-    pass
 
 
 class MainWindowGone(TestFailure):
@@ -1113,13 +1109,7 @@ def main(tests=TESTS):
         print("FAIL: no program at %s" % args.program)
         return 1
 
-    def on_signal(number, _frame):
-        raise TimedOut("stopped by signal %d" % number)
-    signal.signal(signal.SIGTERM, on_signal)
-    signal.signal(signal.SIGINT, on_signal)
-    signal.signal(signal.SIGALRM, lambda *_: (_ for _ in ()).throw(
-        TimedOut("the test took longer than %.0f seconds" % args.time_limit)))
-    signal.alarm(int(args.time_limit))
+    arm_time_limit(args.time_limit)
 
     session = None
     try:

@@ -152,7 +152,12 @@ def tcp_listeners_of(pid):
                 inodes.add(target[8:-1])
     except OSError:
         return []
-    ports = []
+    return sorted({port for _, port, inode in listening_sockets() if inode in inodes})
+
+
+def listening_sockets():
+    """(address in the kernel's hex, port, socket inode) of every listening TCP socket, IPv4 and
+    IPv6, any user's."""
     for table in ("/proc/net/tcp", "/proc/net/tcp6"):
         try:
             with open(table) as f:
@@ -161,9 +166,9 @@ def tcp_listeners_of(pid):
             continue
         for row in rows:
             fields = row.split()
-            if fields[3] == "0A" and fields[9] in inodes:
-                ports.append(int(fields[1].partition(":")[2], 16))
-    return sorted(set(ports))
+            if fields[3] == "0A":
+                address, _, hex_port = fields[1].partition(":")
+                yield address, int(hex_port, 16), fields[9]
 
 
 def children_of(parent):
@@ -191,19 +196,7 @@ def _address(hex_address):
 
 def listeners(port):
     """The addresses with a TCP socket listening on port, IPv4 and IPv6, any user's."""
-    found = []
-    for table in ("/proc/net/tcp", "/proc/net/tcp6"):
-        try:
-            with open(table) as f:
-                rows = f.read().splitlines()[1:]
-        except FileNotFoundError:
-            continue
-        for row in rows:
-            fields = row.split()
-            address, _, hex_port = fields[1].partition(":")
-            if fields[3] == "0A" and int(hex_port, 16) == port:
-                found.append(_address(address))
-    return found
+    return [_address(address) for address, listening, _ in listening_sockets() if listening == port]
 
 
 # --------------------------------------------------------------------------------------------

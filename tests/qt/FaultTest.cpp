@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
-#include "WhenModalShown.h"
+#include "Starting.h"
 #include "qt/FrontEnd.h"
 #include "qt/GameApplication.h"
 
@@ -18,10 +17,7 @@ TEST(Fault, AFaultInAClickIsReportedAndTheGameDealtAfresh) {
   auto* app = dynamic_cast<GameApplication*>(QCoreApplication::instance());
   ASSERT_NE(app, nullptr);
   FrontEnd program;
-  program.Start();
-  for (char key : std::string("mary")) QTest::keyClick(program.NamePrompt()->NameBox(), key);
-  QTest::keyClick(program.NamePrompt()->NameBox(), Qt::Key_Return);
-  QCoreApplication::processEvents();
+  StartWithName(program, "mary");
   app->OnFault([&program](const std::string& what) { program.RecoverFromFault(what); });
 
   // A broken record: the left chain's count runs past its table.
@@ -56,10 +52,7 @@ TEST(Fault, AFaultInACommandOutsideAnyEventIsCaughtWhereTheGameIsEntered) {
   auto* app = dynamic_cast<GameApplication*>(QCoreApplication::instance());
   ASSERT_NE(app, nullptr);
   FrontEnd program;
-  program.Start();
-  for (char key : std::string("mary")) QTest::keyClick(program.NamePrompt()->NameBox(), key);
-  QTest::keyClick(program.NamePrompt()->NameBox(), Qt::Key_Return);
-  QCoreApplication::processEvents();
+  StartWithName(program, "mary");
   app->OnFault([&program](const std::string& what) { program.RecoverFromFault(what); });
 
   Game& g = program.TheGame();

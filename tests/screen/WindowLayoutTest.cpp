@@ -7,15 +7,7 @@ namespace zarvane {
 namespace {
 
 TEST(Layout, StacksTheAreasFromTheStatusBarUp) {
-  LayoutMetrics m;
-  m.innerWidth = 9600;
-  m.pictureBorderWidth = 60;
-  m.pictureBorderHeight = 60;
-  m.boneYardTextHeight = 195;
-  m.playerTextHeight = 195;
-  m.statusBarTop = 6165;
-  m.statusBarHeight = 360;
-  m.lblPlayerWidth = 1800;
+  const LayoutMetrics m = testing::TypicalMetrics();
   const MainLayout l = ComputeMainLayout(m);
 
   EXPECT_EQ(l.HandPicture.width, 6410);

@@ -256,6 +256,13 @@ TEST(HistoryRecords, TidyingKeepsTheBytesOfEveryLineItKeeps) {
 // time and memory that grow with its size alone. Measured on a run of the
 // helper below, a process of its own.
 TEST(HistoryRecords, AHugeHistoryIsRecordedQuicklyInBoundedMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitizers check every byte the merge touches and shadow all memory:
+  // the bounds are the player's build's, with the sanitizers' own cost on top.
+  constexpr int kSlowdown = 4;
+#else
+  constexpr int kSlowdown = 1;
+#endif
   TempFolder folder;
   const std::string path = folder.File("Mary.tot");
   constexpr std::size_t kSize = 20 * 1024 * 1024;
@@ -275,20 +282,20 @@ TEST(HistoryRecords, AHugeHistoryIsRecordedQuicklyInBoundedMemory) {
   pid_t done = 0;
   // On a loaded machine too; it took minutes and gigabytes when it was quadratic.
   while ((done = wait4(child, &status, WNOHANG, &usage)) == 0 &&
-         std::chrono::steady_clock::now() - start < std::chrono::seconds(30)) {
+         std::chrono::steady_clock::now() - start < std::chrono::seconds(30 * kSlowdown)) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   if (done == 0) {
     kill(child, SIGKILL);
     waitpid(child, &status, 0);
-    FAIL() << "recording a 20 MiB history took more than 30 seconds";
+    FAIL() << "recording a 20 MiB history took more than " << 30 * kSlowdown << " seconds";
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
-  EXPECT_LT(seconds, 10.0);
+  EXPECT_LT(seconds, 10.0 * kSlowdown);
   // The helper's own start costs some; the file may be held about three times over.
   const double peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
-  EXPECT_LT(peakMiB, 4 * 20 + 60) << "peak resident memory in MiB";
+  EXPECT_LT(peakMiB, (4 * 20 + 60) * kSlowdown) << "peak resident memory in MiB";
   const std::string after = ReadBytes(path);
   EXPECT_EQ(after.size(), kSize + std::string("13-Dec-2026    1             0 \r\n").size())
       << "the file grew by more than today's record";

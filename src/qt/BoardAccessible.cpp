@@ -12,35 +12,19 @@
 #include <map>
 
 #include "qt/FocusMark.h"
-#include "qt/FrmDominos.h"
-#include "qt/KeyboardPlay.h"
+#include "qt/FrmTitle.h"
+#include "qt/HelpWindow.h"
 #include "qt/PictureArea.h"
 
 namespace zarvane::qt {
 
 namespace {
 
-std::optional<PictureId> AreaId(const PictureArea* area) {
-  const QString name = area->objectName();
-  if (name == QLatin1String("BoneYardPic")) return PictureId::BoneYard;
-  if (name == QLatin1String("PlayersPic")) return PictureId::Players;
-  if (name == QLatin1String("ViewPic")) return PictureId::View;
-  if (name == QLatin1String("ComputersPic")) return PictureId::Computers;
-  return std::nullopt;
-}
-
-// The game behind an area: there is none before the window is joined to it.
-KeyboardPlay* KeyboardOf(const PictureArea* area) {
-  if (area == nullptr) return nullptr;
-  auto* window = qobject_cast<FrmDominos*>(area->window());
-  return window == nullptr ? nullptr : window->Keyboard();
-}
-
-// One item of an area. It has no object of its own: it reads the game each
-// time it is asked, so it always tells what the board shows.
+// One item of an area. It has no object of its own: it asks the area's
+// reading each time, so it always tells what the board shows.
 class ItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
  public:
-  ItemAccessible(PictureArea* area, PictureId id, int key) : area_(area), id_(id), key_(key) {}
+  ItemAccessible(PictureArea* area, int key) : area_(area), key_(key) {}
 
   bool isValid() const override { return Item().has_value(); }
   QObject* object() const override { return nullptr; }
@@ -84,10 +68,7 @@ class ItemAccessible : public QAccessibleInterface, public QAccessibleActionInte
     }
     s.invisible = !area_->isVisible();
     s.focusable = item->reachable;
-    if (KeyboardPlay* keyboard = KeyboardOf(area_)) {
-      const std::optional<BoardItem> focused = keyboard->FocusedItem(id_);
-      s.focused = area_->hasFocus() && focused && focused->key == key_;
-    }
+    s.focused = area_->hasFocus() && Reading()->FocusedKey() == key_;
     return s;
   }
 
@@ -101,39 +82,45 @@ class ItemAccessible : public QAccessibleInterface, public QAccessibleActionInte
     return {pressAction(), setFocusAction()};
   }
   void doAction(const QString& action) override {
-    KeyboardPlay* keyboard = KeyboardOf(area_);
     const std::optional<BoardItem> item = Item();
-    if (keyboard == nullptr || !item || !item->reachable) return;
-    if (action == setFocusAction()) keyboard->FocusItem(id_, key_);
-    if (action == pressAction()) keyboard->Activate(id_, key_);
+    if (!item || !item->reachable) return;
+    if (action == setFocusAction()) Reading()->Focus(key_);
+    if (action == pressAction()) Reading()->Press(key_);
   }
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
  private:
+  AreaReading* Reading() const { return area_ ? area_->Reading() : nullptr; }
+
   std::optional<BoardItem> Item() const {
-    KeyboardPlay* keyboard = KeyboardOf(area_);
-    if (keyboard == nullptr) return std::nullopt;
-    for (BoardItem& item : BoardItems(keyboard->TheGame(), id_)) {
+    AreaReading* reading = Reading();
+    if (reading == nullptr) return std::nullopt;
+    for (BoardItem& item : reading->Items()) {
       if (item.key == key_) return std::move(item);
     }
     return std::nullopt;
   }
 
   QPointer<PictureArea> area_;
-  PictureId id_;
   int key_;
 };
 
 // A picture area: named after its label and what it holds, with its items
-// before the controls that sit inside it.
+// before the controls that sit inside it. Until the game is joined to the
+// window it is a plain pane.
 class AreaAccessible : public QAccessibleWidget {
  public:
-  AreaAccessible(PictureArea* area, PictureId id)
-      : QAccessibleWidget(area, id == PictureId::Computers ? QAccessible::Pane : QAccessible::List), id_(id) {}
+  explicit AreaAccessible(PictureArea* area) : QAccessibleWidget(area, QAccessible::Pane) {}
+
+  // The computer's hand holds nothing a player can reach: a pane, not a list.
+  QAccessible::Role role() const override {
+    const AreaReading* reading = Area()->Reading();
+    return reading != nullptr && reading->Area() != PictureId::Computers ? QAccessible::List : QAccessible::Pane;
+  }
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) {
-      if (KeyboardPlay* keyboard = KeyboardOf(Area())) return QString::fromStdString(keyboard->AreaName(id_));
+      if (const AreaReading* reading = Area()->Reading()) return QString::fromStdString(reading->Name());
     }
     return QAccessibleWidget::text(t);
   }
@@ -164,10 +151,10 @@ class AreaAccessible : public QAccessibleWidget {
   }
 
   QAccessibleInterface* focusChild() const override {
-    KeyboardPlay* keyboard = KeyboardOf(Area());
-    if (keyboard == nullptr || !Area()->hasFocus()) return nullptr;
-    const std::optional<BoardItem> focused = keyboard->FocusedItem(id_);
-    return focused ? ItemInterface(focused->key) : nullptr;
+    const AreaReading* reading = Area()->Reading();
+    if (reading == nullptr || !Area()->hasFocus()) return nullptr;
+    const std::optional<int> focused = reading->FocusedKey();
+    return focused ? ItemInterface(*focused) : nullptr;
   }
 
   QAccessible::State state() const override {
@@ -180,8 +167,8 @@ class AreaAccessible : public QAccessibleWidget {
   PictureArea* Area() const { return static_cast<PictureArea*>(widget()); }
 
   std::vector<BoardItem> Items() const {
-    KeyboardPlay* keyboard = KeyboardOf(Area());
-    return keyboard == nullptr ? std::vector<BoardItem>{} : BoardItems(keyboard->TheGame(), id_);
+    const AreaReading* reading = Area()->Reading();
+    return reading == nullptr ? std::vector<BoardItem>{} : reading->Items();
   }
 
   // The labels and the panels inside the area that are shown;
@@ -204,12 +191,11 @@ class AreaAccessible : public QAccessibleWidget {
     if (known != interfaces_.end()) {
       if (QAccessibleInterface* iface = QAccessible::accessibleInterface(known->second)) return iface;
     }
-    auto* iface = new ItemAccessible(Area(), id_, key);
+    auto* iface = new ItemAccessible(Area(), key);
     interfaces_[key] = QAccessible::registerAccessibleInterface(iface);
     return iface;
   }
 
-  PictureId id_;
   mutable std::map<int, QAccessible::Id> interfaces_;
 };
 
@@ -290,20 +276,13 @@ class DocumentAccessible : public QAccessibleWidget, public QAccessibleTextInter
 };
 
 QAccessibleInterface* BoardAccessibleFactory(const QString&, QObject* object) {
-  if (auto* help = qobject_cast<QTextBrowser*>(object);
-      help != nullptr && object->objectName() == QLatin1String("HelpWindow")) {
-    return new DocumentAccessible(help);
-  }
+  if (auto* help = qobject_cast<HelpWindow*>(object)) return new DocumentAccessible(help);
   // The name prompt is a dialog to a screen reader, not a bare filler.
-  if (auto* widget = qobject_cast<QWidget*>(object);
-      widget != nullptr && widget->isWindow() && object->objectName() == QLatin1String("frmTitle")) {
-    return new QAccessibleWidget(widget, QAccessible::Dialog);
+  if (auto* prompt = qobject_cast<FrmTitle*>(object); prompt != nullptr && prompt->isWindow()) {
+    return new QAccessibleWidget(prompt, QAccessible::Dialog);
   }
-  auto* area = qobject_cast<PictureArea*>(object);
-  if (area == nullptr) return nullptr;
-  const std::optional<PictureId> id = AreaId(area);
-  if (!id) return nullptr;
-  return new AreaAccessible(area, *id);
+  if (auto* area = qobject_cast<PictureArea*>(object)) return new AreaAccessible(area);
+  return nullptr;
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "qt/KeyboardPlay.h"
 #include "qt/Placement.h"
 #include "qt/ProgramEnd.h"
+#include "qt/ScreenReader.h"
 #include "qt/Twips.h"
 #include "records/History.h"
 #include "records/Quit.h"
@@ -206,6 +207,11 @@ void FrmDominos::ShowTimeOfDay() {
 void FrmDominos::Attach(Game& game) {
   game_ = &game;
   keyboard_ = new KeyboardPlay(*this, game);
+  reader_ = new ScreenReader(*this, game, *keyboard_);
+  connect(keyboard_, &KeyboardPlay::FocusMoved, reader_, &ScreenReader::AnnounceFocus);
+  connect(keyboard_, &KeyboardPlay::Activating, reader_, &ScreenReader::BeforeActivating);
+  connect(keyboard_, &KeyboardPlay::Activated, reader_, &ScreenReader::AfterActivating);
+  connect(cantPlay_, &QPushButton::pressed, reader_, &ScreenReader::BeforeCantPlay);
   Game* g = &game;
   auto toGame = [this](void (*handler)(Game&)) { return [this, handler] { HandToGame(handler); }; };
   connect(boneYardPic_, &PictureArea::Clicked, this, toGame(BoneYardClick));
@@ -215,7 +221,7 @@ void FrmDominos::Attach(Game& game) {
   connect(viewPic_, &PictureArea::Clicked, this, toGame(PlayFieldClick));
   connect(viewPic_, &PictureArea::MouseMoved, this, [g](double x, double y) { PlayFieldMouseMove(*g, x, y); });
   connect(cantPlay_, &QPushButton::clicked, this, toGame(CantPlayClick));
-  connect(cantPlay_, &QPushButton::clicked, keyboard_, &KeyboardPlay::AfterCantPlay);
+  connect(cantPlay_, &QPushButton::clicked, reader_, &ScreenReader::AfterCantPlay);
 
   const std::pair<MenuId, void (*)(Game&)> commands[] = {
       {MenuId::OpenGame, MenuOpenGame},
@@ -250,7 +256,7 @@ void FrmDominos::HandToGame(void (*handler)(Game&)) {
     GameApplication::Fault("an unknown fault");
     return;
   }
-  if (g.savedGamesOpened != opened) keyboard_->GameOpened();
+  if (g.savedGamesOpened != opened) reader_->GameOpened();
   // A game opened with the player to move goes on from the hand.
   if (g.savedGamesOpened != opened && !g.SequenceWaiting() && g.phase == kPlayersTurn) {
     keyboard_->FocusArea(PictureId::Players);
@@ -284,7 +290,7 @@ QLabel* FrmDominos::PlayedPanelLabel(PlayedPanel panel) const {
 
 void FrmDominos::SetMessage(const std::string& text) {
   label1_->setText(QString::fromStdString(text));
-  if (keyboard_ != nullptr) keyboard_->ScheduleRefresh();
+  if (reader_ != nullptr) reader_->ScheduleRefresh();
 }
 
 void FrmDominos::SetStatusPanel(int panel, const std::string& text) {
@@ -389,7 +395,7 @@ void FrmDominos::Show() {
     show();
   }
   if (keyboard_ != nullptr) {
-    keyboard_->WindowShown();
+    reader_->WindowShown();
     // Every game opens at the boneyard.
     keyboard_->FocusArea(PictureId::BoneYard);
   }

@@ -19,6 +19,7 @@ struct Game;
 namespace zarvane::qt {
 
 class KeyboardPlay;
+class ScreenReader;
 
 // The main window: the play field, the message line, both hands, the boneyard
 // row, the status bar and the menus. It carries out what the game asks and turns
@@ -57,6 +58,8 @@ class FrmDominos : public QMainWindow, public zarvane::MainWindow {
   QLabel* PlayedPanelLabel(PlayedPanel panel) const;
   // Play from the keyboard; there is none before Attach.
   KeyboardPlay* Keyboard() const { return keyboard_; }
+  // The window as a screen reader meets it; there is none before Attach.
+  ScreenReader* Reader() const { return reader_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -72,6 +75,7 @@ class FrmDominos : public QMainWindow, public zarvane::MainWindow {
 
   Game* game_ = nullptr;
   KeyboardPlay* keyboard_ = nullptr;
+  ScreenReader* reader_ = nullptr;
   PictureArea* viewPic_ = nullptr;
   PictureArea* playersPic_ = nullptr;
   PictureArea* computersPic_ = nullptr;

@@ -1,16 +1,12 @@
 #include "qt/KeyboardPlay.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QTimer>
 #include <algorithm>
 
-#include "qt/Announcer.h"
 #include "qt/FocusMark.h"
 #include "qt/FrmDominos.h"
 #include "qt/PictureArea.h"
@@ -26,34 +22,10 @@ bool Moves(int key) { return key == Qt::Key_Left || key == Qt::Key_Right || key 
 
 bool Plain(const QKeyEvent& key) { return (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier; }
 
-// Dominoes that moved, or a selection made: the act was not refused.
-bool SameBoard(const BoardView& a, const BoardView& b) {
-  return a.hand == b.hand && a.computerHolds == b.computerHolds && a.boneYardHolds == b.boneYardHolds &&
-         a.left == b.left && a.right == b.right && a.selected == b.selected;
-}
-
-// One utterance of several sentences.
-QString Sentences(const std::vector<std::string>& parts) {
-  QString joined;
-  for (const std::string& part : parts) {
-    QString sentence = QString::fromStdString(part).simplified();
-    if (sentence.isEmpty()) continue;
-    if (!sentence.endsWith(QLatin1Char('.')) && !sentence.endsWith(QLatin1Char('!'))) sentence += QLatin1Char('.');
-    if (!joined.isEmpty()) joined += QLatin1Char(' ');
-    joined += sentence;
-  }
-  return joined;
-}
-
 }  // namespace
 
-KeyboardPlay::KeyboardPlay(FrmDominos& window, Game& game)
-    : QObject(&window),
-      window_(window),
-      game_(game),
-      cantPlay_(window.CantPlayButton()),
-      voice_(new Announcer(window)) {
-  heard_ = View();
+KeyboardPlay::KeyboardPlay(FrmDominos& window, const Game& game)
+    : QObject(&window), window_(window), game_(game), cantPlay_(window.CantPlayButton()) {
   for (PictureId id : kAreas) {
     PictureArea& area = window_.Area(id);
     // Tab reaches the areas; a click does not move the focus, so mouse play
@@ -67,15 +39,11 @@ KeyboardPlay::KeyboardPlay(FrmDominos& window, Game& game)
   QWidget::setTabOrder(&window_.Area(PictureId::BoneYard), &window_.Area(PictureId::Players));
   QWidget::setTabOrder(&window_.Area(PictureId::Players), &window_.Area(PictureId::View));
   QWidget::setTabOrder(&window_.Area(PictureId::View), cantPlay_);
-  // The computer's hand has no item to reach, but its count is read there.
+  // The computer's hand has no item to reach, but a screen reader reads its count there.
   PictureArea& computers = window_.Area(PictureId::Computers);
   computers.setFocusPolicy(Qt::TabFocus);
-  computers.installEventFilter(this);
   QWidget::setTabOrder(cantPlay_, &computers);
-  connect(cantPlay_, &QPushButton::pressed, this, [this] { beforeCantPlay_ = View(); });
-  for (PictureId id : {PictureId::BoneYard, PictureId::Players, PictureId::View, PictureId::Computers}) {
-    connect(&window_.Area(id), &PictureArea::Painted, this, &KeyboardPlay::ScheduleRefresh);
-  }
+  for (PictureId id : kAreas) connect(&window_.Area(id), &PictureArea::Painted, this, &KeyboardPlay::ScheduleRefresh);
   // A mouse move anywhere over the window takes the mark away.
   qApp->installEventFilter(this);
 }
@@ -125,20 +93,20 @@ void KeyboardPlay::FocusArea(PictureId area) {
   focusKey_[area] = 0;
   window_.Area(area).setFocus(Qt::OtherFocusReason);
   ShowMarks();
-  AnnounceFocus(area);
+  emit FocusMoved(area);
 }
 
 void KeyboardPlay::FocusItem(PictureId area, int key) {
   focusKey_[area] = key;
   window_.Area(area).setFocus(Qt::OtherFocusReason);
   ShowMarks();
-  AnnounceFocus(area);
+  emit FocusMoved(area);
 }
 
 void KeyboardPlay::MoveTo(PictureId area, int key) {
   focusKey_[area] = key;
   ShowMarks();
-  AnnounceFocus(area);
+  emit FocusMoved(area);
 }
 
 bool KeyboardPlay::KeyInArea(PictureId area, int key) {
@@ -163,14 +131,10 @@ void KeyboardPlay::Activate(PictureId area, int key) {
   for (const BoardItem& item : Reachable(area)) {
     if (item.key != key) continue;
     focusKey_[area] = key;
-    const BoardView before = View();
+    emit Activating(area, key);
     // The click goes where the pointer would be over the item's centre.
     window_.Area(area).ActivateAt(item.place.left + item.place.width / 2, item.place.top + item.place.height / 2);
-    const Act act = area == PictureId::BoneYard  ? Act::BoneYardSlot
-                    : area == PictureId::Players ? Act::HandDomino
-                    : key == kLeftEnd            ? Act::LeftEnd
-                                                 : Act::RightEnd;
-    ExplainIfRefused(before, act, key);
+    emit Activated(area, key);
     ScheduleRefresh();
     return;
   }
@@ -191,12 +155,6 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::KeyPress: {
       const auto& key = *static_cast<const QKeyEvent*>(event);
-      const bool onBoard = watched == cantPlay_ || watched == &window_.Area(PictureId::Computers) || AreaOf(watched);
-      if (onBoard && Plain(key) && !key.isAutoRepeat() && (key.key() == Qt::Key_S || key.key() == Qt::Key_M)) {
-        if (key.key() == Qt::Key_S) SayStatus();
-        if (key.key() == Qt::Key_M) SayMessage();
-        return true;
-      }
       if (watched == cantPlay_) {
         if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab || key.key() == Qt::Key_Space) KeyboardInUse();
         // Enter presses the focused button, as Space does.
@@ -236,7 +194,7 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
         focusKey_[*area] = 0;
         KeyboardInUse();
         QMetaObject::invokeMethod(
-            this, [this, id = *area] { AnnounceFocus(id); }, Qt::QueuedConnection);
+            this, [this, id = *area] { emit FocusMoved(id); }, Qt::QueuedConnection);
       }
       ShowMarks();
       break;
@@ -287,105 +245,15 @@ void KeyboardPlay::ScheduleRefresh() {
 
 void KeyboardPlay::Refresh() {
   refreshPending_ = false;
-  const BoardView now = View();
-  std::vector<std::string> said = Narrate(heard_, now);
-  heard_ = now;
-  said.insert(said.end(), toSay_.begin(), toSay_.end());
-  toSay_.clear();
-  voice_->Say(Sentences(said));
   for (PictureId id : kAreas) {
     const std::optional<BoardItem> item = FocusedItem(id);
     if (!item) continue;
     int& key = focusKey_[id];
     const bool moved = key != 0 && key != item->key;
     key = item->key;
-    if (moved) AnnounceFocus(id);
+    if (moved) emit FocusMoved(id);
   }
   ShowMarks();
-  AnnounceSummaries();
-}
-
-BoardView KeyboardPlay::View() const { return ViewOf(game_, window_.MessageLine()->text().toStdString()); }
-
-void KeyboardPlay::ExplainIfRefused(const BoardView& before, Act act, int handRow) {
-  if (!SameBoard(before, View())) return;
-  std::string why = Refusal(before, act, handRow);
-  if (!why.empty()) toSay_.push_back(std::move(why));
-}
-
-void KeyboardPlay::GameOpened() {
-  const BoardView now = View();
-  heard_ = now;
-  toSay_.push_back("Saved game opened: you hold " + DominoCount(static_cast<int>(now.hand.size())) + ", the computer " +
-                   DominoCount(now.computerHolds) + ", the boneyard " + DominoCount(now.boneYardHolds));
-  if (!now.message.empty()) toSay_.push_back(now.message);
-  ScheduleRefresh();
-}
-
-void KeyboardPlay::AfterCantPlay() {
-  if (beforeCantPlay_) ExplainIfRefused(*beforeCantPlay_, Act::CantPlay, 0);
-  beforeCantPlay_.reset();
-  ScheduleRefresh();
-}
-
-void KeyboardPlay::WindowShown() {
-  if (!QAccessible::isActive()) return;
-  for (QWidget* widget : window_.findChildren<QWidget*>()) {
-    if (!widget->isVisible() || widget->isWindow()) continue;
-    if (qobject_cast<QLabel*>(widget) == nullptr && qobject_cast<QStatusBar*>(widget) == nullptr) continue;
-    QAccessibleEvent shown(widget, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
-  }
-}
-
-void KeyboardPlay::SayStatus() {
-  std::vector<std::string> panels;
-  for (int panel = 1; panel <= 4; ++panel) panels.push_back(window_.StatusPanel(panel)->text().toStdString());
-  const QString status = Sentences(panels);
-  voice_->Say(status.isEmpty() ? QStringLiteral("No scores yet.") : status);
-}
-
-void KeyboardPlay::SayMessage() {
-  const QString message = window_.MessageLine()->text().simplified();
-  voice_->Say(message.isEmpty() ? QStringLiteral("The message line is empty.") : message);
-}
-
-std::string KeyboardPlay::AreaName(PictureId area) const {
-  switch (area) {
-    case PictureId::BoneYard: return BoardSummary(game_, area, window_.Label(LabelId::BoneYard)->text().toStdString());
-    case PictureId::Players: return BoardSummary(game_, area, window_.Label(LabelId::Player)->text().toStdString());
-    case PictureId::Computers: return BoardSummary(game_, area, window_.Label(LabelId::Computer)->text().toStdString());
-    case PictureId::View: return BoardSummary(game_, area, "Play Field");
-  }
-  return {};
-}
-
-int KeyboardPlay::ReaderIndex(PictureId area, int key) const {
-  const std::vector<BoardItem> items = BoardItems(game_, area);
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (items[i].key == key) return static_cast<int>(i);
-  }
-  return -1;
-}
-
-void KeyboardPlay::AnnounceFocus(PictureId area) {
-  if (!QAccessible::isActive() || !window_.Area(area).hasFocus()) return;
-  const std::optional<BoardItem> item = FocusedItem(area);
-  if (!item) return;
-  QAccessibleEvent focus(&window_.Area(area), QAccessible::Focus);
-  focus.setChild(ReaderIndex(area, item->key));
-  QAccessible::updateAccessibility(&focus);
-}
-
-void KeyboardPlay::AnnounceSummaries() {
-  for (PictureId id : {PictureId::BoneYard, PictureId::Players, PictureId::View, PictureId::Computers}) {
-    std::string name = AreaName(id);
-    if (summaries_[id] == name) continue;
-    summaries_[id] = std::move(name);
-    if (!QAccessible::isActive()) continue;
-    QAccessibleEvent changed(&window_.Area(id), QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
-  }
 }
 
 }  // namespace zarvane::qt

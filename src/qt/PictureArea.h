@@ -9,6 +9,8 @@
 
 namespace zarvane::qt {
 
+class AreaReading;
+
 // A picture area of the game: a framed widget whose drawing lives in a backing
 // image, so what is painted stays until cleared and can be read back. Units are
 // twips (15 to a logical pixel) from the inner top-left, unless SetScale gives
@@ -52,6 +54,11 @@ class PictureArea : public QFrame, public zarvane::PictureArea {
   // Enter and Space on an item of the keyboard come this way.
   void ActivateAt(double x, double y);
 
+  // What a screen reader is told of the area's contents; none until the
+  // game is joined to the window.
+  void SetReading(AreaReading* reading) { reading_ = reading; }
+  AreaReading* Reading() const { return reading_; }
+
  signals:
   // Something was painted or the area was cleared.
   void Painted();
@@ -78,6 +85,7 @@ class PictureArea : public QFrame, public zarvane::PictureArea {
   std::optional<double> scaleWidth_, scaleHeight_;
   mutable QImage image_;
   bool pressedInside_ = false;
+  AreaReading* reading_ = nullptr;
 };
 
 }  // namespace zarvane::qt

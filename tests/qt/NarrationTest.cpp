@@ -10,6 +10,7 @@
 #include "qt/Announcer.h"
 #include "qt/KeyboardPlay.h"
 #include "qt/Narration.h"
+#include "qt/ScreenReader.h"
 
 namespace zarvane::qt {
 namespace {
@@ -149,7 +150,7 @@ TEST(Narration, TheWindowSpeaksThePlayersActsRefusalsAndTheComputersAnswer) {
   FrontEnd program;
   StartWithName(program, "ann");
   OpenThroughTheMenu(program, QStringLiteral(ZARVANE_MIDGAME));
-  const Announcer& voice = program.Main().Keyboard()->Voice();
+  const Announcer& voice = program.Main().Reader()->Voice();
   const auto settle = [] {
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
   };

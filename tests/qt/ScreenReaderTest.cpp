@@ -9,9 +9,11 @@
 #include <QTest>
 
 #include "Starting.h"
+#include "qt/BoardAccessible.h"
 #include "qt/BoardItems.h"
 #include "qt/HelpWindow.h"
 #include "qt/KeyboardPlay.h"
+#include "qt/PictureArea.h"
 #include "screen/SlotRows.h"
 
 namespace zarvane::qt {
@@ -93,6 +95,53 @@ TEST(ScreenReader, TheKeyboardFocusIsTheFocusedChild) {
   ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
   actions->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_EQ(program.TheGame().selectedHandRow, 3);
+}
+
+// A reading that a test writes: what the area's view asks, and what it does.
+class ScriptedReading : public AreaReading {
+ public:
+  PictureId Area() const override { return PictureId::Players; }
+  std::string Name() const override { return "Hand, 2 dominoes"; }
+  std::vector<BoardItem> Items() const override {
+    return {{4, Box{0, 0, 100, 50}, true, "6-4, fits the left end"}, {7, Box{100, 0, 100, 50}, true, "2-2"}};
+  }
+  std::optional<int> FocusedKey() const override { return 7; }
+  void Focus(int key) override { focused.push_back(key); }
+  void Press(int key) override { pressed.push_back(key); }
+
+  std::vector<int> focused, pressed;
+};
+
+// An area's view knows nothing but the reading it is given: no game, no
+// window, no name of the area's own.
+TEST(ScreenReader, AnAreaReadsOnlyWhatItsReadingTells) {
+  InstallBoardAccessibility();
+  PictureArea area(nullptr, kBlack, kLightGrey, kGreen);
+  QAccessibleInterface* view = QAccessible::queryAccessibleInterface(&area);
+  ASSERT_NE(view, nullptr);
+  // Before the game is joined: a pane with nothing in it.
+  EXPECT_EQ(view->role(), QAccessible::Pane);
+  EXPECT_EQ(view->childCount(), 0);
+
+  ScriptedReading reading;
+  area.SetReading(&reading);
+  EXPECT_EQ(view->role(), QAccessible::List);
+  EXPECT_EQ(view->text(QAccessible::Name), "Hand, 2 dominoes");
+  ASSERT_EQ(view->childCount(), 2);
+  EXPECT_EQ(view->child(0)->text(QAccessible::Name), "6-4, fits the left end");
+  QAccessibleInterface* second = view->child(1);
+  EXPECT_EQ(second->text(QAccessible::Name), "2-2");
+  EXPECT_EQ(view->indexOfChild(second), 1);
+  EXPECT_FALSE(second->state().focused) << "the area itself has no focus";
+
+  second->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+  second->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(reading.focused, std::vector<int>{7});
+  EXPECT_EQ(reading.pressed, std::vector<int>{7});
+
+  area.SetReading(nullptr);
+  EXPECT_EQ(view->childCount(), 0);
+  EXPECT_FALSE(second->isValid()) << "an item of a reading that went";
 }
 
 // An item's rectangle is its place in the area, in the frame of the area's own

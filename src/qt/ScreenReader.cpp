@@ -1,0 +1,219 @@
+#include "qt/ScreenReader.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+
+#include "qt/Announcer.h"
+#include "qt/BoardAccessible.h"
+#include "qt/BoardItems.h"
+#include "qt/FrmDominos.h"
+#include "qt/KeyboardPlay.h"
+#include "qt/PictureArea.h"
+#include "screen/Game.h"
+
+namespace zarvane::qt {
+
+namespace {
+
+constexpr PictureId kReadAreas[] = {PictureId::BoneYard, PictureId::Players, PictureId::View, PictureId::Computers};
+
+bool Plain(const QKeyEvent& key) { return (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier; }
+
+// Dominoes that moved, or a selection made: the act was not refused.
+bool SameBoard(const BoardView& a, const BoardView& b) {
+  return a.hand == b.hand && a.computerHolds == b.computerHolds && a.boneYardHolds == b.boneYardHolds &&
+         a.left == b.left && a.right == b.right && a.selected == b.selected;
+}
+
+// One utterance of several sentences.
+QString Sentences(const std::vector<std::string>& parts) {
+  QString joined;
+  for (const std::string& part : parts) {
+    QString sentence = QString::fromStdString(part).simplified();
+    if (sentence.isEmpty()) continue;
+    if (!sentence.endsWith(QLatin1Char('.')) && !sentence.endsWith(QLatin1Char('!'))) sentence += QLatin1Char('.');
+    if (!joined.isEmpty()) joined += QLatin1Char(' ');
+    joined += sentence;
+  }
+  return joined;
+}
+
+}  // namespace
+
+// One area as its accessible view sees it.
+class ScreenReader::Reading final : public AreaReading {
+ public:
+  Reading(ScreenReader& reader, PictureId area) : reader_(reader), area_(area) {}
+
+  PictureId Area() const override { return area_; }
+  std::string Name() const override { return reader_.AreaName(area_); }
+  std::vector<BoardItem> Items() const override { return BoardItems(reader_.game_, area_); }
+  std::optional<int> FocusedKey() const override {
+    const std::optional<BoardItem> item = reader_.keyboard_.FocusedItem(area_);
+    return item ? std::optional<int>(item->key) : std::nullopt;
+  }
+  void Focus(int key) override { reader_.keyboard_.FocusItem(area_, key); }
+  void Press(int key) override { reader_.keyboard_.Activate(area_, key); }
+
+ private:
+  ScreenReader& reader_;
+  PictureId area_;
+};
+
+ScreenReader::ScreenReader(FrmDominos& window, const Game& game, KeyboardPlay& keyboard)
+    : QObject(&window), window_(window), game_(game), keyboard_(keyboard), voice_(new Announcer(window)) {
+  heard_ = View();
+  for (PictureId id : kReadAreas) {
+    PictureArea& area = window_.Area(id);
+    readings_[id] = std::make_unique<Reading>(*this, id);
+    area.SetReading(readings_[id].get());
+    readAreas_.emplace_back(&area);
+    area.installEventFilter(this);
+    connect(&area, &PictureArea::Painted, this, &ScreenReader::ScheduleRefresh);
+  }
+  window_.CantPlayButton()->installEventFilter(this);
+}
+
+ScreenReader::~ScreenReader() {
+  // The window deletes its areas before this; an area that outlives it
+  // must not keep a reading that is gone.
+  for (const QPointer<PictureArea>& area : readAreas_) {
+    if (area) area->SetReading(nullptr);
+  }
+}
+
+bool ScreenReader::eventFilter(QObject*, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const auto& key = *static_cast<const QKeyEvent*>(event);
+  if (!Plain(key) || key.isAutoRepeat()) return false;
+  if (key.key() == Qt::Key_S) {
+    SayStatus();
+    return true;
+  }
+  if (key.key() == Qt::Key_M) {
+    SayMessage();
+    return true;
+  }
+  return false;
+}
+
+void ScreenReader::ScheduleRefresh() {
+  if (refreshPending_) return;
+  refreshPending_ = true;
+  QTimer::singleShot(0, this, &ScreenReader::Refresh);
+}
+
+void ScreenReader::Refresh() {
+  refreshPending_ = false;
+  const BoardView now = View();
+  std::vector<std::string> said = Narrate(heard_, now);
+  heard_ = now;
+  said.insert(said.end(), toSay_.begin(), toSay_.end());
+  toSay_.clear();
+  voice_->Say(Sentences(said));
+  AnnounceSummaries();
+}
+
+BoardView ScreenReader::View() const { return ViewOf(game_, window_.MessageLine()->text().toStdString()); }
+
+void ScreenReader::ExplainIfRefused(const BoardView& before, Act act, int handRow) {
+  if (!SameBoard(before, View())) return;
+  std::string why = Refusal(before, act, handRow);
+  if (!why.empty()) toSay_.push_back(std::move(why));
+}
+
+void ScreenReader::GameOpened() {
+  const BoardView now = View();
+  heard_ = now;
+  toSay_.push_back("Saved game opened: you hold " + DominoCount(static_cast<int>(now.hand.size())) + ", the computer " +
+                   DominoCount(now.computerHolds) + ", the boneyard " + DominoCount(now.boneYardHolds));
+  if (!now.message.empty()) toSay_.push_back(now.message);
+  ScheduleRefresh();
+}
+
+void ScreenReader::BeforeCantPlay() { beforeCantPlay_ = View(); }
+
+void ScreenReader::AfterCantPlay() {
+  if (beforeCantPlay_) ExplainIfRefused(*beforeCantPlay_, Act::CantPlay, 0);
+  beforeCantPlay_.reset();
+  ScheduleRefresh();
+}
+
+void ScreenReader::BeforeActivating(PictureId, int) { beforeActivating_ = View(); }
+
+void ScreenReader::AfterActivating(PictureId area, int key) {
+  const Act act = area == PictureId::BoneYard  ? Act::BoneYardSlot
+                  : area == PictureId::Players ? Act::HandDomino
+                  : key == kLeftEnd            ? Act::LeftEnd
+                                               : Act::RightEnd;
+  if (beforeActivating_) ExplainIfRefused(*beforeActivating_, act, key);
+  beforeActivating_.reset();
+  ScheduleRefresh();
+}
+
+void ScreenReader::WindowShown() {
+  if (!QAccessible::isActive()) return;
+  for (QWidget* widget : window_.findChildren<QWidget*>()) {
+    if (!widget->isVisible() || widget->isWindow()) continue;
+    if (qobject_cast<QLabel*>(widget) == nullptr && qobject_cast<QStatusBar*>(widget) == nullptr) continue;
+    QAccessibleEvent shown(widget, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+  }
+}
+
+void ScreenReader::SayStatus() {
+  std::vector<std::string> panels;
+  for (int panel = 1; panel <= 4; ++panel) panels.push_back(window_.StatusPanel(panel)->text().toStdString());
+  const QString status = Sentences(panels);
+  voice_->Say(status.isEmpty() ? QStringLiteral("No scores yet.") : status);
+}
+
+void ScreenReader::SayMessage() {
+  const QString message = window_.MessageLine()->text().simplified();
+  voice_->Say(message.isEmpty() ? QStringLiteral("The message line is empty.") : message);
+}
+
+std::string ScreenReader::AreaName(PictureId area) const {
+  switch (area) {
+    case PictureId::BoneYard: return BoardSummary(game_, area, window_.Label(LabelId::BoneYard)->text().toStdString());
+    case PictureId::Players: return BoardSummary(game_, area, window_.Label(LabelId::Player)->text().toStdString());
+    case PictureId::Computers: return BoardSummary(game_, area, window_.Label(LabelId::Computer)->text().toStdString());
+    case PictureId::View: return BoardSummary(game_, area, "Play Field");
+  }
+  return {};
+}
+
+int ScreenReader::ReaderIndex(PictureId area, int key) const {
+  const std::vector<BoardItem> items = BoardItems(game_, area);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items[i].key == key) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void ScreenReader::AnnounceFocus(PictureId area) {
+  if (!QAccessible::isActive() || !window_.Area(area).hasFocus()) return;
+  const std::optional<BoardItem> item = keyboard_.FocusedItem(area);
+  if (!item) return;
+  QAccessibleEvent focus(&window_.Area(area), QAccessible::Focus);
+  focus.setChild(ReaderIndex(area, item->key));
+  QAccessible::updateAccessibility(&focus);
+}
+
+void ScreenReader::AnnounceSummaries() {
+  for (PictureId id : kReadAreas) {
+    std::string name = AreaName(id);
+    if (summaries_[id] == name) continue;
+    summaries_[id] = std::move(name);
+    if (!QAccessible::isActive()) continue;
+    QAccessibleEvent changed(&window_.Area(id), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+  }
+}
+
+}  // namespace zarvane::qt

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ports/Ports.h"
+#include "qt/Narration.h"
+
+namespace zarvane {
+struct Game;
+}
+
+namespace zarvane::qt {
+
+class Announcer;
+class FrmDominos;
+class KeyboardPlay;
+class PictureArea;
+
+// The main window as a screen reader's user meets it. What happens on the
+// board is spoken as it happens, and why an act of the player's changed
+// nothing; each picture area tells what it holds and which item the keyboard
+// stands on; S reads the status bar and M the message line again. It reads
+// the game it is given and acts only through the keyboard's play.
+class ScreenReader : public QObject {
+  Q_OBJECT
+
+ public:
+  ScreenReader(FrmDominos& window, const Game& game, KeyboardPlay& keyboard);
+  ~ScreenReader() override;
+
+  // What a screen reader is told without asking.
+  const Announcer& Voice() const { return *voice_; }
+
+  // The board has changed, or the message line: a screen reader hears of it
+  // once the event in hand is through.
+  void ScheduleRefresh();
+  // The window has come back: a screen reader that met its captions and
+  // status bar while it was hidden learns that they show now.
+  void WindowShown();
+  // A saved game has replaced the board: a screen reader hears that, not
+  // every domino that moved.
+  void GameOpened();
+  // Around a press of Can't Play, and around the keyboard's act on an item:
+  // when nothing moved, the reader is told why.
+  void BeforeCantPlay();
+  void AfterCantPlay();
+  void BeforeActivating(PictureId area, int key);
+  void AfterActivating(PictureId area, int key);
+  // The keyboard has moved to an item of the area: a screen reader is told
+  // which, when the area has the focus.
+  void AnnounceFocus(PictureId area);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  class Reading;
+
+  void Refresh();
+  void AnnounceSummaries();
+  BoardView View() const;
+  void ExplainIfRefused(const BoardView& before, Act act, int handRow);
+  // What a screen reader calls an area: its label and what it holds.
+  std::string AreaName(PictureId area) const;
+  // Where an item stands among the area's children.
+  int ReaderIndex(PictureId area, int key) const;
+  // Reads the status bar, or the message line, aloud.
+  void SayStatus();
+  void SayMessage();
+
+  FrmDominos& window_;
+  const Game& game_;
+  KeyboardPlay& keyboard_;
+  Announcer* voice_;
+  std::map<PictureId, std::unique_ptr<Reading>> readings_;
+  std::vector<QPointer<PictureArea>> readAreas_;
+  std::map<PictureId, std::string> summaries_;
+  bool refreshPending_ = false;
+  BoardView heard_;                 // the board as the screen reader last heard of it
+  std::vector<std::string> toSay_;  // said at the next refresh, after what happened
+  std::optional<BoardView> beforeCantPlay_;
+  std::optional<BoardView> beforeActivating_;
+};
+
+}  // namespace zarvane::qt

@@ -74,19 +74,30 @@ class Orca:
         self._start("at-spi", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
         time.sleep(1)
         self._start("metacity", ["metacity", "--replace", "--no-composite"])
-        self._start("orca", ["orca", "-u", self.prefs, "--debug-file=%s" % os.path.abspath(self.debug_file)])
+        orca = self._start("orca", ["orca", "-u", self.prefs, "--debug-file=%s" % os.path.abspath(self.debug_file)])
+
         # Orca 43 says it starts its registry; Orca 48 that it starts its main event loop.
         self.s.wait_for("Orca to start its registry",
-                        lambda: re.search(r"Starting (registry|Atspi main event loop)", self.log()),
+                        lambda: orca.poll() is not None
+                        or re.search(r"Starting (registry|Atspi main event loop)", self.log()),
                         timeout=90, interval=0.5)
+        if orca.poll() is not None:
+            # Orca ends at once when another Orca of this user runs anywhere on the machine
+            # (a player's own, or a second run of this test): say so rather than time out.
+            with open(os.path.join(self.s.artifacts, "orca.log"), errors="replace") as f:
+                said = " ".join(f.read().split()) or "(nothing)"
+            raise TestFailure("Orca ended before it started, exit %s, saying: %s This test never replaces a "
+                              "running Orca: run it when no other Orca of this user runs." % (orca.returncode, said))
         # The registry has started once Orca's main loop runs; give it that moment.
         time.sleep(2)
         log("Orca is listening")
 
     def _start(self, name, argv):
         out = open(os.path.join(self.s.artifacts, "%s.log" % name), "wb")
-        self.processes.append(start_process(argv, env=self.env, stdout=out, stderr=out))
+        process = start_process(argv, env=self.env, stdout=out, stderr=out)
+        self.processes.append(process)
         out.close()
+        return process
 
     def log(self):
         try:

@@ -305,13 +305,20 @@ def open_the_menu_entry(s, orca, key):
     entry. Each key reaches the program only after the screen reader has had it, so a quick
     Alt+G can reach it with Alt already up, and the menu closes again; a player's hand holds Alt
     down until the menu shows."""
-    orca.mark()
-    s.input.hold("alt")
-    try:
-        s.input.key("g")
-        orca.wait_to_hear("the menu", r"^Open a Previous Game", timeout=30)
-    finally:
-        s.input.release("alt")
+    for attempt in range(3):
+        orca.mark()
+        s.input.hold("alt")
+        try:
+            s.input.key("g")
+            orca.wait_to_hear("the menu", r"^Open a Previous Game", timeout=20)
+            break
+        except TestFailure:
+            if attempt == 2:
+                raise
+            log("the menu did not open; Alt+G again")
+        finally:
+            s.input.release("alt")
+        press(s, "Escape")
     time.sleep(0.3)
     s.input.key(key)
 

@@ -1,5 +1,6 @@
 #include "qt/Dialogs.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -32,6 +33,30 @@ QString QtFileFilter(const std::string& filter) {
   }
   return filters.join(QStringLiteral(";;"));
 }
+
+namespace {
+
+// The file dialog, which closes the popups it left open before it goes. Enter
+// on a typed name can accept it with the name's completion list still up; a
+// window that the window manager activates meanwhile never becomes Qt's active
+// one, and the main window would take keys without a focus to move or to read.
+class FileDialog final : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+
+  void done(int result) override {
+    // A few at most are open at once; one that refuses to close must not keep
+    // the dialog here.
+    for (int left = 4; left > 0; --left) {
+      QWidget* popup = QApplication::activePopupWidget();
+      if (popup == nullptr) break;
+      popup->close();
+    }
+    QFileDialog::done(result);
+  }
+};
+
+}  // namespace
 
 Dialogs::Dialogs(FrmDominos& main) : main_([&main] { return &main; }) {}
 
@@ -148,8 +173,8 @@ bool Dialogs::AskYesNo(const std::string& text, const std::string& title) {
 }
 
 std::optional<std::string> Dialogs::ChooseFile(bool saving, const FileDialogSettings& settings) {
-  QFileDialog dialog(Owner(), QString::fromStdString(settings.title), QString::fromStdString(settings.initialFolder),
-                     QtFileFilter(settings.filter));
+  FileDialog dialog(Owner(), QString::fromStdString(settings.title), QString::fromStdString(settings.initialFolder),
+                    QtFileFilter(settings.filter));
   dialog.setObjectName(QStringLiteral("ComDialog1"));
   // The same dialog on every desktop, and one a test can drive.
   dialog.setOption(QFileDialog::DontUseNativeDialog);

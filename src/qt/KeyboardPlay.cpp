@@ -188,13 +188,24 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
       const std::optional<PictureId> area = AreaOf(watched);
       if (!area) break;
       const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
-      if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
-        // Focus that enters an area lands on its first item. Qt announces the
-        // area itself once this event is through; the item is told after it.
+      const bool entered = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+      if (entered) {
+        // Focus that enters an area lands on its first item.
         focusKey_[*area] = 0;
         KeyboardInUse();
+      }
+      // Qt announces the area itself once this event is through; the item is
+      // told after it, once however many focus events came. Back from a
+      // dialog or a menu, the item is the one the keyboard had.
+      if (!focusToTell_ && (entered || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)) {
+        focusToTell_ = true;
         QMetaObject::invokeMethod(
-            this, [this, id = *area] { emit FocusMoved(id); }, Qt::QueuedConnection);
+            this,
+            [this] {
+              focusToTell_ = false;
+              if (const std::optional<PictureId> focused = FocusedArea()) emit FocusMoved(*focused);
+            },
+            Qt::QueuedConnection);
       }
       ShowMarks();
       break;

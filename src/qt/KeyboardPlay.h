@@ -56,7 +56,8 @@ class KeyboardPlay : public QObject {
   static constexpr PictureId kAreas[] = {PictureId::BoneYard, PictureId::Players, PictureId::View};
 
  signals:
-  // The keyboard stands on another item of the area, or has entered it.
+  // The keyboard stands on another item of the area, has entered it, or is
+  // back in it with its window.
   void FocusMoved(PictureId area);
   // Around the click that Activate makes on an item.
   void Activating(PictureId area, int key);
@@ -82,6 +83,7 @@ class KeyboardPlay : public QObject {
   std::map<PictureId, FocusMark*> marks_;
   bool keyboardInUse_ = false;
   bool refreshPending_ = false;
+  bool focusToTell_ = false;  // the area that has the focus is told once this event is through
   std::optional<QPointF> lastPointer_;
 };
 

@@ -133,7 +133,7 @@ def open_saved_game(s, keys, path):
     """Opens a saved game from the keyboard: Alt+G, O, the file's name and Enter."""
     shutil.copy2(path, os.path.join(s.program_dir, os.path.basename(path)))
     keys.menu("o")
-    s.wait_for("the file dialog", lambda: s.windows("^%s$" % re.escape(OPEN_TITLE)), timeout=10)
+    s.wait_for("the file dialog", lambda: s.windows("^%s$" % re.escape(OPEN_TITLE)) or None, timeout=10)
     time.sleep(0.3)
     s.input.type_text(os.path.basename(path))
     s.input.key("Return")

@@ -5,12 +5,14 @@
 
 Run it under dbus-run-session. The test starts the accessibility bus, a small window manager and
 Orca with a private home, a silent audio sink and a debug file, then plays a game by keyboard from
-its first deal and checks what Orca speaks: each utterance is a line "SPEECH OUTPUT: '...'" of the
-debug file. Every process it starts is ended, the speech server too.
+its first deal, and then a saved game's end opened through the menu, and checks what Orca speaks:
+each utterance is a line "SPEECH OUTPUT: '...'" of the debug file. Every process it starts is
+ended, the speech server too.
 """
 
 import os
 import re
+import shutil
 import signal
 import subprocess
 import sys
@@ -19,9 +21,10 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from keyboard_e2e import KeyboardActions, self_blocking  # noqa: E402
+from keyboard_e2e import DATA, KeyboardActions, self_blocking  # noqa: E402
 from xsession import TestFailure, require_tools, start_process, stop_process  # noqa: E402
-from zarvane_e2e import Player, deal, draw_for_who_starts, log, main, play_to_the_end  # noqa: E402
+from zarvane_e2e import (IDLE_QUIET, OPEN_TITLE, Player, deal, draw_for_who_starts, log, main,  # noqa: E402
+                         play_to_the_end)
 
 
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\{")
@@ -183,6 +186,7 @@ def test_orca(s):
         finally:
             log("windows: %s" % s.windows())
         play(s, orca)
+        play_a_saved_game(s, orca)
     finally:
         try:
             s.screenshot("last")
@@ -299,6 +303,83 @@ def play(s, orca):
     s.screenshot("after-the-computers-answer")
     keys.area = "field"
     play_on_to_the_result(s, orca, keys)
+
+
+# The end of a game, saved for a player named Reader: the boneyard is empty, both open ends are 1
+# and the only 1 left is the 1-1 in the player's hand. Once it is laid the computer cannot answer
+# and the player passes: the game is blocked, and the player wins with the lower pip total.
+BLOCKED = os.path.join(DATA, "blocked.txt")
+
+
+def open_the_menu_entry(s, orca, key):
+    """Alt+G opens "&Game Conditions"; the entry's key goes once Orca names the menu's first
+    entry. Each key reaches the program only after the screen reader has had it, so a quick
+    Alt+G can reach it with Alt already up, and the menu closes again; a player's hand holds Alt
+    down until the menu shows."""
+    for attempt in range(3):
+        orca.mark()
+        s.input.hold("alt")
+        try:
+            s.input.key("g")
+            orca.wait_to_hear("the menu", r"^Open a Previous Game", timeout=20)
+            break
+        except TestFailure:
+            if attempt == 2:
+                raise
+            log("the menu did not open; Alt+G again")
+        finally:
+            s.input.release("alt")
+        press(s, "Escape")
+    time.sleep(0.3)
+    s.input.key(key)
+
+
+def play_a_saved_game(s, orca):
+    """A saved game opened through the menu by keyboard, played to its blocked end: the opening,
+    the keyboard back on the hand once the file dialog has closed, and the result window's score."""
+    window = s.result_window()
+    if window is not None:
+        orca.mark()
+        press(s, "Return")
+        s.wait_for("the result window to close", lambda: not s.result_window(), timeout=20)
+        s.wait_for("the main window to come back", s.main_window, timeout=20)
+        orca.wait_to_hear("the main window again", r"^Zarvane frame|^BoneYard Dominos|^Reader's Dominos",
+                          timeout=30)
+        # The menu is greyed while the computer takes its seven for the next game.
+        s.quiet_shot(IDLE_QUIET, timeout=60)
+    shutil.copy2(BLOCKED, os.path.join(s.program_dir, os.path.basename(BLOCKED)))
+    open_the_menu_entry(s, orca, "o")
+    s.wait_for("the file dialog", lambda: s.windows("^%s$" % re.escape(OPEN_TITLE)) or None, timeout=30)
+    orca.wait_to_hear("the file name box", r"File name", timeout=30)
+    orca.mark()
+    s.input.type_text(os.path.basename(BLOCKED))
+    press(s, "Return")
+    s.wait_for("the file dialog to close", lambda: not s.windows("^%s$" % re.escape(OPEN_TITLE)), timeout=30)
+    orca.wait_to_hear("the opened game", r"Saved game opened: you hold 4 dominoes, the computer 10 dominoes, "
+                      r"the boneyard 0 dominoes", timeout=30)
+    # The keyboard is back on the main window, on the hand's first domino; no key has been
+    # pressed since the file's name.
+    orca.wait_to_hear("the hand, which has the keyboard", r"^Reader's Dominos, 4 dominoes", timeout=30)
+    orca.wait_to_hear("the hand's first domino", r"^1-1, fits both ends", timeout=30)
+    s.screenshot("saved-game-opened")
+
+    orca.mark()
+    press(s, "Return")
+    orca.wait_to_hear("the selection", r"You selected 1-1", timeout=40)
+    go_to(s, orca, "field")
+    orca.mark()
+    press(s, "Home", "Return")
+    orca.wait_to_hear("the player's move", r"You laid 1-1 on the left end", timeout=40)
+    orca.wait_to_hear("the computer's pass", r"The Computer Can't Play", timeout=60)
+    go_to(s, orca, "cant play")
+    orca.mark()
+    press(s, "Return")
+    window = s.wait_for("the result window", s.result_window, timeout=60)
+    s.screenshot("blocked-result")
+    if window.name != "Reader ...WINS...":
+        raise TestFailure("the blocked game ended with %r, not the player's win" % window.name)
+    # Orca reads the window's title and the labels of three words or more: the pip total.
+    orca.wait_to_hear("the result window's score", r"Reader \.\.\.WINS\.\.\..*With A Score of 21", timeout=30)
 
 
 def play_on_to_the_result(s, orca, keys):

@@ -396,6 +396,12 @@ class Input:
         time.sleep(0.05)
         self._xdotool("click", 1)
 
+    def hold(self, key):
+        self._xdotool("keydown", key)
+
+    def release(self, key):
+        self._xdotool("keyup", key)
+
     def type_text(self, text):
         self._xdotool("type", "--delay", 40, text)
 

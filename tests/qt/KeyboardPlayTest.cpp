@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCompleter>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -98,6 +100,72 @@ TEST(KeyboardPlay, ArrowsHomeAndEndGoOnlyWhereTheAreaHoldsSomething) {
     EXPECT_EQ(Keyboard(program).FocusedArea(), c.area) << c.what;
     EXPECT_EQ(FocusedKey(program, c.area), c.focused) << c.what;
   }
+}
+
+// The popup open as a window goes: the moment a window manager hands the
+// keyboard back to the window the dialog belonged to.
+class PopupAtHide : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Hide) popupOpen = QApplication::activePopupWidget() != nullptr;
+    return false;
+  }
+
+  bool popupOpen = true;
+};
+
+// A file name typed by keyboard brings up its completion list, and under a
+// screen reader Enter can open the game with the list still up. A window that
+// the window manager activates while a popup is open never becomes Qt's active
+// window, even after the popup closes: the main window would take keys
+// without a focus, and Tab and the arrows would move nothing a screen reader
+// hears. The dialog closes its list before it goes.
+TEST(KeyboardPlay, AGameOpenedWithTheCompletionListUpGoesOnFromTheHand) {
+  FrontEnd program;
+  StartWithName(program, "ann");
+  PopupAtHide going;
+  bool listed = false;
+  WhenModalShown([&](QWidget* modal) {
+    modal->installEventFilter(&going);
+    auto* name = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(name->completer(), nullptr);
+    name->setText(QFileInfo(kMidGame).absoluteFilePath());
+    QWidget* list = name->completer()->popup();
+    list->show();
+    listed = QApplication::activePopupWidget() == list;
+    static_cast<QDialog*>(modal)->accept();
+  });
+  program.Main().Menu(MenuId::OpenGame)->trigger();
+  ASSERT_TRUE(listed) << "the completion list never showed";
+  EXPECT_EQ(program.TheGame().savedGamesOpened, 1);
+  EXPECT_FALSE(going.popupOpen) << "a popup was still open as the dialog went";
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&program.Main()));
+  EXPECT_EQ(QApplication::focusWidget(), AreaWidget(program, PictureId::Players));
+  Press(Qt::Key_Right);
+  EXPECT_EQ(FocusedKey(program, PictureId::Players), 3) << "the arrows move on the hand";
+}
+
+// Back in the main window from another, the keyboard is on the item it had,
+// and the item is told again after the area, as when Tab enters an area.
+TEST(KeyboardPlay, BackInTheWindowTheItemIsToldAgain) {
+  FrontEnd program;
+  StartWithName(program, "ann");
+  OpenThroughTheMenu(program, kMidGame);
+  Press(Qt::Key_Right);
+  ASSERT_EQ(FocusedKey(program, PictureId::Players), 3);
+  QWidget elsewhere;
+  elsewhere.show();
+  elsewhere.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+
+  std::vector<PictureId> told;
+  QObject::connect(&Keyboard(program), &KeyboardPlay::FocusMoved, [&](PictureId area) { told.push_back(area); });
+  program.Main().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&program.Main()));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(told, std::vector<PictureId>{PictureId::Players});
+  EXPECT_EQ(FocusedKey(program, PictureId::Players), 3);
 }
 
 // The keyboard and the mouse play the same game side by side.

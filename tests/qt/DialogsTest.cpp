@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -27,6 +28,20 @@
 
 namespace zarvane::qt {
 namespace {
+
+// The name typed into the file dialog's box, then accepted. selectFile() is no
+// stand-in: once the box has the focus it leaves the box as it is, so a test
+// racing the dialog's activation would accept an empty name and wait forever.
+void TypeNameAndAccept(QFileDialog* dialog, const QString& name) {
+  auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  ASSERT_NE(box, nullptr);
+  box->setText(name);
+  static_cast<QDialog*>(dialog)->accept();
+  if (dialog->isVisible()) {
+    static_cast<QDialog*>(dialog)->reject();
+    FAIL() << "the dialog refused " << name.toStdString();
+  }
+}
 
 void ClickOk(QWidget* window) {
   auto* ok = window->findChild<QPushButton*>(QStringLiteral("Command1"));
@@ -269,8 +284,7 @@ TEST_F(DialogsTest, SavingReturnsTheChosenPathWithTheDefaultExtension) {
     confirms = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
     EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(folder.path()).canonicalPath());
     EXPECT_EQ(dialog->windowTitle(), "Save the Present Game");
-    dialog->selectFile(QStringLiteral("evening"));
-    static_cast<QDialog*>(dialog)->accept();
+    TypeNameAndAccept(dialog, QStringLiteral("evening"));
   });
   const std::optional<std::string> chosen = dialogs.ChooseFile(true, settings);
   ASSERT_TRUE(chosen.has_value());
@@ -291,8 +305,7 @@ TEST_F(DialogsTest, OpeningAnExistingFileAndCancelling) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
-    dialog->selectFile(QStringLiteral("monday.txt"));
-    static_cast<QDialog*>(dialog)->accept();
+    TypeNameAndAccept(dialog, QStringLiteral("monday.txt"));
   });
   EXPECT_EQ(dialogs.ChooseFile(false, settings), QFileInfo(saved).absoluteFilePath().toStdString());
 

@@ -48,7 +48,15 @@ QString Sentences(const std::vector<std::string>& parts) {
 // One area as its accessible view sees it.
 class ScreenReader::Reading final : public AreaReading {
  public:
-  Reading(ScreenReader& reader, PictureId area) : reader_(reader), area_(area) {}
+  Reading(ScreenReader& reader, PictureArea& shownIn, PictureId area)
+      : reader_(reader), shownIn_(&shownIn), area_(area) {
+    shownIn.SetReading(this);
+  }
+  // The window deletes its areas before the reader; an area that outlives
+  // the reader must not keep a reading that is gone.
+  ~Reading() override {
+    if (shownIn_) shownIn_->SetReading(nullptr);
+  }
 
   PictureId Area() const override { return area_; }
   std::string Name() const override { return reader_.AreaName(area_); }
@@ -62,6 +70,7 @@ class ScreenReader::Reading final : public AreaReading {
 
  private:
   ScreenReader& reader_;
+  QPointer<PictureArea> shownIn_;
   PictureId area_;
 };
 
@@ -70,22 +79,14 @@ ScreenReader::ScreenReader(FrmDominos& window, const Game& game, KeyboardPlay& k
   heard_ = View();
   for (PictureId id : kReadAreas) {
     PictureArea& area = window_.Area(id);
-    readings_[id] = std::make_unique<Reading>(*this, id);
-    area.SetReading(readings_[id].get());
-    readAreas_.emplace_back(&area);
+    readings_[id] = std::make_unique<Reading>(*this, area, id);
     area.installEventFilter(this);
     connect(&area, &PictureArea::Painted, this, &ScreenReader::ScheduleRefresh);
   }
   window_.CantPlayButton()->installEventFilter(this);
 }
 
-ScreenReader::~ScreenReader() {
-  // The window deletes its areas before this; an area that outlives it
-  // must not keep a reading that is gone.
-  for (const QPointer<PictureArea>& area : readAreas_) {
-    if (area) area->SetReading(nullptr);
-  }
-}
+ScreenReader::~ScreenReader() = default;
 
 bool ScreenReader::eventFilter(QObject*, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;

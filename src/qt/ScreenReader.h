@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,7 +19,6 @@ namespace zarvane::qt {
 class Announcer;
 class FrmDominos;
 class KeyboardPlay;
-class PictureArea;
 
 // The main window as a screen reader's user meets it. What happens on the
 // board is spoken as it happens, and why an act of the player's changed
@@ -79,7 +77,6 @@ class ScreenReader : public QObject {
   KeyboardPlay& keyboard_;
   Announcer* voice_;
   std::map<PictureId, std::unique_ptr<Reading>> readings_;
-  std::vector<QPointer<PictureArea>> readAreas_;
   std::map<PictureId, std::string> summaries_;
   bool refreshPending_ = false;
   BoardView heard_;                 // the board as the screen reader last heard of it

@@ -318,6 +318,15 @@ class Session:
         self.wait_for("the file dialog to close",
                       lambda: not self.windows("^%s$" % re.escape(title)), timeout=10)
 
+    def open_saved_fixture(self, name):
+        """Puts tests/e2e/data/NAME beside the program and opens it from the menu; its path in
+        the data folder."""
+        saved = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data", name)
+        shutil.copy2(saved, os.path.join(self.program_dir, name))
+        self.menu("o")
+        self.file_dialog(OPEN_TITLE, name)
+        return saved
+
 
 # ------------------------------------------------------------------------------------------
 # The player's hand on the mouse. The keyboard's player (keyboard_e2e.py) does the same with keys.
@@ -968,11 +977,7 @@ def test_session_end(s):
     """The desktop session ends under the game: its display goes away. The history is recorded as
     Quit records it, and the program ends."""
     program = s.start_program("Ann")
-    recording = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data", "recording.txt")
-    shutil.copy2(recording, os.path.join(s.program_dir, "recording.txt"))
-    name = read_saved_game(recording)["name"]
-    s.menu("o")
-    s.file_dialog(OPEN_TITLE, "recording.txt")
+    name = read_saved_game(s.open_saved_fixture("recording.txt"))["name"]
     s.read_when("the opened game", lambda b: b.laid_count() > 1, timeout=10)
     # A saved game that records the history; the player's file holds one date in two lines,
     # which Quit always merges into one.
@@ -1026,11 +1031,7 @@ def test_day_recorded(s):
                       "locales package and root)" % locale_name)
     s.program_env.update(LC_ALL=locale_name, LANG=locale_name)
     program = s.start_program("Ann")
-    saved = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data", "one-to-win.txt")
-    shutil.copy2(saved, os.path.join(s.program_dir, "one-to-win.txt"))
-    name = read_saved_game(saved)["name"]
-    s.menu("o")
-    s.file_dialog(OPEN_TITLE, "one-to-win.txt")
+    name = read_saved_game(s.open_saved_fixture("one-to-win.txt"))["name"]
     b = s.read_when("the opened game, one domino from a win",
                     lambda b: b.hand_count() == 1 and b.laid_count() > 1, timeout=10)
     left_open, right_open = b.open_ends()
@@ -1071,10 +1072,7 @@ def test_long_history(s):
             f.write(((date.ljust(14) + " %d" % (day + 1)).ljust(28) + " 1 \r\n").encode("ascii"))
     s.start_program(name)
     # The game menus are greyed until a game is under way: one is opened.
-    saved = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data", "one-to-win.txt")
-    shutil.copy2(saved, os.path.join(s.program_dir, "one-to-win.txt"))
-    s.menu("o")
-    s.file_dialog(OPEN_TITLE, "one-to-win.txt")
+    s.open_saved_fixture("one-to-win.txt")
     s.read_when("the opened game", lambda b: b.laid_count() > 1, timeout=10)
     s.menu("h")
     title = "^%s's Game History\\.\\.$" % name

@@ -53,7 +53,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
 
 from vncauth import vnc_response  # noqa: E402
 from xsession import (TestFailure, XDisplay, XServer, require_tools,  # noqa: E402
-                      start_process, stop_process)
+                      start_process, stop_process, wait_for)
 
 PR_SET_PDEATHSIG = 1
 _libc = ctypes.CDLL(None, use_errno=True)
@@ -81,17 +81,6 @@ PROMPT_NAME_BOX = (255, 128, 0)
 
 def log(message):
     print("[%6.1fs] %s" % (time.monotonic() - START, message), flush=True)
-
-
-def wait_for(what, probe, timeout, interval=0.1):
-    deadline = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value not in (None, False):
-            return value
-        if time.monotonic() > deadline:
-            raise TestFailure("timed out after %.0fs waiting for %s" % (timeout, what))
-        time.sleep(interval)
 
 
 # --------------------------------------------------------------------------------------------

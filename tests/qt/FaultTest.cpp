@@ -11,15 +11,39 @@
 namespace zarvane::qt {
 namespace {
 
+// The program past its name prompt, its faults handed to its own recovery.
+class Fault : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app_ = dynamic_cast<GameApplication*>(QCoreApplication::instance());
+    ASSERT_NE(app_, nullptr);
+    StartWithName(program, "mary");
+    app_->OnFault([this](const std::string& what) { program.RecoverFromFault(what); });
+  }
+  void TearDown() override {
+    if (app_ != nullptr) app_->OnFault({});
+  }
+
+  // The stop box's text goes to `told`, and its OK is pressed.
+  void ToldOnceStopped() {
+    WhenModalShown([this](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      ASSERT_NE(box, nullptr);
+      told = box->text();
+      box->button(QMessageBox::Ok)->click();
+    });
+  }
+
+  FrontEnd program;
+  QString told;
+
+ private:
+  GameApplication* app_ = nullptr;
+};
+
 // A fault deep inside a click, such as a table read past its end, reaches the
 // event boundary: the player is told, and the program goes on with a fresh deal.
-TEST(Fault, AFaultInAClickIsReportedAndTheGameDealtAfresh) {
-  auto* app = dynamic_cast<GameApplication*>(QCoreApplication::instance());
-  ASSERT_NE(app, nullptr);
-  FrontEnd program;
-  StartWithName(program, "mary");
-  app->OnFault([&program](const std::string& what) { program.RecoverFromFault(what); });
-
+TEST_F(Fault, AFaultInAClickIsReportedAndTheGameDealtAfresh) {
   // A broken record: the left chain's count runs past its table.
   Game& g = program.TheGame();
   g.phase = kPlayersTurn;
@@ -27,16 +51,9 @@ TEST(Fault, AFaultInAClickIsReportedAndTheGameDealtAfresh) {
   g.selectedHandRow = 1;
   g.leftChainRows = 29;
   g.rightChainRows = 1;
-  QString told;
-  WhenModalShown([&told](QWidget* modal) {
-    auto* box = qobject_cast<QMessageBox*>(modal);
-    ASSERT_NE(box, nullptr);
-    told = box->text();
-    box->button(QMessageBox::Ok)->click();
-  });
+  ToldOnceStopped();
   QTest::mouseClick(&program.Main().Area(PictureId::View), Qt::LeftButton, {}, QPoint(60, 60));
   QCoreApplication::processEvents();
-  app->OnFault({});
 
   EXPECT_TRUE(told.contains("table index")) << told.toStdString();
   EXPECT_EQ(g.phase, kWaitingForFirstDraw);
@@ -48,13 +65,7 @@ TEST(Fault, AFaultInAClickIsReportedAndTheGameDealtAfresh) {
 // trigger()) never passes the application's notify: the game's own boundary,
 // where the main window hands it to the game, catches the fault before it
 // unwinds through Qt.
-TEST(Fault, AFaultInACommandOutsideAnyEventIsCaughtWhereTheGameIsEntered) {
-  auto* app = dynamic_cast<GameApplication*>(QCoreApplication::instance());
-  ASSERT_NE(app, nullptr);
-  FrontEnd program;
-  StartWithName(program, "mary");
-  app->OnFault([&program](const std::string& what) { program.RecoverFromFault(what); });
-
+TEST_F(Fault, AFaultInACommandOutsideAnyEventIsCaughtWhereTheGameIsEntered) {
   Game& g = program.TheGame();
   g.phase = kPlayersTurn;
   g.playerHandRows = 1;
@@ -62,13 +73,7 @@ TEST(Fault, AFaultInACommandOutsideAnyEventIsCaughtWhereTheGameIsEntered) {
   g.playerHand(1, 2) = 0;
   g.leftChainRows = 29;  // past its table: Can't Play reads the chain's end
   g.rightChainRows = 1;
-  QString told;
-  WhenModalShown([&told](QWidget* modal) {
-    auto* box = qobject_cast<QMessageBox*>(modal);
-    ASSERT_NE(box, nullptr);
-    told = box->text();
-    box->button(QMessageBox::Ok)->click();
-  });
+  ToldOnceStopped();
   bool escaped = false;
   try {
     program.Main().CantPlayButton()->click();
@@ -76,7 +81,6 @@ TEST(Fault, AFaultInACommandOutsideAnyEventIsCaughtWhereTheGameIsEntered) {
     escaped = true;
   }
   QCoreApplication::processEvents();
-  app->OnFault({});
 
   EXPECT_FALSE(escaped) << "the fault unwound through Qt into the caller";
   EXPECT_TRUE(told.contains("table index")) << told.toStdString();

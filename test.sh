@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole suite through ctest.
 #
-#   ./test.sh           everything: unit, front-end, install, launcher and end-to-end tests, the
-#                       unit tests again under the sanitizers, then the fuzzers
+#   ./test.sh           everything: the player's build as one unity batch per target, the unit,
+#                       front-end, install, launcher and end-to-end tests, the unit tests again
+#                       under the sanitizers, then the fuzzers
 #   ./test.sh --quick   the unit and front-end tests only (ctest label "quick")
 # Both check the source's format first (scripts/format.sh). Everything is built in build-release/
 # (the release preset), the sanitizer build in build-asan/.
@@ -32,6 +33,11 @@ if $quick; then
   echo "Quick tests passed."
   exit 0
 fi
+
+# The player's build with each unity target compiled as one batch: two files of a target that
+# define one name fail here, whatever batches the player's CMake version would make.
+cmake --preset unity-one-batch >/dev/null
+cmake --build --preset unity-one-batch -j "$jobs"
 
 # The game, its front end and every test, as the player gets them.
 cmake --build --preset release -j "$jobs"

@@ -19,11 +19,22 @@ constexpr Colour ConsoleColour(int n) {
   return (n >= 0 && n < 16) ? palette[n] : palette[0];
 }
 
+// The design's palette, one name per colour, for every window. A window file never defines a
+// colour of its own: two files that did under one name broke the unity build as soon as a
+// CMake version put them into one batch.
 constexpr Colour kBlack = ConsoleColour(0);
 constexpr Colour kBrown = ConsoleColour(6);
 constexpr Colour kDarkGrey = ConsoleColour(8);
 constexpr Colour kBrightWhite = ConsoleColour(15);
 constexpr Colour kLightGrey = FromStored(0x00C0C0C0);
 constexpr Colour kGreen = FromStored(0x0000FF00);
+constexpr Colour kBlue = FromStored(0x00FF0000);
+constexpr Colour kRed = FromStored(0x000000FF);
+constexpr Colour kLightRed = FromStored(0x008080FF);
+constexpr Colour kOrange = FromStored(0x000080FF);
+constexpr Colour kLightOrange = FromStored(0x0080C0FF);
+constexpr Colour kMagenta = FromStored(0x00FF00FF);
+constexpr Colour kLightMagenta = FromStored(0x00FF80FF);
+constexpr Colour kLightCyan = FromStored(0x00FFFF80);
 
 }  // namespace zarvane

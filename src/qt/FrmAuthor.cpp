@@ -12,7 +12,6 @@ namespace zarvane::qt {
 namespace {
 constexpr double kBoxWidth = 5925;
 constexpr double kBoxHeight = 4785;
-constexpr Colour kLightRed = FromStored(0x008080FF);
 }  // namespace
 
 FrmAuthor::FrmAuthor(QWidget* parent) : QDialog(parent, Qt::Dialog | kNoControlBox) {

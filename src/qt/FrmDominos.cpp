@@ -38,8 +38,6 @@ namespace zarvane::qt {
 
 namespace {
 
-constexpr Colour kBlue = FromStored(0x00FF0000);
-constexpr Colour kRed = FromStored(0x000000FF);
 constexpr double kStatusBarHeight = 360;
 
 void SetColours(QWidget* widget, const QColor& text, const QColor* background = nullptr) {

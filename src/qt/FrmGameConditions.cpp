@@ -16,8 +16,6 @@ namespace {
 
 constexpr double kDialogWidth = 8100;
 constexpr double kDialogHeight = 4365;
-constexpr Colour kLightOrange = FromStored(0x0080C0FF);
-constexpr Colour kMagenta = FromStored(0x00FF00FF);
 
 // A caption that wraps within its box and ticks the box when clicked, as the
 // box's own caption would.

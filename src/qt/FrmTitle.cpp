@@ -18,11 +18,6 @@
 
 namespace zarvane::qt {
 
-namespace {
-constexpr Colour kLightRed = FromStored(0x008080FF);
-constexpr Colour kOrange = FromStored(0x000080FF);
-}  // namespace
-
 int KeyPressCode(const QKeyEvent& event) {
   switch (event.key()) {
     case Qt::Key_Return:

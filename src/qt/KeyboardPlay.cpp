@@ -20,8 +20,6 @@ bool Activates(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter |
 
 bool Moves(int key) { return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home || key == Qt::Key_End; }
 
-bool Plain(const QKeyEvent& key) { return (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier; }
-
 }  // namespace
 
 KeyboardPlay::KeyboardPlay(FrmDominos& window, const Game& game)
@@ -158,7 +156,7 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
       if (watched == cantPlay_) {
         if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab || key.key() == Qt::Key_Space) KeyboardInUse();
         // Enter presses the focused button, as Space does.
-        if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && Plain(key)) {
+        if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && IsPlainKey(key)) {
           KeyboardInUse();
           if (!key.isAutoRepeat()) cantPlay_->click();
           return true;
@@ -171,7 +169,7 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
         KeyboardInUse();
         break;
       }
-      if (!Plain(key)) break;
+      if (!IsPlainKey(key)) break;
       if (Moves(key.key())) {
         KeyboardInUse();
         return KeyInArea(*area, key.key());
@@ -266,5 +264,7 @@ void KeyboardPlay::Refresh() {
   }
   ShowMarks();
 }
+
+bool IsPlainKey(const QKeyEvent& key) { return (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier; }
 
 }  // namespace zarvane::qt

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+class QKeyEvent;
+
 #include "ports/Ports.h"
 #include "qt/BoardItems.h"
 
@@ -86,5 +88,8 @@ class KeyboardPlay : public QObject {
   bool focusToTell_ = false;  // the area that has the focus is told once this event is through
   std::optional<QPointF> lastPointer_;
 };
+
+// A key pressed with no modifier but the keypad's: the game's keys take no Shift, Ctrl or Alt.
+bool IsPlainKey(const QKeyEvent& key);
 
 }  // namespace zarvane::qt

@@ -13,11 +13,6 @@ namespace zarvane::qt {
 
 namespace {
 
-constexpr Colour kLightMagenta = FromStored(0x00FF80FF);
-constexpr Colour kRed = FromStored(0x000000FF);
-constexpr Colour kLightCyan = FromStored(0x00FFFF80);
-constexpr Colour kLightOrange = FromStored(0x0080C0FF);
-
 // The rounded frame around a score window's two texts.
 class RoundedShape : public QWidget {
  public:

@@ -22,8 +22,6 @@ namespace {
 
 constexpr PictureId kReadAreas[] = {PictureId::BoneYard, PictureId::Players, PictureId::View, PictureId::Computers};
 
-bool Plain(const QKeyEvent& key) { return (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier; }
-
 // Dominoes that moved, or a selection made: the act was not refused.
 bool SameBoard(const BoardView& a, const BoardView& b) {
   return a.hand == b.hand && a.computerHolds == b.computerHolds && a.boneYardHolds == b.boneYardHolds &&
@@ -91,7 +89,7 @@ ScreenReader::~ScreenReader() = default;
 bool ScreenReader::eventFilter(QObject*, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   const auto& key = *static_cast<const QKeyEvent*>(event);
-  if (!Plain(key) || key.isAutoRepeat()) return false;
+  if (!IsPlainKey(key) || key.isAutoRepeat()) return false;
   if (key.key() == Qt::Key_S) {
     SayStatus();
     return true;

@@ -67,6 +67,20 @@ for name in tests:
         problems.append("test preset %s looks in %s, which has no test" % (name, folder_preset))
 if cache(configure, "game").get("ZARVANE_TESTS") != "OFF":
     problems.append("the game preset builds the tests")
+# A player's build must not stop on a warning that a newer compiler adds; ours must.
+players_builds = ("game", "package")
+for name, preset in configure.items():
+    if preset.get("hidden"):
+        continue
+    as_errors = cache(configure, name).get("ZARVANE_WARNINGS_AS_ERRORS", "ON") != "OFF"
+    if name in players_builds and as_errors:
+        problems.append("the player's build %s turns warnings into errors" % name)
+    if name not in players_builds and not as_errors:
+        problems.append("preset %s lets a warning pass" % name)
+# Every unity build of the player's is also built as one batch per target, which any clash fails.
+if not any(cache(configure, n).get("CMAKE_UNITY_BUILD") == "ON"
+           and cache(configure, n).get("CMAKE_UNITY_BUILD_BATCH_SIZE") == "0" for n in configure):
+    problems.append("no preset builds the unity targets as one batch")
 if "dev" not in configure or cache(configure, "dev").get("CMAKE_BUILD_TYPE") != "Debug":
     problems.append("no Debug dev preset")
 

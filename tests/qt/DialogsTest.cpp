@@ -252,6 +252,12 @@ TEST_F(DialogsTest, ThePlayingConditionsBoxesTakeTabAndSpace) {
   const bool expertBefore = conditions.IsChecked(ConditionBox::ExpertPlayer);
   bool reached = false;
   WhenModalShown([&](QWidget* modal) {
+    // Shown is not yet active: a loaded machine can run this before the dialog has its focus.
+    QTest::qWaitFor([&] { return modal->focusWidget() != nullptr; }, 5000);
+    if (modal->focusWidget() == nullptr) {
+      modal->close();
+      return;
+    }
     // Tab goes from box to box until it reaches the expert box.
     for (int tabs = 0; tabs < 12 && !reached; ++tabs) {
       reached = modal->focusWidget() == static_cast<QWidget*>(conditions.Box(ConditionBox::ExpertPlayer));

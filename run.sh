@@ -392,14 +392,19 @@ setsid Xvnc -displayfd 3 -auth "$xauthority" \
 vnc_pid=$!
 printf '%s %s\n' "$$" "$vnc_pid" >"$run_dir/pids"
 display=
+number=
 # The server ends by itself once it has tried every number, which takes half
 # a minute on a busy machine when another user holds them all (about 59,500
 # sockets); so the limit here is only for a server that hangs.
 for _ in $(seq 1 1200); do
-  if read -r -t 0.1 -u "$ready" number; then
+  # The number and its newline come in two writes: what a read that timed
+  # out in between got (bash keeps it) is the start of the line.
+  if read -r -t 0.1 -u "$ready" part; then
+    number+=$part
     [[ "$number" =~ ^[0-9]+$ ]] && display=$number
     break
   fi
+  number+=$part
   alive "$vnc_pid" || break
 done
 exec {ready}<&-

@@ -16,6 +16,8 @@ TEST is one of:
   squatting    another local user holds every socket and lock file of the next free displays,
                or /tmp/.X11-unix itself: run.sh, as a player who is not root, still starts its
                server, and the player's viewer shows the game
+  slow-server  a server whose display number comes in two pieces, as a busy machine may deliver
+               it: run.sh reads it whole, and the viewer shows the game
   locale       started with no locale, under LC_ALL=C, or with a LANG the C library lacks, on
                the VNC display and on a desktop's, the game gets UTF-8 characters, keeps the
                other categories, and nothing complains; a UTF-8 locale is left as it is
@@ -205,11 +207,12 @@ class Launch:
     output to files."""
 
     def __init__(self, args, folder, name, tmp=None, program=None, display=None, locale=None,
-                 bus=None, player=None, x11_folder=None):
+                 bus=None, player=None, x11_folder=None, tools=None):
         """locale: the locale variables run.sh gets in place of the test's own; bus: a session
         bus's address, a desktop's; player: a user to run it as, not this one (root only), with
         copies of run.sh and the program that they can read; x11_folder: put in place of
-        /tmp/.X11-unix for this run alone, in a mount namespace of its own (root only)."""
+        /tmp/.X11-unix for this run alone, in a mount namespace of its own (root only); tools: a
+        folder put first in PATH."""
         self.args = args
         self.name = name
         self.program = program or args.program
@@ -251,6 +254,8 @@ class Launch:
             env["DISPLAY"] = display  # a desktop's display, as over SSH: with no session bus
         if bus:
             env["DBUS_SESSION_BUS_ADDRESS"] = bus
+        if tools:
+            env["PATH"] = tools + os.pathsep + env.get("PATH", os.defpath)
         env[MARK] = self.mark
         self.out_path = os.path.join(args.artifacts, name + ".out")
         self.err_path = os.path.join(args.artifacts, name + ".err")
@@ -887,6 +892,41 @@ def test_squatting(args, folder):
         raise TestFailure("\n".join(failures))
 
 
+# Xvnc as a busy machine may run it: the line with its display number comes in two writes, half
+# a second apart (the server writes the number and its newline separately).
+SLOW_XVNC = """#!/bin/bash
+args=()
+while [ $# -gt 0 ]; do
+  if [ "$1" = -displayfd ]; then
+    args+=(-displayfd 4)
+    shift 2
+  else
+    args+=("$1")
+    shift
+  fi
+done
+exec 4> >(IFS= read -r number; printf %%s "$number" >&3; sleep 0.5; printf '\\n' >&3)
+exec 3>&-
+exec %s "${args[@]}"
+"""
+
+
+def test_slow_server(args, folder):
+    require_tools("xtigervncviewer", "vncpasswd", "Xvfb")
+    tools = os.path.join(folder, "slow-xvnc")
+    os.makedirs(tools)
+    with open(os.path.join(tools, "Xvnc"), "w") as f:
+        f.write(SLOW_XVNC % shutil.which("Xvnc"))
+    os.chmod(os.path.join(tools, "Xvnc"), 0o755)
+    run = Launch(args, folder, "slow-server", tools=tools)
+    try:
+        run.wait_until_up()
+        view_the_prompt(run, folder, args.artifacts, "slow-server")
+        run.check_quiet()
+    finally:
+        run.stop()
+
+
 # --------------------------------------------------------------------------------------------
 # The game's locale.
 
@@ -1055,14 +1095,19 @@ def leftovers(run):
     if run.port and listeners(run.port):
         left.append("a listener on port %d" % run.port)
     # A server that ends cleanly removes its sockets (and its lock, when it takes one); after a
-    # KILL they stay behind. (A run on a display of the test's own has no server.)
+    # KILL they stay behind. (A run on a display of the test's own has no server.) Another
+    # user's file for the same display number is theirs, not the run's: the server listens on
+    # the abstract socket alone.
     paths = [run.socket]
     if run.server is not None:
         number = run.display[1:]
         paths += ["/tmp/.X%s-lock" % number, "/tmp/.X11-unix/X%s" % number]
     for path in paths:
-        if path and os.path.lexists(path):
-            left.append(path)
+        try:
+            if path and os.lstat(path).st_uid == os.geteuid():
+                left.append(path)
+        except FileNotFoundError:
+            pass
     return left
 
 
@@ -1295,6 +1340,7 @@ TESTS = {
     "x-authority": test_x_authority,
     "stopping": test_stopping,
     "squatting": test_squatting,
+    "slow-server": test_slow_server,
     "locale": test_locale,
 }
 

@@ -207,9 +207,9 @@ class Launch:
     output to files."""
 
     def __init__(self, args, folder, name, tmp=None, program=None, display=None, locale=None,
-                 bus=None, player=None, x11_folder=None, tools=None):
-        """locale: the locale variables run.sh gets in place of the test's own; bus: a session
-        bus's address, a desktop's; player: a user to run it as, not this one (root only), with
+                 bus=None, runtime=None, player=None, x11_folder=None, tools=None):
+        """locale: the locale variables run.sh gets in place of the test's own; bus and
+        runtime: a session bus's address and XDG_RUNTIME_DIR, a desktop's; player: a user to run it as, not this one (root only), with
         copies of run.sh and the program that they can read; x11_folder: put in place of
         /tmp/.X11-unix for this run alone, in a mount namespace of its own (root only); tools: a
         folder put first in PATH."""
@@ -254,6 +254,8 @@ class Launch:
             env["DISPLAY"] = display  # a desktop's display, as over SSH: with no session bus
         if bus:
             env["DBUS_SESSION_BUS_ADDRESS"] = bus
+        if runtime:
+            env["XDG_RUNTIME_DIR"] = runtime
         if tools:
             env["PATH"] = tools + os.pathsep + env.get("PATH", os.defpath)
         env[MARK] = self.mark
@@ -966,12 +968,15 @@ def test_locale(args, folder):
     for tag, (what, variables, desktop, kept) in enumerate(cases, 1):
         xvfb = bus = run = None
         try:
+            desktop_env = {}
             if desktop:
+                # A desktop's display, session bus and runtime folder.
                 place = os.path.join(folder, "desktop-%d" % tag)
-                os.makedirs(place)
+                os.makedirs(os.path.join(place, "runtime"), mode=0o700)
                 xvfb, bus = XServer(place), SessionBus(place)
-            run = Launch(args, folder, "locale-%d" % tag, locale=variables,
-                         display=xvfb.display if xvfb else None, bus=bus.address if bus else None)
+                desktop_env = dict(display=xvfb.display, bus=bus.address,
+                                   runtime=os.path.join(place, "runtime"))
+            run = Launch(args, folder, "locale-%d" % tag, locale=variables, **desktop_env)
             if desktop:
                 program = os.path.realpath(args.program)
 

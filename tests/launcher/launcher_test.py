@@ -208,11 +208,11 @@ class Launch:
 
     def __init__(self, args, folder, name, tmp=None, program=None, display=None, locale=None,
                  bus=None, runtime=None, player=None, x11_folder=None, tools=None):
-        """locale: the locale variables run.sh gets in place of the test's own; bus and
-        runtime: a session bus's address and XDG_RUNTIME_DIR, a desktop's; player: a user to run it as, not this one (root only), with
-        copies of run.sh and the program that they can read; x11_folder: put in place of
-        /tmp/.X11-unix for this run alone, in a mount namespace of its own (root only); tools: a
-        folder put first in PATH."""
+        """locale: the locale variables run.sh gets in place of the test's own; bus and runtime:
+        a session bus's address and XDG_RUNTIME_DIR, a desktop's; player: a user to run it as,
+        not this one (root only), with copies of run.sh and the program that they can read;
+        x11_folder: put in place of /tmp/.X11-unix for this run alone, in a mount namespace of
+        its own (root only); tools: a folder put first in PATH."""
         self.args = args
         self.name = name
         self.program = program or args.program
@@ -632,7 +632,7 @@ print(json.dumps(seen))
 
 
 def local_user(name):
-    """A local user who is not the player, made if need be; None when this test is not root."""
+    """The local user of this name, made if need be; None when this test is not root."""
     if os.geteuid() != 0:
         return None
     if subprocess.run(["id", "-u", name], stdout=subprocess.DEVNULL,
@@ -648,6 +648,7 @@ def local_user(name):
 
 
 def other_user():
+    """A local user who is not the player."""
     return local_user(OTHER_USER)
 
 

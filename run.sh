@@ -59,6 +59,41 @@ if [ -z "$program" ]; then
   program=./build/zarvane
 fi
 
+# The game's locale. Qt needs UTF-8 characters, and says so on every start
+# when the locale has none: a minimal system has no locale set at all, and
+# a script's LC_ALL=C is no better. The game then gets C.UTF-8's characters
+# (every Debian has that locale) and keeps the user's other categories,
+# each that the C library has: one it has not would make it drop them all
+# for "C". Set from here on only: the installing and the build above spoke
+# in the user's own locale.
+utf8_characters_for_game() {
+  local category value
+  local -A known=([C]=yes [POSIX]=yes)
+  if [ "$(locale charmap 2>/dev/null)" = UTF-8 ]; then
+    return 0
+  fi
+  for category in LC_NUMERIC LC_TIME LC_COLLATE LC_MONETARY LC_MESSAGES LC_PAPER LC_NAME \
+    LC_ADDRESS LC_TELEPHONE LC_MEASUREMENT LC_IDENTIFICATION; do
+    # Whichever of these names the category: LC_ALL, the category's own, LANG.
+    value=${LC_ALL:-${!category:-${LANG:-C}}}
+    if [ -z "${known[$value]:-}" ]; then
+      # locale(1) complains on its error output about a locale it lacks.
+      if [ -z "$(env LC_ALL="$value" locale charmap 2>&1 >/dev/null)" ]; then
+        known[$value]=yes
+      else
+        known[$value]=no
+      fi
+    fi
+    if [ "${known[$value]}" = no ]; then
+      value=C
+    fi
+    export "$category=$value"
+  done
+  unset LC_ALL
+  export LC_CTYPE=C.UTF-8
+}
+utf8_characters_for_game
+
 # The game's session bus. A desktop has one, which the game keeps. Without one,
 # the game's libraries would start a bus themselves (dbus-launch), which stays
 # connected to the display long after the game has ended; so the game gets a
@@ -322,7 +357,13 @@ vnc_socket="$run_dir/vnc"
 # Through pipes and files only: nothing secret is ever on a command line.
 password=$(new_password)
 printf '%s\n' "$password" | vncpasswd -f >"$password_file"
+# The cookie for any display (family "wild", no display number): the server
+# picks its number itself, below, and reads the file as it starts.
 cookie=$(od -An -v -tx1 -N16 /dev/urandom | tr -d ' \n')
+: >"$xauthority"
+printf 'ffff 0000  0000  0012 %s 0010 %s\n' \
+  "$(printf MIT-MAGIC-COOKIE-1 | od -An -v -tx1 | tr -d ' \n')" "$cookie" |
+  xauth -q -f "$xauthority" nmerge -
 
 # Xvnc writes its display number to the pipe once it is ready for clients,
 # its VNC socket included. Held open for reading and writing, the pipe never
@@ -330,55 +371,49 @@ cookie=$(od -An -v -tx1 -N16 /dev/urandom | tr -d ' \n')
 mkfifo "$ready_fifo"
 exec {ready}<>"$ready_fifo"
 
+# The display: with -displayfd and no number, the server takes the first one
+# from :0 up whose socket it can bind, so any number held by someone else,
+# a server or a squatter, is passed over in the very step that takes ours:
+# nobody can slip in between a check and the start. Its only socket is the
+# abstract one (-nolisten unix): nothing in /tmp/.X11-unix, whose files or
+# whose folder itself another user may hold, and no lock file, which
+# -displayfd takes none of and X clients never read.
+# No TCP port at all (-rfbport -1): a port on the loopback address is open
+# to every user of the machine, whose wrong passwords would lock the player
+# out. The socket is ours alone (mode 0600, in our 0700 folder).
+# In a session of its own, Ctrl-C or a closed terminal reaches us, not the
+# server: we end the game first, so it has nothing to complain about, then
+# the server.
+setsid Xvnc -displayfd 3 -auth "$xauthority" \
+  -rfbport -1 -rfbunixpath "$vnc_socket" -rfbunixmode 0600 \
+  -SecurityTypes VncAuth -PasswordFile "$password_file" \
+  -nolisten tcp -nolisten unix -terminate -desktop Zarvane \
+  -geometry 1024x768 -depth 24 3>"$ready_fifo" {ready}<&- >"$log" 2>&1 &
+vnc_pid=$!
+printf '%s %s\n' "$$" "$vnc_pid" >"$run_dir/pids"
 display=
-attempts=0
-candidate=0
-while [ -z "$display" ] && [ "$attempts" -lt 10 ] && [ "$candidate" -lt 100 ]; do
-  candidate=$((candidate + 1))
-  if [ -e "/tmp/.X${candidate}-lock" ] || [ -e "/tmp/.X11-unix/X${candidate}" ]; then
-    continue
+number=
+# The server ends by itself once it has tried every number, which takes half
+# a minute on a busy machine when another user holds them all (about 59,500
+# sockets); so the limit here is only for a server that hangs.
+for _ in $(seq 1 1200); do
+  # The number and its newline come in two writes: what a read that timed
+  # out in between got (bash keeps it) is the start of the line.
+  if read -r -t 0.1 -u "$ready" part; then
+    number+=$part
+    [[ "$number" =~ ^[0-9]+$ ]] && display=$number
+    break
   fi
-  attempts=$((attempts + 1))
-  rm -f "$xauthority" "$vnc_socket"
-  : >"$xauthority"
-  printf 'add :%s . %s\n' "$candidate" "$cookie" | xauth -q -f "$xauthority" source -
-  # With -displayfd the server takes no lock file: its display is the
-  # abstract socket it binds, which fails if another server has it, and so
-  # does the server; we then try the next display.
-  # No TCP port at all (-rfbport -1): a port on the loopback address is open
-  # to every user of the machine, whose wrong passwords would lock the player
-  # out. The socket is ours alone (mode 0600, in our 0700 folder).
-  # In a session of its own, Ctrl-C or a closed terminal reaches us, not the
-  # server: we end the game first, so it has nothing to complain about, then
-  # the server.
-  setsid Xvnc ":${candidate}" -displayfd 3 -auth "$xauthority" \
-    -rfbport -1 -rfbunixpath "$vnc_socket" -rfbunixmode 0600 \
-    -SecurityTypes VncAuth -PasswordFile "$password_file" \
-    -nolisten tcp -terminate -desktop Zarvane \
-    -geometry 1024x768 -depth 24 3>"$ready_fifo" {ready}<&- >"$log" 2>&1 &
-  vnc_pid=$!
-  printf '%s %s\n' "$$" "$vnc_pid" >"$run_dir/pids"
-  for _ in $(seq 1 200); do
-    if read -r -t 0.1 -u "$ready" number; then
-      [ "$number" = "$candidate" ] && display=$candidate
-      break
-    fi
-    alive "$vnc_pid" || break
-  done
-  if [ -z "$display" ]; then
-    stop_child "$vnc_pid" 0.5
-    vnc_pid=
-  fi
+  number+=$part
+  alive "$vnc_pid" || break
 done
 exec {ready}<&-
 
 if [ -z "$display" ]; then
-  if [ -s "$log" ]; then
-    echo "The VNC server did not start. The end of its log:" >&2
-    tail -n 20 "$log" >&2
-  else
-    echo "The VNC server did not start: no free display from :1 to :${candidate}." >&2
-  fi
+  stop_child "$vnc_pid" 0.5
+  vnc_pid=
+  echo "The VNC server did not start. The end of its log:" >&2
+  tail -n 20 "$log" >&2
   exit 1
 fi
 # Only a suggestion, for the tunnel's end on the viewer's machine.

@@ -13,6 +13,14 @@ TEST is one of:
                through its socket nor through any port, and after many tries of theirs the
                player's viewer still gets in
   x-authority  the game's X display refuses clients without the run's cookie
+  squatting    another local user holds every socket and lock file of the next free displays,
+               or /tmp/.X11-unix itself: run.sh, as a player who is not root, still starts its
+               server, and the player's viewer shows the game
+  slow-server  a server whose display number comes in two pieces, as a busy machine may deliver
+               it: run.sh reads it whole, and the viewer shows the game
+  locale       started with no locale, under LC_ALL=C, or with a LANG the C library lacks, on
+               the VNC display and on a desktop's, the game gets UTF-8 characters, keeps the
+               other categories, and nothing complains; a UTF-8 locale is left as it is
   stopping     INT, TERM and HUP, to run.sh or to its whole process group as a terminal sends
                them, end the game, its D-Bus session and the server within the time limit, and
                nothing of the run is left; on a display with no session bus (as over SSH) the
@@ -34,6 +42,7 @@ import ctypes
 import ipaddress
 import json
 import os
+import pwd
 import re
 import secrets
 import shutil
@@ -52,8 +61,8 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
 
 from vncauth import vnc_response  # noqa: E402
-from xsession import (TestFailure, XDisplay, XServer, require_tools,  # noqa: E402
-                      start_process, stop_process, wait_for)
+from xsession import (SessionBus, TestFailure, XDisplay, XServer,  # noqa: E402
+                      require_tools, start_process, stop_process, wait_for)
 
 PR_SET_PDEATHSIG = 1
 _libc = ctypes.CDLL(None, use_errno=True)
@@ -75,6 +84,8 @@ STOP_LIMIT = 2.0
 SKIPPED = 77
 MARK = "ZARVANE_LAUNCHER_TEST_RUN"
 OTHER_USER = "zarvane-other"
+PLAYER_USER = "zarvane-player"  # a player who is not root
+LOCALE_VARIABLES = ("LANG", "LANGUAGE", "LC_")
 PROMPT_BACKGROUND = (255, 128, 128)
 PROMPT_NAME_BOX = (255, 128, 0)
 
@@ -195,7 +206,13 @@ class Launch:
     """./run.sh --program PROGRAM with no DISPLAY and no D-Bus session, its own TMPDIR and HOME,
     output to files."""
 
-    def __init__(self, args, folder, name, tmp=None, program=None, display=None):
+    def __init__(self, args, folder, name, tmp=None, program=None, display=None, locale=None,
+                 bus=None, runtime=None, player=None, x11_folder=None, tools=None):
+        """locale: the locale variables run.sh gets in place of the test's own; bus and runtime:
+        a session bus's address and XDG_RUNTIME_DIR, a desktop's; player: a user to run it as,
+        not this one (root only), with copies of run.sh and the program that they can read;
+        x11_folder: put in place of /tmp/.X11-unix for this run alone, in a mount namespace of
+        its own (root only); tools: a folder put first in PATH."""
         self.args = args
         self.name = name
         self.program = program or args.program
@@ -206,18 +223,46 @@ class Launch:
             os.makedirs(tmp, mode=0o700)
         self.tmp = tmp
         os.makedirs(home, mode=0o700)
+        run_sh = args.run_sh
+        command = []
+        if player:
+            uid, gid = pwd.getpwnam(player).pw_uid, pwd.getpwnam(player).pw_gid
+            source = os.path.join(self.folder, "source")
+            os.makedirs(os.path.join(source, "scripts"))
+            run_sh = shutil.copy2(args.run_sh, source)
+            shutil.copy2(os.path.join(os.path.dirname(args.run_sh), "scripts", "install-deps.sh"),
+                         os.path.join(source, "scripts"))
+            self.program = shutil.copy2(self.program, source)
+            for path in (home, tmp):
+                os.chown(path, uid, gid)
+            # Its own uid and gid only; TERM should the test die, as for every run.
+            command = ["setpriv", "--reuid=%d" % uid, "--regid=%d" % gid, "--clear-groups",
+                       "--pdeathsig=TERM", "--"]
+        if x11_folder:
+            # unshare, sh and setpriv each exec the next: run.sh keeps the pid started here.
+            command = ["unshare", "--mount", "--", "sh", "-c",
+                       'mount --bind "$0" /tmp/.X11-unix && exec "$@"', x11_folder] + command
         self.mark = secrets.token_hex(8)
         env = {k: v for k, v in os.environ.items()
                if not k.startswith(("QT_", "XDG_", "WAYLAND_", "DBUS_"))
                and k not in ("DISPLAY", "XAUTHORITY", "SESSION_MANAGER")}
         env.update(HOME=home, TMPDIR=self.tmp)
+        if locale is not None:
+            env = {k: v for k, v in env.items() if not k.startswith(LOCALE_VARIABLES)}
+            env.update(locale)
         if display:
             env["DISPLAY"] = display  # a desktop's display, as over SSH: with no session bus
+        if bus:
+            env["DBUS_SESSION_BUS_ADDRESS"] = bus
+        if runtime:
+            env["XDG_RUNTIME_DIR"] = runtime
+        if tools:
+            env["PATH"] = tools + os.pathsep + env.get("PATH", os.defpath)
         env[MARK] = self.mark
         self.out_path = os.path.join(args.artifacts, name + ".out")
         self.err_path = os.path.join(args.artifacts, name + ".err")
         with open(self.out_path, "wb") as out, open(self.err_path, "wb") as err:
-            self.process = subprocess.Popen(["bash", args.run_sh, "--program", self.program],
+            self.process = subprocess.Popen(command + ["bash", run_sh, "--program", self.program],
                                             cwd=self.folder, env=env, stdout=out, stderr=err,
                                             preexec_fn=_as_from_a_terminal,
                                             start_new_session=True)
@@ -586,20 +631,25 @@ print(json.dumps(seen))
 """
 
 
-def other_user():
-    """A local user who is not the player, made if need be; None when this test is not root."""
+def local_user(name):
+    """The local user of this name, made if need be; None when this test is not root."""
     if os.geteuid() != 0:
         return None
-    if subprocess.run(["id", "-u", OTHER_USER], stdout=subprocess.DEVNULL,
+    if subprocess.run(["id", "-u", name], stdout=subprocess.DEVNULL,
                       stderr=subprocess.DEVNULL).returncode != 0:
         made = subprocess.run(["useradd", "--system", "--no-create-home", "--home-dir",
-                               "/nonexistent", "--shell", "/usr/sbin/nologin", OTHER_USER],
+                               "/nonexistent", "--shell", "/usr/sbin/nologin", name],
                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         # Another test may have made it meanwhile.
-        if made.returncode != 0 and subprocess.run(["id", "-u", OTHER_USER],
+        if made.returncode != 0 and subprocess.run(["id", "-u", name],
                                                    stdout=subprocess.DEVNULL).returncode != 0:
-            raise TestFailure("useradd %s failed: %s" % (OTHER_USER, made.stdout.decode().strip()))
-    return OTHER_USER
+            raise TestFailure("useradd %s failed: %s" % (name, made.stdout.decode().strip()))
+    return name
+
+
+def other_user():
+    """A local user who is not the player."""
+    return local_user(OTHER_USER)
 
 
 def test_other_user(args, folder):
@@ -651,6 +701,342 @@ def test_other_user(args, folder):
             raise TestFailure("\n".join(failures))
     finally:
         run.stop()
+
+
+# --------------------------------------------------------------------------------------------
+# Another user holding the displays run.sh could take.
+
+# Run as the other user: holds, of every display from :0 to the number given, what is asked of
+# "socket" (the abstract socket an X server of that display binds), "file" (a socket bound at its
+# path in /tmp/.X11-unix) and "lock" (its lock file, naming the squatter's own pid), as much of it
+# as nobody else holds, and goes on taking what others let go of, until its standard input closes.
+# Prints the numbers it holds anything of; at the end, who connected to its sockets (uid, pid,
+# name), and lets go of everything.
+SQUATTER = r"""
+import json, os, select, socket, struct, sys
+last, kinds = int(sys.argv[1]), sys.argv[2].split(",")
+sockets, files, held = {}, [], set()
+
+def take():
+    for n in range(last + 1):
+        names = (("socket", "\0/tmp/.X11-unix/X%d" % n), ("file", "/tmp/.X11-unix/X%d" % n))
+        for kind, name in names:
+            if kind not in kinds or name in sockets:
+                continue
+            s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+            try:
+                s.bind(name)
+                s.listen(16)
+            except OSError:
+                s.close()
+                continue
+            s.setblocking(False)
+            sockets[name] = s
+            held.add(n)
+            if kind == "file":
+                files.append(name)
+        path = "/tmp/.X%d-lock" % n
+        if "lock" in kinds and path not in files:
+            try:
+                fd = os.open(path, os.O_WRONLY | os.O_CREAT | os.O_EXCL | os.O_NOFOLLOW, 0o444)
+            except OSError:
+                continue
+            os.write(fd, b"%10d\n" % os.getpid())
+            os.close(fd)
+            files.append(path)
+            held.add(n)
+
+take()
+print(json.dumps(sorted(held)), flush=True)
+while not select.select([sys.stdin], [], [], 0.05)[0]:
+    take()
+peers = []
+for s in sockets.values():
+    while True:
+        try:
+            connection = s.accept()[0]
+        except BlockingIOError:
+            break
+        credentials = connection.getsockopt(socket.SOL_SOCKET, socket.SO_PEERCRED, 12)
+        pid, uid, _ = struct.unpack("3i", credentials)
+        try:
+            with open("/proc/%d/comm" % pid) as f:
+                name = f.read().strip()
+        except OSError:
+            name = "gone"
+        peers.append([uid, pid, name])
+        connection.close()
+for path in files:
+    try:
+        os.unlink(path)
+    except OSError:
+        pass  # taken over since by an X server of root's, which removes it itself
+print(json.dumps(peers), flush=True)
+"""
+
+# How many free displays the squatter takes: more than the ten tries and the hundred displays
+# the launcher once went through, and more than a few.
+SQUAT_WIDTH = 120
+
+
+def displays_in_use():
+    """The display numbers someone holds now: an X socket, abstract or in /tmp/.X11-unix, or a
+    lock file."""
+    used = set()
+    with open("/proc/net/unix") as f:
+        for row in f.read().splitlines()[1:]:
+            found = re.search(r"\s@?/tmp/\.X11-unix/X(\d+)$", row)
+            if found:
+                used.add(int(found.group(1)))
+    for place, pattern in (("/tmp/.X11-unix", r"X(\d+)$"), ("/tmp", r"\.X(\d+)-lock$")):
+        try:
+            names = os.listdir(place)
+        except FileNotFoundError:
+            continue
+        used.update(int(m.group(1)) for m in (re.match(pattern, n) for n in names) if m)
+    return used
+
+
+def remove_files_of(uid):
+    """Backstop: the squatter's lock and socket files, should it have died with them there."""
+    for place, pattern in (("/tmp/.X11-unix", r"X\d+$"), ("/tmp", r"\.X\d+-lock$")):
+        try:
+            names = os.listdir(place)
+        except FileNotFoundError:
+            continue
+        for name in names:
+            path = os.path.join(place, name)
+            try:
+                if re.match(pattern, name) and os.lstat(path).st_uid == uid:
+                    os.unlink(path)
+            except FileNotFoundError:
+                pass
+
+
+def test_squatting(args, folder):
+    require_tools("xtigervncviewer", "vncpasswd", "Xvfb", "runuser", "setpriv", "unshare")
+    squatter, player = other_user(), local_user(PLAYER_USER)
+    if squatter is None:
+        log("SKIPPED: squatting displays as another local user needs root, to make the users "
+            "(useradd) and to act as them")
+        return SKIPPED
+    squatter_uid, player_uid = pwd.getpwnam(squatter).pw_uid, pwd.getpwnam(player).pw_uid
+    # The player's runs go into folders of theirs inside this one.
+    os.chmod(folder, 0o711)
+    # Where every system has it (systemd-tmpfiles makes it at boot): the squatter's files go in.
+    if not os.path.isdir("/tmp/.X11-unix"):
+        os.mkdir("/tmp/.X11-unix")
+        os.chmod("/tmp/.X11-unix", 0o1777)
+    # /tmp/.X11-unix as the other user makes it where it is missing: theirs, and closed to
+    # everyone else. It is this run's alone, through a mount namespace.
+    their_folder = os.path.join(folder, "x11-unix-of-another-user")
+    os.mkdir(their_folder, 0o755)
+    os.chown(their_folder, squatter_uid, pwd.getpwnam(squatter).pw_gid)
+    python = "/usr/bin/python3" if os.path.exists("/usr/bin/python3") else sys.executable
+
+    cases = [
+        # (what the squatter holds, of every display up to the many next free ones; the folder
+        #  in place of /tmp/.X11-unix)
+        ("their abstract sockets", "socket", None),
+        ("their lock files and socket files", "lock,file", None),
+        ("the socket folder itself", "", their_folder),
+    ]
+    failures = []
+    for tag, (what, kinds, x11_folder) in enumerate(cases, 1):
+        squatting = run = None
+        try:
+            if kinds:
+                used, free = displays_in_use(), []
+                while len(free) < SQUAT_WIDTH:
+                    free.append(next(n for n in range(free[-1] + 1 if free else 0, 1 << 16)
+                                     if n not in used))
+                squatting = subprocess.Popen(
+                    ["runuser", "-u", squatter, "--", python, "-c", SQUATTER, str(free[-1]),
+                     kinds], cwd="/", stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+                held = json.loads(squatting.stdout.readline() or "null")
+                if not held or len(held) < SQUAT_WIDTH * 9 // 10:
+                    raise TestFailure("the squatter took %s of the %d free displays up to :%d"
+                                      % (len(held) if held else "none", SQUAT_WIDTH, free[-1]))
+                log("%s: user %s holds %s of %d displays from :%d to :%d"
+                    % (what, squatter, kinds, len(held), held[0], held[-1]))
+            else:
+                log("%s: /tmp/.X11-unix is user %s's, mode 755" % (what, squatter))
+            run = Launch(args, folder, "squatted-%d" % tag, player=player, x11_folder=x11_folder)
+            run.wait_until_up()
+            view_the_prompt(run, folder, args.artifacts, "squatted-%d" % tag)
+            run.check_quiet()
+            log("%s: the game is on %s and the player's viewer shows it" % (what, run.display))
+        except TestFailure as failure:
+            failures.append("the other user holding %s: %s" % (what, failure))
+        finally:
+            if run is not None:
+                run.stop()
+            if squatting is not None:
+                squatting.stdin.close()
+                try:
+                    squatting.wait(10)
+                    peers = json.loads(squatting.stdout.readline() or "null")
+                except subprocess.TimeoutExpired:
+                    squatting.kill()
+                    squatting.wait()
+                    peers = None
+                # Other programs of the machine may knock on a display they lost; the player's
+                # own, the game above all, must have reached the run's server, not the squatter.
+                log("%s: connections to the squatter's sockets (uid, pid, name): %s"
+                    % (what, peers))
+                if peers is None:
+                    failures.append("the other user holding %s: the squatter did not end "
+                                    "properly" % what)
+                elif any(uid == player_uid for uid, _, _ in peers):
+                    failures.append("the other user holding %s: the player's programs connected "
+                                    "to the squatter's sockets: %s" % (what, peers))
+            remove_files_of(squatter_uid)
+    if failures:
+        raise TestFailure("\n".join(failures))
+
+
+# Xvnc as a busy machine may run it: the line with its display number comes in two writes, half
+# a second apart (the server writes the number and its newline separately).
+SLOW_XVNC = """#!/bin/bash
+args=()
+while [ $# -gt 0 ]; do
+  if [ "$1" = -displayfd ]; then
+    args+=(-displayfd 4)
+    shift 2
+  else
+    args+=("$1")
+    shift
+  fi
+done
+exec 4> >(IFS= read -r number; printf %%s "$number" >&3; sleep 0.5; printf '\\n' >&3)
+exec 3>&-
+exec %s "${args[@]}"
+"""
+
+
+def test_slow_server(args, folder):
+    require_tools("xtigervncviewer", "vncpasswd", "Xvfb")
+    tools = os.path.join(folder, "slow-xvnc")
+    os.makedirs(tools)
+    with open(os.path.join(tools, "Xvnc"), "w") as f:
+        f.write(SLOW_XVNC % shutil.which("Xvnc"))
+    os.chmod(os.path.join(tools, "Xvnc"), 0o755)
+    run = Launch(args, folder, "slow-server", tools=tools)
+    try:
+        run.wait_until_up()
+        view_the_prompt(run, folder, args.artifacts, "slow-server")
+        run.check_quiet()
+    finally:
+        run.stop()
+
+
+# --------------------------------------------------------------------------------------------
+# The game's locale.
+
+def game_environment(run):
+    with open("/proc/%d/environ" % run.game, "rb") as f:
+        return dict(v.decode(errors="replace").partition("=")[::2]
+                    for v in f.read().split(b"\0") if v)
+
+
+def effective_locale(environment):
+    """What the C library makes of these variables, as the game's setlocale(LC_ALL, "") does:
+    (its character set, each category's locale, what locale(1) said on its error output)."""
+    charmap = subprocess.run(["locale", "charmap"], env=environment, capture_output=True,
+                             text=True)
+    categories = subprocess.run(["locale"], env=environment, capture_output=True, text=True)
+    values = dict(line.partition("=")[::2] for line in categories.stdout.splitlines())
+    return (charmap.stdout.strip(), {k: v.strip('"') for k, v in values.items()},
+            (charmap.stderr + categories.stderr).strip())
+
+
+def test_locale(args, folder):
+    require_tools("locale", "Xvfb", "dbus-daemon")
+    cases = [
+        # (what, locale variables run.sh is started with, on a desktop's display of the test's
+        #  own, categories the game keeps)
+        ("no locale variables", {}, False, {"LC_TIME": "C", "LC_NUMERIC": "C"}),
+        ("LC_ALL=C", {"LC_ALL": "C", "LANG": "C.UTF-8", "LC_TIME": "C.UTF-8"}, False,
+         {"LC_TIME": "C", "LC_MESSAGES": "C"}),
+        # The C library lacks the locale LANG names (as over SSH from a machine that has it):
+        # kept, it would have the library drop every category for "C".
+        ("LANG of a locale not installed, LC_TIME of one that is",
+         {"LANG": "xx_XX.UTF-8", "LC_TIME": "C.utf8"}, False,
+         {"LC_TIME": "C.utf8", "LC_NUMERIC": "C"}),
+        ("LC_ALL=C on a desktop", {"LC_ALL": "C"}, True, {"LC_TIME": "C"}),
+    ]
+    failures = []
+    for tag, (what, variables, desktop, kept) in enumerate(cases, 1):
+        xvfb = bus = run = None
+        try:
+            desktop_env = {}
+            if desktop:
+                # A desktop's display, session bus and runtime folder.
+                place = os.path.join(folder, "desktop-%d" % tag)
+                os.makedirs(os.path.join(place, "runtime"), mode=0o700)
+                xvfb, bus = XServer(place), SessionBus(place)
+                desktop_env = dict(display=xvfb.display, bus=bus.address,
+                                   runtime=os.path.join(place, "runtime"))
+            run = Launch(args, folder, "locale-%d" % tag, locale=variables, **desktop_env)
+            if desktop:
+                program = os.path.realpath(args.program)
+
+                def game():
+                    found = [p for p in run.processes() if exe_of(p) == program]
+                    return found[0] if found else None
+                run.game = wait_for("the game", game, 20)
+                screen = XDisplay(xvfb.display)
+                try:
+                    wait_for("the name prompt", lambda: [w for w in screen.windows()
+                                                         if w.name == "Zarvane"], 30)
+                finally:
+                    screen.close()
+            else:
+                run.wait_until_up()
+                run.wait_for_prompt()
+            environment = game_environment(run)
+            charmap, categories, complaints = effective_locale(environment)
+            given = {k: v for k, v in sorted(environment.items()) if k.startswith(LOCALE_VARIABLES)}
+            log("%s: the game's locale variables %s; its characters %s" % (what, given, charmap))
+            if charmap != "UTF-8" or complaints:
+                failures.append("%s: the game's locale has the characters %s, not UTF-8 %s"
+                                % (what, charmap, complaints))
+            for category, value in kept.items():
+                # "POSIX" is what the C library calls "C" when nothing names it.
+                if categories.get(category, "").replace("POSIX", "C") != value:
+                    failures.append("%s: the game has %s %s, not %s"
+                                    % (what, category, categories.get(category), value))
+            if desktop:
+                os.kill(run.game, signal.SIGTERM)
+            else:
+                os.kill(run.pid, signal.SIGTERM)
+            run.process.wait(30)
+            # Qt's complaint about a locale that is not UTF-8, among anything else.
+            if run.errors().strip():
+                failures.append("%s: run.sh or the game wrote to the error output:\n%s"
+                                % (what, run.errors()))
+        except TestFailure as failure:
+            failures.append("%s: %s" % (what, failure))
+        finally:
+            if run is not None:
+                run.stop()
+            for server in (bus, xvfb):
+                if server is not None:
+                    server.stop()
+
+    # A UTF-8 locale is left as it is, every variable of it.
+    variables = {"LANG": "C.UTF-8", "LC_TIME": "C"}
+    run = Launch(args, folder, "locale-utf8", locale=variables)
+    try:
+        run.wait_until_up()
+        given = {k: v for k, v in game_environment(run).items() if k.startswith(LOCALE_VARIABLES)}
+        log("a UTF-8 locale %s: the game's %s" % (variables, given))
+        if given != variables:
+            failures.append("under the UTF-8 locale %s the game got %s" % (variables, given))
+    finally:
+        run.stop()
+    if failures:
+        raise TestFailure("\n".join(failures))
 
 
 # --------------------------------------------------------------------------------------------
@@ -715,14 +1101,19 @@ def leftovers(run):
     if run.port and listeners(run.port):
         left.append("a listener on port %d" % run.port)
     # A server that ends cleanly removes its sockets (and its lock, when it takes one); after a
-    # KILL they stay behind. (A run on a display of the test's own has no server.)
+    # KILL they stay behind. (A run on a display of the test's own has no server.) Another
+    # user's file for the same display number is theirs, not the run's: the server listens on
+    # the abstract socket alone.
     paths = [run.socket]
     if run.server is not None:
         number = run.display[1:]
         paths += ["/tmp/.X%s-lock" % number, "/tmp/.X11-unix/X%s" % number]
     for path in paths:
-        if path and os.path.lexists(path):
-            left.append(path)
+        try:
+            if path and os.lstat(path).st_uid == os.geteuid():
+                left.append(path)
+        except FileNotFoundError:
+            pass
     return left
 
 
@@ -954,6 +1345,9 @@ TESTS = {
     "other-user": test_other_user,
     "x-authority": test_x_authority,
     "stopping": test_stopping,
+    "squatting": test_squatting,
+    "slow-server": test_slow_server,
+    "locale": test_locale,
 }
 
 

@@ -253,8 +253,7 @@ TEST_F(DialogsTest, ThePlayingConditionsBoxesTakeTabAndSpace) {
   bool reached = false;
   WhenModalShown([&](QWidget* modal) {
     // Shown is not yet active: a loaded machine can run this before the dialog has its focus.
-    QTest::qWaitFor([&] { return modal->focusWidget() != nullptr; }, 5000);
-    if (modal->focusWidget() == nullptr) {
+    if (!QTest::qWaitFor([&] { return modal->focusWidget() != nullptr; }, 5000)) {
       modal->close();
       return;
     }

@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "records/PrintZones.h"
+#include "rules/BoneYard.h"
 #include "rules/Hands.h"
 
 namespace zarvane {
@@ -42,9 +43,10 @@ namespace {
 
 constexpr int kChainColumnsInFile = 7;
 constexpr int kSingleValueLines = 4;
-constexpr int kDealtHand = 7;                  // dominoes each side draws in the deal
-constexpr int kMaxPipTotal = kHandLimit * 12;  // a full hand of double sixes
-constexpr int kMaxClaim = 12;                  // the pip total of the domino drawn
+constexpr int kDealtHand = 7;                                 // dominoes each side draws in the deal
+constexpr int kLeftAfterTheDeal = kSetSize - 2 * kDealtHand;  // the boneyard only empties from there
+constexpr int kMaxPipTotal = kHandLimit * 12;                 // a full hand of double sixes
+constexpr int kMaxClaim = 12;                                 // the pip total of the domino drawn
 constexpr long long kShortLow = -32768, kShortHigh = 32767;
 
 // A damaged file stops the reading at once; the message says where.
@@ -308,16 +310,44 @@ void CheckTheTurn(const GameState& s, WhereaboutsOfTheSet& set) {
   if (!HandHoldsADomino(s.computerHand, s.computerHandRows)) Fail("the computer's hand is empty, so the game is over");
   CheckScore(s.playerScore, playerTotal, "PlayerScore");
   CheckScore(s.computerScore, computerTotal, "ComputerScore");
+
+  const int inBoneYard = FullBoneYardSlots(s);
+  if (inBoneYard > kLeftAfterTheDeal) {
+    Fail("the boneyard holds " + std::to_string(inBoneYard) + " dominoes during play, but the deal leaves at most " +
+         std::to_string(kLeftAfterTheDeal) + " there");
+  }
+  // The computer passes only with the boneyard empty, and it stays empty until
+  // the next deal. A restart keeps the flag, though, until the computer's first
+  // move of the new game: a flag beside a boneyard that still holds dominoes
+  // is that leftover, so the computer laid the set domino and nothing has been
+  // laid since. (The player's flag outlives the computer's moves as well, so
+  // nothing in the file tells a leftover from a pass: it is not checked.)
+  const bool computerLaidOnlyTheSetDomino =
+      s.computerClaim > s.playerClaim && s.leftChainRows == 1 && s.rightChainRows == 1;
+  if (s.computerPassed && inBoneYard > 0 && !computerLaidOnlyTheSetDomino) {
+    Fail("ComputerCantPlay says the computer passed, but the boneyard holds " + std::to_string(inBoneYard) +
+         (inBoneYard == 1 ? " domino" : " dominoes") + " and the computer passes only when it is empty");
+  }
 }
 
 // Waiting for the draw for who plays first: nobody has drawn yet, so neither
-// side has its seven and the scores are 0 (the hands' rows are what the last
-// game or the start left, and play writes over them). A
-// boneyard that ties have drawn away is dealt afresh when the game is opened
-// (see BoneYardDrawnAway).
+// side has its seven and the scores are 0. The hands' rows are what the last
+// game or the start left: the end of a game and the restart leave one row of
+// the player's and seven of the computer's, a tie in the draw none of the
+// player's, and the deal writes over them; more would stay on the screen into
+// the deal. A boneyard that ties have drawn away is dealt afresh when the game
+// is opened (see BoneYardDrawnAway).
 void CheckTheWaitForTheDraw(const GameState& s) {
   if (s.playerHasSeven || s.computerHasSeven) {
     Fail("a side holds its seven dominoes before the draw for who plays first");
+  }
+  if (s.playerHandRows > 1) {
+    Fail("Playerdom is " + std::to_string(s.playerHandRows) +
+         " before the draw for who plays first, where it is 0 or 1");
+  }
+  if (s.computerHandRows != kDealtHand) {
+    Fail("ComputerDom is " + std::to_string(s.computerHandRows) +
+         " before the draw for who plays first, where it is always 7");
   }
   CheckScore(s.playerScore, 0, "PlayerScore");
   CheckScore(s.computerScore, 0, "ComputerScore");
@@ -329,6 +359,12 @@ void CheckThePosition(const GameState& s) {
   if (s.phase == kComputersTurn || s.phase == kShowingFirstDraw || s.phase == kComputerDrawingSeven) {
     Fail("GameStatus " + std::to_string(s.phase) +
          " is a moment in the middle of a sequence, where no game is ever saved");
+  }
+  // Both passes in turn end the game as blocked before anything can be saved,
+  // and the main window clears both flags once the result has been seen. One
+  // flag alone may be left over from a game restarted after a pass.
+  if (s.playerPassed && s.computerPassed) {
+    Fail("PlayerCantPlay and ComputerCantPlay say both sides have passed, so the game is blocked and over");
   }
   WhereaboutsOfTheSet set;
   for (int k = 1; k <= kSetSize; ++k) {

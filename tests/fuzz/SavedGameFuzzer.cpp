@@ -5,8 +5,12 @@
 // draws and passes, sensibly or not, and the computer answers, until a result
 // is shown. Nothing may throw on the way, and after every click the game must
 // still be sound: each domino in one place (exactly one once the deal has
-// begun), the scores the hands' totals, no hand above 18, and a result within
-// a bound. The seed corpus holds games of every phase from 0 to 3.
+// begun), the scores the hands' totals, no hand above 18, before the draw for
+// who plays first only the hand rows an ended game leaves, in play no more in
+// the boneyard than the deal leaves, never both passes and no computer's pass
+// beside dominoes it could draw, and a result within a bound. The seed corpus
+// holds games of every phase from 0 to 3, and beside them mutants that no play
+// reaches (refused-*.txt).
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -101,17 +105,33 @@ void CheckTheGame(const zarvane::Game& g) {
     if (count > kHandLimit) std::abort();  // more than a hand may hold
     return total;
   };
-  for (int k = 1; k <= kSetSize; ++k) add(g.boneYard(k, 1), g.boneYard(k, 2));
+  int inBoneYard = 0;
+  for (int k = 1; k <= kSetSize; ++k) {
+    add(g.boneYard(k, 1), g.boneYard(k, 2));
+    if (g.boneYard(k, 1) < kEmptied) ++inBoneYard;
+  }
   if (g.playerHandRows < 0 || g.playerHandRows > kSetSize || g.computerHandRows < 0 || g.computerHandRows > kSetSize)
     std::abort();
+  // Both passes in turn end the game at once.
+  if (g.playerPassed && g.computerPassed) std::abort();
   const bool turnOfPlay = g.phase == kPlayersTurn || g.phase == kComputersTurn;
   const bool deal = g.phase == kDealing || g.phase == kSetDominoAwaited;
   if (g.phase == kWaitingForFirstDraw) {
-    // Waiting for the draw for who plays first: the hands are not in play.
+    // Waiting for the draw for who plays first: the hands are not in play, and
+    // hold only the rows an ended game or a tie leaves.
     if (g.playerScore != 0 || g.computerScore != 0) std::abort();
+    if (g.playerHandRows > 1 || g.computerHandRows != 7) std::abort();
     return;
   }
   if (!turnOfPlay && !deal) std::abort();  // a sequence left half-way
+  if (turnOfPlay) {
+    if (inBoneYard > kSetSize - 14) std::abort();  // the boneyard only empties after the deal
+    // The computer passes only with the boneyard empty; a pass left over from
+    // a game restarted before this deal lasts only until its first move.
+    const bool computerLaidOnlyTheSetDomino =
+        g.computerClaim > g.playerClaim && g.leftChainRows == 1 && g.rightChainRows == 1;
+    if (g.computerPassed && inBoneYard > 0 && !computerLaidOnlyTheSetDomino) std::abort();
+  }
   const int playerTotal = hand(g.playerHand, g.playerHandRows);
   const int computerTotal = turnOfPlay || g.computerHasSeven ? hand(g.computerHand, g.computerHandRows) : 0;
   if (turnOfPlay) {

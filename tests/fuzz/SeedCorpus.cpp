@@ -1,9 +1,13 @@
 // Writes the fuzzers' seed corpus with the game's own writers: saved games taken
-// from plain games played through the handlers, and a few history files.
+// from plain games played through the handlers, mutants of them that no play
+// reaches (refused-*.txt, each a step past one of the reader's rules, which
+// tests/records/SeedCorpusTest.cpp names), and a few history files.
 // Usage: SeedCorpus tests/fuzz/corpus
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Driving.h"
@@ -12,8 +16,59 @@
 #include "records/RestoreSavedGame.h"
 #include "records/SavedGame.h"
 #include "records/SavedGameFile.h"
+#include "rules/BoneYard.h"
 
 using namespace zarvane;
+
+namespace {
+
+void Write(const std::string& path, const GameState& s) { std::ofstream(path, std::ios::binary) << WriteSavedGame(s); }
+
+// Each hand keeps its first domino; the others go back into the boneyard's
+// empty slots, which no play does once the deal is over.
+GameState BoneYardRefilled(GameState s) {
+  int slot = 1;
+  for (auto [hand, rows, score] : {std::tuple{&s.playerHand, s.playerHandRows, &s.playerScore},
+                                   std::tuple{&s.computerHand, s.computerHandRows, &s.computerScore}}) {
+    bool kept = false;
+    for (int r = 1; r <= rows; ++r) {
+      if ((*hand)(r, 1) == kEmptied) continue;
+      if (!kept) {
+        kept = true;
+        continue;
+      }
+      while (s.boneYard(slot, 1) != kEmptied) ++slot;
+      s.boneYard(slot, 1) = (*hand)(r, 1);
+      s.boneYard(slot, 2) = (*hand)(r, 2);
+      *score -= (*hand)(r, 1) + (*hand)(r, 2);
+      (*hand)(r, 1) = (*hand)(r, 2) = kEmptied;
+    }
+  }
+  return s;
+}
+
+// The mutants, from the first game: before the draw for who plays first,
+// eighteen 6-6 in each hand, and both pass flags; in play, a boneyard refilled,
+// and the computer's pass beside dominoes it could draw.
+void WriteMutants(const std::string& saved, const GameState& start, const GameState& firstTurn,
+                  const GameState& laterTurn) {
+  GameState hands = start;
+  hands.playerHandRows = hands.computerHandRows = kHandLimit;
+  for (int r = 1; r <= kHandLimit; ++r) {
+    hands.playerHand(r, 1) = hands.playerHand(r, 2) = hands.computerHand(r, 1) = hands.computerHand(r, 2) = 6;
+  }
+  Write(saved + "/refused-hands-before-the-draw.txt", hands);
+  GameState bothPassed = start;
+  bothPassed.playerPassed = bothPassed.computerPassed = true;
+  Write(saved + "/refused-both-passed.txt", bothPassed);
+  Write(saved + "/refused-boneyard-in-play.txt", BoneYardRefilled(firstTurn));
+  GameState pass = laterTurn;
+  pass.playerPassed = false;
+  pass.computerPassed = true;
+  Write(saved + "/refused-pass-beside-the-boneyard.txt", pass);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) return 2;
@@ -34,7 +89,9 @@ int main(int argc, char** argv) {
     // domino awaited from the player.
     std::ofstream(corpus + "/saved/start" + std::to_string(seed) + ".txt", std::ios::binary)
         << WriteSavedGame(w.game.record());
-    bool awaitedSaved = false;
+    const GameState start = w.game.record();
+    std::optional<GameState> firstTurn, laterTurn;
+    bool awaitedSaved = false, passSaved = false;
     for (int step = 0; step <= 150; ++step) {
       // The first domino that fits, else a draw, else a pass.
       testing::PlayerActs(w.game);
@@ -50,7 +107,18 @@ int main(int argc, char** argv) {
         std::ofstream(corpus + "/saved/game" + std::to_string(++saved) + ".txt", std::ios::binary)
             << WriteSavedGame(w.game.record());
       }
+      // A pass, and a position for each mutant of play.
+      if ((w.game.playerPassed || w.game.computerPassed) && !passSaved) {
+        passSaved = true;
+        Write(corpus + "/saved/passed" + std::to_string(seed) + ".txt", w.game.record());
+      }
+      if (w.game.phase == kPlayersTurn && !firstTurn) firstTurn = w.game.record();
+      if (w.game.phase == kPlayersTurn && firstTurn && !laterTurn && BoneYardHoldsADomino(w.game) &&
+          w.game.leftChainRows + w.game.rightChainRows > 3) {
+        laterTurn = w.game.record();
+      }
     }
+    if (seed == 1 && firstTurn && laterTurn) WriteMutants(corpus + "/saved", start, *firstTurn, *laterTurn);
   }
   const std::vector<std::vector<HistoryRecord>> histories = {
       {{"12/13/2026", 3, 4}},

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -12,12 +13,14 @@
 #include "MidGame.h"
 #include "TempFolder.h"
 #include "play/DrawingAndPassing.h"
+#include "play/EndOfGame.h"
 #include "play/GameConditions.h"
 #include "play/PlayersMove.h"
 #include "records/PrintZones.h"
 #include "records/RestoreSavedGame.h"
 #include "records/SavedGame.h"
 #include "records/SavedGameFile.h"
+#include "rules/BoneYard.h"
 #include "rules/Chains.h"
 #include "rules/Texts.h"
 #include "screen/Faces.h"
@@ -38,18 +41,24 @@ using testing::WriteBytes;
 // ---------------------------------------------------------------------------
 // A known game and its file, byte for byte.
 
-// The boneyard's slots 3 to 24: the dominoes that are not in a hand, a chain
-// or slots 1 and 2.
-constexpr int kKnownBoneYard[22][2] = {{0, 0}, {0, 1}, {0, 2}, {0, 4}, {0, 5}, {0, 6}, {1, 1}, {1, 3},
-                                       {1, 4}, {1, 5}, {2, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6}, {3, 3},
-                                       {3, 4}, {3, 5}, {3, 6}, {4, 4}, {4, 5}, {5, 6}};
+// The player started and laid 6-4 as the set domino from row 2, the computer
+// answered with 6-6 from its row 7, and it is the player's turn; nobody has
+// drawn. The player's pass flag is left over from a game restarted after the
+// player passed: a restart keeps it until the player next lays a domino.
+
+constexpr int kKnownPlayerHand[7][2] = {{6, 1}, {7, 7}, {0, 4}, {2, 2}, {3, 5}, {1, 4}, {0, 0}};
+constexpr int kKnownComputerHand[6][2] = {{1, 2}, {2, 5}, {3, 6}, {0, 6}, {4, 5}, {1, 1}};
+// The boneyard's slots 3 to 14: the dominoes that are not in a hand, a chain
+// or slots 1 and 2. Slots 15 to 28 were drawn in the deal.
+constexpr int kKnownBoneYard[12][2] = {{0, 1}, {0, 2}, {0, 5}, {1, 3}, {1, 5}, {2, 3},
+                                       {2, 4}, {2, 6}, {3, 3}, {3, 4}, {4, 4}, {5, 6}};
 
 GameState KnownGame() {
   GameState s;
   s.phase = kPlayersTurn;
   s.playerName = "Mary";
-  s.playerHandRows = 2;
-  s.computerHandRows = 1;
+  s.playerHandRows = 7;
+  s.computerHandRows = 6;
   s.leftChainRows = 2;
   s.rightChainRows = 1;
   s.playerPlayedCaption = "6-4";
@@ -61,23 +70,28 @@ GameState KnownGame() {
   s.playerClaim = 9;
   s.computerClaim = 4;
   s.winnerStartsNext = false;
-  s.playerScore = 7;
-  s.computerScore = 3;
-  s.computerRowCursor = 2;
+  s.playerScore = 28;
+  s.computerScore = 36;
+  s.computerRowCursor = 7;
   s.playerPassed = true;
   s.computerPassed = false;
   s.lastDrawArea = 1;
   s.playerHasSeven = true;
-  s.computerHasSeven = false;
+  s.computerHasSeven = true;
   s.keepHistory = true;
   s.expertLevel = false;
-  s.playerHand(1, 1) = 6, s.playerHand(1, 2) = 1;
-  s.playerHand(2, 1) = 7, s.playerHand(2, 2) = 7;
-  s.computerHand(1, 1) = 1, s.computerHand(1, 2) = 2;
+  for (int r = 0; r < 7; ++r) {
+    s.playerHand(r + 1, 1) = kKnownPlayerHand[r][0];
+    s.playerHand(r + 1, 2) = kKnownPlayerHand[r][1];
+  }
+  for (int r = 0; r < 6; ++r) {
+    s.computerHand(r + 1, 1) = kKnownComputerHand[r][0];
+    s.computerHand(r + 1, 2) = kKnownComputerHand[r][1];
+  }
   s.boneYard.Fill(7);
   s.boneYard(1, 1) = 0, s.boneYard(1, 2) = 3;
   s.boneYard(2, 1) = 5, s.boneYard(2, 2) = 5;
-  for (int k = 0; k < 22; ++k) {
+  for (int k = 0; k < 12; ++k) {
     s.boneYard(k + 3, 1) = kKnownBoneYard[k][0];
     s.boneYard(k + 3, 2) = kKnownBoneYard[k][1];
   }
@@ -92,20 +106,30 @@ GameState KnownGame() {
 
 std::string KnownGameBytes() {
   std::string file =
-      " 3            Mary           2             1             2             1            6-4           \r\n"
-      " 4200          3650          5100          3650          9             4            False          7  "
-      "           3 \r\n"
-      " 2            True          False          1            True          False\r\n"
+      " 3            Mary           7             6             2             1            6-4           \r\n"
+      " 4200          3650          5100          3650          9             4            False          28 "
+      "           36 \r\n"
+      " 7            True          False          1            True          True\r\n"
       "True          False\r\n"
       " 6             1 \r\n"
       " 7             7 \r\n"
+      " 0             4 \r\n"
+      " 2             2 \r\n"
+      " 3             5 \r\n"
+      " 1             4 \r\n"
+      " 0             0 \r\n"
       " 1             2 \r\n"
+      " 2             5 \r\n"
+      " 3             6 \r\n"
+      " 0             6 \r\n"
+      " 4             5 \r\n"
+      " 1             1 \r\n"
       " 0             3 \r\n"
       " 5             5 \r\n";
   for (const auto& [first, second] : kKnownBoneYard) {
     file += PrintZoneLine().Integer(first).Integer(second).Finish();
   }
-  for (int row = 25; row <= 28; ++row) file += " 7             7 \r\n";
+  for (int row = 15; row <= 28; ++row) file += " 7             7 \r\n";
   file +=
       " 1             4             6             4500          3650          5100          3950 \r\n"
       " 2             6             6             4200          3500          4500          4100 \r\n"
@@ -221,13 +245,14 @@ void LongChainsBoard(FakeWorld& w) {
   g.playerClaim = 8;
   g.computerClaim = 5;
   g.playerHasSeven = g.computerHasSeven = true;
-  g.computerPassed = true;
   ConditionBoxClicked(g, ConditionBox::ExpertPlayer, true);
   ConditionBoxClicked(g, ConditionBox::WinnerStarts, true);
   ConditionBoxClicked(g, ConditionBox::GameHistory, true);
 }
 
-// Only the set domino, a double, laid: both chains hold one row.
+// Only the set domino, a double, laid by the computer: both chains hold one
+// row. The computer's pass flag is left over from a game restarted after the
+// computer passed; its first move of this game will clear it.
 void SetDominoOnlyBoard(FakeWorld& w) {
   testing::StartWithName(w, "ann");
   Game& g = w.game;
@@ -252,7 +277,10 @@ void SetDominoOnlyBoard(FakeWorld& w) {
   ShowPlayerScore(g);
   ShowComputerScore(g);
   g.phase = kPlayersTurn;
+  g.playerClaim = 4;
+  g.computerClaim = 9;
   g.playerHasSeven = g.computerHasSeven = true;
+  g.computerPassed = true;
 }
 
 // A game has just ended in a tie: the deal erased both chains, whose counts
@@ -488,22 +516,35 @@ void PlayerStep(Game& g) {
   testing::PlayerActs(g);
 }
 
+// The player's step, or now and then a restart, most often right after a
+// pass: the restart clears the deal flags but not the pass flags.
+void PlayerStepOrRestart(FakeWorld& w, std::mt19937& restarts) {
+  const bool passed = w.game.playerPassed || w.game.computerPassed;
+  if (w.main.menus[MenuId::RestartTheGame] && restarts() % (passed ? 3 : 50) == 0) return RestartTheGame(w.game);
+  PlayerStep(w.game);
+}
+
+// A world that plays with the options the seed picks and deals a boneyard of its own.
+void StartSeededGame(FakeWorld& w, int seed) {
+  QuietLogs(w);
+  std::mt19937 deal(static_cast<unsigned>(seed));
+  for (int i = 0; i < 28; ++i) w.random.values.push_back(std::uniform_real_distribution<double>(0, 1)(deal));
+  testing::StartWithName(w, "mary");
+  if (seed % 2 == 0) ConditionBoxClicked(w.game, ConditionBox::WinnerStarts, true);
+  if (seed % 4 >= 2) ConditionBoxClicked(w.game, ConditionBox::ExpertPlayer, true);
+}
+
 TEST(SavedGameRoundTrip, EveryStateOfPlayedGamesComesBack) {
   TempFolder folder;
   const std::string path = folder.File("game.txt");
   int turnsCompared = 0;
-  for (int seed = 1; seed <= 3; ++seed) {
+  for (int seed = 1; seed <= 4; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     FakeWorld a;
-    QuietLogs(a);
-    // Each seed deals a different first boneyard.
-    std::mt19937 deal(static_cast<unsigned>(seed));
-    for (int i = 0; i < 28; ++i) a.random.values.push_back(std::uniform_real_distribution<double>(0, 1)(deal));
-    testing::StartWithName(a, "mary");
-    if (seed == 2) ConditionBoxClicked(a.game, ConditionBox::WinnerStarts, true);
-    if (seed == 3) ConditionBoxClicked(a.game, ConditionBox::ExpertPlayer, true);
-    for (int step = 0; step < 120; ++step) {
-      PlayerStep(a.game);
+    StartSeededGame(a, seed);
+    std::mt19937 restarts(static_cast<unsigned>(seed));
+    for (int step = 0; step < 150; ++step) {
+      PlayerStepOrRestart(a, restarts);
       ASSERT_FALSE(::testing::Test::HasFatalFailure());
       const std::size_t messages = a.dialogs.messageBoxes.size();
       a.dialogs.fileAnswers.push_back(path);
@@ -526,6 +567,50 @@ TEST(SavedGameRoundTrip, EveryStateOfPlayedGamesComesBack) {
     }
   }
   EXPECT_GT(turnsCompared, 30) << "the games should have reached the player's turn often, reached " << turnsCompared;
+}
+
+// What the played games were saved in: every phase a game can be saved in,
+// and the pass flags, each beside an empty boneyard and left over from a
+// restart beside a boneyard that holds dominoes again.
+struct SavedMoments {
+  std::set<int> phases;
+  bool playerPassed = false, computerPassed = false, passLeftOverByARestart = false;
+  bool computersPassLeftOverIntoPlay = false;
+
+  void Note(const GameState& s) {
+    phases.insert(s.phase);
+    const bool leftOver = BoneYardHoldsADomino(s);
+    (leftOver ? passLeftOverByARestart : playerPassed) |= s.playerPassed;
+    (leftOver ? passLeftOverByARestart : computerPassed) |= s.computerPassed;
+    computersPassLeftOverIntoPlay |= leftOver && s.computerPassed && s.phase == kPlayersTurn;
+  }
+};
+
+// Every moment at which the player can save, in many games played with
+// restarts: the file the Save command would write opens again as the same game.
+TEST(SavedGamePosition, EveryMomentOfManyPlayedGamesOpens) {
+  SavedMoments saved;
+  for (int seed = 1; seed <= 16; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    FakeWorld w;
+    StartSeededGame(w, seed);
+    std::mt19937 restarts(static_cast<unsigned>(seed));
+    for (int step = 0; step < 300; ++step) {
+      PlayerStepOrRestart(w, restarts);
+      ASSERT_FALSE(::testing::Test::HasFatalFailure());
+      const SavedGameRead read = ReadSavedGame(WriteSavedGame(w.game.record()), GameState{});
+      ASSERT_TRUE(read.game) << "step " << step << ", phase " << w.game.phase << ": " << read.problem;
+      ASSERT_TRUE(WriteSavedGame(*read.game) == WriteSavedGame(w.game.record()));
+      saved.Note(w.game);
+    }
+  }
+  const std::set<int> savable = {kWaitingForFirstDraw, kDealing, kSetDominoAwaited, kPlayersTurn};
+  EXPECT_EQ(saved.phases, savable);
+  EXPECT_TRUE(saved.playerPassed);
+  EXPECT_TRUE(saved.computerPassed);
+  EXPECT_TRUE(saved.passLeftOverByARestart);
+  EXPECT_TRUE(saved.computersPassLeftOverIntoPlay)
+      << "the computer's set domino after a restart that followed its pass";
 }
 
 TEST(SavedGameRoundTrip, OpeningOverAGameInPlayLeavesNothingOfIt) {
@@ -578,7 +663,7 @@ std::string WithZone(std::string line, int item, const std::string& text, bool l
 }
 
 // Line numbers of the known game's file.
-constexpr int kLine1 = 0, kLine2 = 1, kLine4 = 3, kPlayerRow1 = 4, kBoneYardRow1 = 7, kLeftRow2 = 36, kRightRow1 = 37;
+constexpr int kLine1 = 0, kLine2 = 1, kLine4 = 3, kPlayerRow1 = 4, kBoneYardRow1 = 17, kLeftRow2 = 46, kRightRow1 = 47;
 
 struct Damage {
   const char* name;
@@ -587,8 +672,8 @@ struct Damage {
 };
 
 const Damage kDamages[] = {
-    {"too few lines", [](auto& l) { l.pop_back(); }, "call for 38"},
-    {"one line too many", [](auto& l) { l.push_back(" 1             2 "); }, "call for 38"},
+    {"too few lines", [](auto& l) { l.pop_back(); }, "call for 48"},
+    {"one line too many", [](auto& l) { l.push_back(" 1             2 "); }, "call for 48"},
     {"only three lines", [](auto& l) { l.resize(3); }, "3 lines"},
     {"items missing on line 2", [](auto& l) { l[kLine2] = l[kLine2].substr(0, 56) + " 9 "; }, "line 2"},
     {"an item missing in a hand row", [](auto& l) { l[kPlayerRow1] = " 6 "; }, "line 5"},
@@ -610,7 +695,7 @@ const Damage kDamages[] = {
     {"a turn of play with no chain",
      [](auto& l) {
        l[kLine1] = WithZone(WithZone(l[kLine1], 5, " 0 "), 6, " 0 ");
-       l.resize(35);
+       l.resize(45);
      },
      "no set domino"},
     {"one chain without the other",
@@ -661,7 +746,7 @@ TEST(SavedGameDamage, EachDamageIsNamedAndLeavesTheGameAsItWas) {
   FakeWorld w;
   LongChainsBoard(w);
   const std::string good = KnownGameBytes();
-  ASSERT_EQ(LinesOf(good).size(), 38u);
+  ASSERT_EQ(LinesOf(good).size(), 48u);
   ASSERT_TRUE(ReadSavedGame(good, GameState{}).game);
 
   for (const Damage& damage : kDamages) {
@@ -762,6 +847,54 @@ GameState DealUnderWay() {
   return s;
 }
 
+// Waiting for the draw for who plays first after a game that ended: the
+// boneyard dealt afresh, one row left of the player's hand and seven of the
+// computer's, whatever they held, and the chains' erased rows.
+GameState WaitingForTheDraw() {
+  GameState s = DealUnderWay();
+  for (int row = 1; row <= 3; ++row) {
+    s.boneYard(row, 1) = s.playerHand(row, 1);
+    s.boneYard(row, 2) = s.playerHand(row, 2);
+  }
+  s.phase = kWaitingForFirstDraw;
+  s.playerHandRows = 1;
+  for (int row = 1; row <= 7; ++row) s.computerHand(row, 1) = s.computerHand(row, 2) = 6;
+  s.playerScore = 0;
+  return s;
+}
+
+// Positions that play does reach, beside the refused ones that look like them.
+struct Reachable {
+  const char* name;
+  std::function<GameState()> build;
+};
+
+const Reachable kReachable[] = {
+    {"the known game, with a pass the player made before a restart", KnownGame},
+    {"the deal under way", DealUnderWay},
+    {"waiting for the draw after a game", WaitingForTheDraw},
+    {"waiting for the draw after a tie of 0-2 and 1-1",
+     [] {
+       GameState s = WaitingForTheDraw();
+       s.playerHandRows = 0;
+       s.boneYard(3, 1) = s.boneYard(3, 2) = s.boneYard(8, 1) = s.boneYard(8, 2) = kEmptied;
+       return s;
+     }},
+    // A restart clears the deal flags but not the pass flags.
+    {"waiting for the draw after a restart that followed the player's pass",
+     [] {
+       GameState s = WaitingForTheDraw();
+       s.playerPassed = true;
+       return s;
+     }},
+    {"waiting for the draw after a restart that followed the computer's pass",
+     [] {
+       GameState s = WaitingForTheDraw();
+       s.computerPassed = true;
+       return s;
+     }},
+};
+
 struct Unreachable {
   const char* name;
   std::function<GameState()> build;
@@ -806,9 +939,11 @@ const Unreachable kUnreachable[] = {
     {"a turn of play with the computer's hand empty",
      [] {
        GameState s = KnownGame();
-       s.boneYard(25, 1) = s.computerHand(1, 1);
-       s.boneYard(25, 2) = s.computerHand(1, 2);
-       s.computerHand(1, 1) = s.computerHand(1, 2) = kEmptied;
+       for (int row = 1; row <= s.computerHandRows; ++row) {
+         s.boneYard(14 + row, 1) = s.computerHand(row, 1);
+         s.boneYard(14 + row, 2) = s.computerHand(row, 2);
+         s.computerHand(row, 1) = s.computerHand(row, 2) = kEmptied;
+       }
        s.computerScore = 0;
        return s;
      },
@@ -865,17 +1000,15 @@ const Unreachable kUnreachable[] = {
      "before the set domino"},
     {"both sides holding their seven before the draw for who plays first",
      [] {
-       GameState s = DealUnderWay();
-       s.phase = kWaitingForFirstDraw;
+       GameState s = WaitingForTheDraw();
        s.playerHasSeven = s.computerHasSeven = true;
        return s;
      },
      "before the draw"},
     {"a score before the draw for who plays first",
      [] {
-       GameState s = DealUnderWay();
-       s.phase = kWaitingForFirstDraw;
-       s.playerHasSeven = false;
+       GameState s = WaitingForTheDraw();
+       s.playerScore = 5;
        return s;
      },
      "PlayerScore"},
@@ -908,12 +1041,68 @@ const Unreachable kUnreachable[] = {
        return s;
      },
      "the computer starts"},
+    {"eighteen 6-6 in each hand before the draw for who plays first",
+     [] {
+       GameState s = WaitingForTheDraw();
+       for (int row = 1; row <= kHandLimit; ++row) {
+         s.playerHand(row, 1) = s.playerHand(row, 2) = s.computerHand(row, 1) = s.computerHand(row, 2) = 6;
+       }
+       s.playerHandRows = s.computerHandRows = kHandLimit;
+       return s;
+     },
+     "Playerdom is 18 before the draw"},
+    {"a player's hand of two rows before the draw for who plays first",
+     [] {
+       GameState s = WaitingForTheDraw();
+       s.playerHandRows = 2;
+       return s;
+     },
+     "Playerdom is 2 before the draw"},
+    {"a computer's hand of eight rows before the draw for who plays first",
+     [] {
+       GameState s = WaitingForTheDraw();
+       s.computerHandRows = 8;
+       return s;
+     },
+     "ComputerDom is 8 before the draw"},
+    {"fifteen dominoes in the boneyard during play",
+     [] {
+       GameState s = KnownGame();
+       std::swap(s.playerHand(7, 1), s.boneYard(15, 1));  // 0-0: the score stays
+       std::swap(s.playerHand(7, 2), s.boneYard(15, 2));
+       return s;
+     },
+     "the boneyard holds 15 dominoes during play"},
+    {"the computer's pass beside a boneyard after it has laid a domino",
+     [] {
+       GameState s = KnownGame();
+       s.playerPassed = false;
+       s.computerPassed = true;
+       return s;
+     },
+     "ComputerCantPlay"},
+    {"the computer's pass beside a boneyard in a game the player started",
+     [] {
+       FakeWorld w;
+       SetDominoOnlyBoard(w);
+       std::swap(w.game.playerClaim, w.game.computerClaim);
+       return w.game.record();
+     },
+     "ComputerCantPlay"},
+    {"both pass flags",
+     [] {
+       GameState s = WaitingForTheDraw();
+       s.playerPassed = s.computerPassed = true;
+       return s;
+     },
+     "both sides have passed"},
 };
 
 TEST(SavedGamePosition, OnlyPositionsThatPlayCanReachOpen) {
-  ASSERT_TRUE(ReadSavedGame(WriteSavedGame(KnownGame()), GameState{}).game);
-  const SavedGameRead deal = ReadSavedGame(WriteSavedGame(DealUnderWay()), GameState{});
-  ASSERT_TRUE(deal.game) << deal.problem;
+  for (const Reachable& c : kReachable) {
+    const SavedGameRead read = ReadSavedGame(WriteSavedGame(c.build()), GameState{});
+    ASSERT_TRUE(read.game) << c.name << ": " << read.problem;
+  }
   for (const Unreachable& c : kUnreachable) {
     SCOPED_TRACE(c.name);
     const SavedGameRead read = ReadSavedGame(WriteSavedGame(c.build()), GameState{});
@@ -989,7 +1178,7 @@ TEST(SavedGameName, AnOpenedGameCarriesTheCleanedNameIntoTheGame) {
   MenuOpenGame(w.game);
   EXPECT_EQ(w.game.playerName, "John");
   EXPECT_EQ(w.main.message, "John,  Click the Left Mouse on one of your Dominos...");
-  EXPECT_EQ(w.main.panels[0], "John's Score=7");
+  EXPECT_EQ(w.main.panels[0], "John's Score=28");
 }
 
 // ---------------------------------------------------------------------------
@@ -1233,7 +1422,7 @@ TEST(SavedGamePause, AnOpenChosenDuringASequenceWaitsForItsEndAndASaveIsRefused)
     ASSERT_EQ(w.dialogs.fileRequests.size(), 1u) << "one dialog for the open; the save was refused";
     EXPECT_FALSE(w.dialogs.fileRequests[0].saving);
     EXPECT_EQ(g.savedGamesOpened, 1);
-    EXPECT_EQ(g.playerScore, 7);
+    EXPECT_EQ(g.playerScore, 28);
     EXPECT_EQ(g.leftChainRows, 2);
     EXPECT_EQ(g.phase, kPlayersTurn);
     EXPECT_FALSE(g.openWaiting);

@@ -3,30 +3,53 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <cstdio>
 #include <cstdlib>
 
+#include "records/RecordFiles.h"
+
 namespace zarvane::qt {
 
-QString PlayersFilesFolder(const QString& programFolder) {
+QString PlayersFilesFolder(const QString& programFolder, std::string* whyNotBeside) {
   const QFileInfo marker(QDir(programFolder).filePath(QString::fromLatin1(kFilesHereMarker)));
-  const QFileInfo program(programFolder);
-  if (marker.isFile() && program.isDir() && program.isWritable()) return programFolder;
+  if (marker.isFile()) {
+    // Another user who could write beside the program could put anything in the way of the
+    // player's files there.
+    std::string problem;
+    if (FitFolder(QFile::encodeName(programFolder).toStdString(), Sharing::kNone, problem)) {
+      if (QFileInfo(programFolder).isWritable()) return programFolder;
+      problem = "the folder " + programFolder.toStdString() + " cannot be written";
+    }
+    if (whyNotBeside) *whyNotBeside = problem;
+  }
   // The generic location is $XDG_DATA_HOME, or ~/.local/share when that is unset or relative.
   const QString folder =
       QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(QStringLiteral("zarvane"));
-  QDir().mkpath(folder);
+  // A folder that cannot be made or is not fit is named when a file is written there.
+  std::string problem;
+  MakeFitFolder(QFile::encodeName(folder).toStdString(), problem);
   return folder;
 }
 
 std::string System::ProgramFolder() { return QCoreApplication::applicationDirPath().toStdString(); }
 
-std::string System::HistoryFolder() { return PlayersFilesFolder(QCoreApplication::applicationDirPath()).toStdString(); }
+std::string System::HistoryFolder() { return FilesFolder(); }
 
-std::string System::SavedGamesFolder() {
-  return PlayersFilesFolder(QCoreApplication::applicationDirPath()).toStdString();
+std::string System::SavedGamesFolder() { return FilesFolder(); }
+
+std::string System::FilesFolder() {
+  std::string whyNotBeside;
+  const QString folder = PlayersFilesFolder(QCoreApplication::applicationDirPath(), &whyNotBeside);
+  // Said once a run, for whoever started a build from a terminal.
+  if (!whyNotBeside.empty() && !toldWhyNotBeside_) {
+    toldWhyNotBeside_ = true;
+    std::fprintf(stderr, "zarvane: the player's files are kept in %s, not beside the program: %s.\n",
+                 QFile::encodeName(folder).constData(), whyNotBeside.c_str());
+  }
+  return folder.toStdString();
 }
 
 CalendarDate System::Today() {

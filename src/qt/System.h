@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 #include "ports/Ports.h"
 
@@ -11,11 +12,13 @@ namespace zarvane::qt {
 inline constexpr const char* kFilesHereMarker = "zarvane-files-here";
 
 // Where the player's history and saved games go for a program in programFolder: beside the
-// program when it was started from its build folder (the marker is there) and that folder can
-// be written; otherwise, as for an installed copy, the player's data folder
-// ($XDG_DATA_HOME/zarvane, else ~/.local/share/zarvane), made if missing. Never the installed
-// program's folder, even for root, who could write there.
-QString PlayersFilesFolder(const QString& programFolder);
+// program when it was started from its build folder (the marker is there) and that folder is
+// the player's to write to alone (FitFolder); otherwise, as for an installed copy, the
+// player's data folder ($XDG_DATA_HOME/zarvane, else ~/.local/share/zarvane), made if missing,
+// with any folder missing on the way, for the player alone (MakeFitFolder). Never the
+// installed program's folder, even for root, who could write there. When a build folder's
+// files go to the data folder, whyNotBeside, when given, gets the reason.
+QString PlayersFilesFolder(const QString& programFolder, std::string* whyNotBeside = nullptr);
 
 class System : public zarvane::System {
  public:
@@ -26,6 +29,12 @@ class System : public zarvane::System {
   CalendarDate Today() override;
   // Leaves at once, also from inside a nested event loop.
   [[noreturn]] void EndProgram() override;
+
+ private:
+  // PlayersFilesFolder for this program; says on standard error, once, why a build's files
+  // are not beside it.
+  std::string FilesFolder();
+  bool toldWhyNotBeside_ = false;
 };
 
 }  // namespace zarvane::qt

@@ -216,7 +216,8 @@ bool RecordInHistory(const std::string& path, const std::optional<HistoryRecord>
   std::error_code ec;
   // Nothing to record and nothing to tidy: no lock file is made either.
   if (!today && !std::filesystem::exists(std::filesystem::symlink_status(*behind, ec))) return true;
-  const auto lock = HistoryLock::Take(*behind, kHistoryLockPatience, problem);
+  // The lock lies beside the history's own name, in the player's folder.
+  const auto lock = HistoryLock::Take(path, kHistoryLockPatience, problem);
   if (!lock) return false;
 
   const bool fileExists = std::filesystem::exists(std::filesystem::symlink_status(*behind, ec));

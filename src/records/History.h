@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "records/RecordFiles.h"
 #include "screen/Game.h"
 
 namespace zarvane {
@@ -84,8 +85,11 @@ bool RecordInHistory(const std::string& path, const std::optional<HistoryRecord>
                      const std::function<void()>& afterReading = {});
 
 // How long Quit waits for another copy of the game that holds the history's
-// lock. Recording ends within this and the time to write the file.
-constexpr std::chrono::seconds kHistoryLockPatience{5};
+// lock: as long as that copy is at work, which for the largest history on a
+// loaded machine is some seconds, and at most two minutes for each copy that
+// holds it in turn; a copy that gives no sign of work for ten seconds
+// (stopped, or hanging on a disk) is waited for no longer.
+constexpr LockPatience kHistoryLockPatience{std::chrono::minutes(2), std::chrono::seconds(10)};
 
 // Where the player's history lives.
 std::string HistoryFilePath(Game& g);

@@ -1,15 +1,22 @@
 #include "records/RecordFiles.h"
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
+#include <mutex>
 #include <random>
 #include <system_error>
 #include <thread>
@@ -57,12 +64,197 @@ int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
   return fd;
 }
 
-std::string KindProblem(mode_t mode) {
-  if (S_ISDIR(mode)) return "it is a folder, not a file";
-  if (S_ISFIFO(mode)) return "it is a pipe, not a file";
-  if (S_ISSOCK(mode)) return "it is a socket, not a file";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a file";
-  return "it is not a regular file";
+std::string WhatItIs(mode_t mode) {
+  if (S_ISDIR(mode)) return "is a folder, not a file";
+  if (S_ISFIFO(mode)) return "is a pipe, not a file";
+  if (S_ISSOCK(mode)) return "is a socket, not a file";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "is a device, not a file";
+  return "is not a regular file";
+}
+
+std::string KindProblem(mode_t mode) { return "it " + WhatItIs(mode); }
+
+// The user's or group's name, or its number when it has none.
+std::string UserName(uid_t uid) {
+  std::vector<char> buffer(4096);
+  for (;;) {
+    passwd entry{};
+    passwd* found = nullptr;
+    const int error = ::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found);
+    if (error == ERANGE && buffer.size() < (1u << 20)) {
+      buffer.resize(buffer.size() * 2);
+      continue;
+    }
+    return found != nullptr ? std::string(found->pw_name) : std::to_string(uid);
+  }
+}
+
+std::optional<std::string> GroupName(gid_t gid, std::vector<std::string>* members = nullptr) {
+  std::vector<char> buffer(4096);
+  for (;;) {
+    group entry{};
+    group* found = nullptr;
+    const int error = ::getgrgid_r(gid, &entry, buffer.data(), buffer.size(), &found);
+    if (error == ERANGE && buffer.size() < (1u << 20)) {
+      buffer.resize(buffer.size() * 2);
+      continue;
+    }
+    if (found == nullptr) return std::nullopt;
+    if (members != nullptr) {
+      for (char** member = found->gr_mem; *member != nullptr; ++member) members->emplace_back(*member);
+    }
+    return std::string(found->gr_name);
+  }
+}
+
+// A group of this user's alone: the private group useradd makes for a user,
+// the user's own group, named after the user, with no other member.
+bool PlayersOwnGroup(gid_t gid) {
+  std::vector<char> buffer(4096);
+  passwd entry{};
+  passwd* user = nullptr;
+  while (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &user) == ERANGE &&
+         buffer.size() < (1u << 20)) {
+    buffer.resize(buffer.size() * 2);
+  }
+  if (user == nullptr || user->pw_gid != gid) return false;
+  std::vector<std::string> members;
+  const auto name = GroupName(gid, &members);
+  if (!name || *name != user->pw_name) return false;
+  for (const std::string& member : members) {
+    if (member != user->pw_name) return false;
+  }
+  return true;
+}
+
+// What is wrong with writing in the folder whose status is info, or nothing.
+// stickyRoot: a sticky folder of root's, as /tmp, is fit whoever may write to it.
+std::optional<std::string> FolderFault(const fs::path& folder, const struct stat& info, bool stickyRoot) {
+  const std::string named = "the folder " + folder.string();
+  if (info.st_uid != ::geteuid() && info.st_uid != 0) return named + " is owned by user " + UserName(info.st_uid);
+  if (stickyRoot && info.st_uid == 0 && (info.st_mode & S_ISVTX) != 0) return std::nullopt;
+  if ((info.st_mode & S_IWOTH) != 0) return named + " is writable by other users";
+  if ((info.st_mode & S_IWGRP) != 0) {
+    // With an access control list the group's bits are the most that any
+    // user or group it names may do.
+    if (::lgetxattr(folder.c_str(), "system.posix_acl_access", nullptr, 0) > 0) {
+      return named + " is writable by other users through its access control list";
+    }
+    if (!PlayersOwnGroup(info.st_gid)) {
+      return named + " is writable by the group " + GroupName(info.st_gid).value_or(std::to_string(info.st_gid));
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> LinkFault(const fs::path& link, const struct stat& info) {
+  if (info.st_uid == ::geteuid() || info.st_uid == 0) return std::nullopt;
+  return "the link " + link.string() + " is owned by user " + UserName(info.st_uid) +
+         ", and links of other users are not followed";
+}
+
+// As many links as the system itself follows before it gives up.
+constexpr int kMostLinks = 40;
+
+// Walks from / to the folder one name at a time, as the system does, checking
+// each folder and link it meets before it goes through; with make, a folder
+// that is missing is made for this user alone. The folder's path without
+// links, or nothing with the reason in problem.
+std::optional<std::string> WalkToFolder(const std::string& folder, Sharing sharing, bool make, std::string& problem) {
+  std::error_code ec;
+  const fs::path start = fs::absolute(folder.empty() ? fs::path(".") : fs::path(folder), ec);
+  if (ec) {
+    problem = "the current folder cannot be found (" + ec.message() + ")";
+    return std::nullopt;
+  }
+  const fs::path below = start.relative_path();
+  std::deque<fs::path> names(below.begin(), below.end());
+  fs::path current = "/";
+  struct stat info {};
+  if (::lstat("/", &info) != 0) {
+    problem = "the folder / cannot be examined (" + SystemError(errno) + ")";
+    return std::nullopt;
+  }
+  if (auto fault = FolderFault(current, info, true)) {
+    problem = *fault;
+    return std::nullopt;
+  }
+  int links = 0;
+  while (!names.empty()) {
+    const fs::path name = names.front();
+    names.pop_front();
+    if (name.empty() || name == ".") continue;
+    // Nothing on the way so far is a link, so ".." is the folder above.
+    if (name == "..") {
+      current = current.parent_path();
+      continue;
+    }
+    const fs::path next = current / name;
+    if (::lstat(next.c_str(), &info) != 0) {
+      if (errno != ENOENT) {
+        problem = "the folder " + next.string() + " cannot be examined (" + SystemError(errno) + ")";
+        return std::nullopt;
+      }
+      if (!make) {
+        problem = "the folder " + next.string() + " does not exist";
+        return std::nullopt;
+      }
+      // Made with the mode asked for whatever the umask; the folder it is in
+      // lets nobody else move or replace it in between.
+      if ((::mkdir(next.c_str(), 0700) != 0 && errno != EEXIST) || ::lstat(next.c_str(), &info) != 0) {
+        problem = "the folder " + next.string() + " cannot be made (" + SystemError(errno) + ")";
+        return std::nullopt;
+      }
+      if (S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 07777) != 0700) {
+        if (::chmod(next.c_str(), 0700) != 0 || ::lstat(next.c_str(), &info) != 0) {
+          problem = "the folder " + next.string() + " cannot be kept private (" + SystemError(errno) + ")";
+          return std::nullopt;
+        }
+      }
+    }
+    if (S_ISLNK(info.st_mode)) {
+      if (auto fault = LinkFault(next, info)) {
+        problem = *fault;
+        return std::nullopt;
+      }
+      if (++links > kMostLinks) {
+        problem = "the links on the way to the folder " + folder + " go round in a circle";
+        return std::nullopt;
+      }
+      std::vector<char> target(static_cast<std::size_t>(std::max<off_t>(info.st_size, PATH_MAX)) + 1);
+      const ssize_t length = ::readlink(next.c_str(), target.data(), target.size() - 1);
+      if (length < 0) {
+        problem = "the link " + next.string() + " cannot be read (" + SystemError(errno) + ")";
+        return std::nullopt;
+      }
+      const fs::path to(std::string(target.data(), static_cast<std::size_t>(length)));
+      if (to.is_absolute()) current = "/";
+      const fs::path rest = to.relative_path();
+      names.insert(names.begin(), rest.begin(), rest.end());
+      continue;
+    }
+    if (!S_ISDIR(info.st_mode)) {
+      problem = next.string() + " is not a folder";
+      return std::nullopt;
+    }
+    if (auto fault = FolderFault(next, info, true)) {
+      problem = *fault;
+      return std::nullopt;
+    }
+    current = next;
+  }
+  // The folder itself, where the files go.
+  if (sharing == Sharing::kNone) {
+    if (::lstat(current.c_str(), &info) != 0) {
+      problem = "the folder " + current.string() + " cannot be examined (" + SystemError(errno) + ")";
+      return std::nullopt;
+    }
+    if (auto fault = FolderFault(current, info, false)) {
+      problem = *fault;
+      return std::nullopt;
+    }
+  }
+  return current.string();
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -235,34 +427,34 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t ma
   return bytes;
 }
 
+std::optional<std::string> FitFolder(const std::string& folder, Sharing sharing, std::string& problem) {
+  return WalkToFolder(folder, sharing, false, problem);
+}
+
+std::optional<std::string> MakeFitFolder(const std::string& folder, std::string& problem) {
+  return WalkToFolder(folder, Sharing::kNone, true, problem);
+}
+
 std::optional<std::string> FileBehindLinks(const std::string& path, std::string& problem) {
   fs::path current(path);
-  // As many links as the system itself follows before it gives up.
-  for (int hops = 0; hops < 40; ++hops) {
+  for (int hops = 0; hops <= kMostLinks; ++hops) {
+    const auto folder = FitFolder(current.parent_path().string(), Sharing::kStickyRoot, problem);
+    if (!folder) return std::nullopt;
+    current = fs::path(*folder) / current.filename();
     struct stat info {};
     if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current.string();
-    // The rule of the system's protected_symlinks, whether or not it is on.
-    fs::path folder = current.parent_path();
-    if (folder.empty()) folder = ".";
-    struct stat shared {};
-    if (::stat(folder.c_str(), &shared) != 0) {
-      problem = "its folder cannot be examined (" + SystemError(errno) + ")";
+    if (auto fault = LinkFault(current, info)) {
+      problem = *fault;
       return std::nullopt;
     }
-    if ((shared.st_mode & S_ISVTX) != 0 && (shared.st_mode & S_IWOTH) != 0 && info.st_uid != ::geteuid() &&
-        info.st_uid != shared.st_uid) {
-      problem = "it is a link that another user put in a shared folder (" + current.string() +
-                "), and such a link is not followed";
-      return std::nullopt;
-    }
-    std::vector<char> target(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : PATH_MAX) + 1);
+    std::vector<char> target(static_cast<std::size_t>(std::max<off_t>(info.st_size, PATH_MAX)) + 1);
     const ssize_t length = ::readlink(current.c_str(), target.data(), target.size() - 1);
     if (length < 0) {
       problem = "its link cannot be read (" + SystemError(errno) + ")";
       return std::nullopt;
     }
     const fs::path next(std::string(target.data(), static_cast<std::size_t>(length)));
-    current = next.is_absolute() ? next : current.parent_path() / next;
+    current = next.is_absolute() ? next : fs::path(*folder) / next;
   }
   problem = "its links go round in a circle";
   return std::nullopt;
@@ -350,48 +542,169 @@ std::string HistoryLock::LockFileOf(const std::string& historyFile) {
   return (file.parent_path() / name).string();
 }
 
-std::optional<HistoryLock> HistoryLock::Take(const std::string& historyFile, std::chrono::milliseconds patience,
+struct HistoryLock::Held {
+  Descriptor fd;
+  std::mutex mutex;
+  std::condition_variable stop;
+  bool stopping = false;
+  std::thread heartbeat;
+
+  // The sign of work: this process's number and a count that moves.
+  void Beat() {
+    const std::string pid = std::to_string(::getpid());
+    std::unique_lock<std::mutex> lock(mutex);
+    for (unsigned long long count = 1; !stop.wait_for(lock, kLockHeartbeat, [this] { return stopping; }); ++count) {
+      const std::string sign = pid + " " + std::to_string(count) + "\n";
+      const ssize_t written = ::pwrite(fd.get(), sign.data(), sign.size(), 0);
+      static_cast<void>(written);  // a sign that is not written is one a waiter does not see
+    }
+  }
+
+  ~Held() {
+    if (heartbeat.joinable()) {
+      {
+        const std::lock_guard<std::mutex> lock(mutex);
+        stopping = true;
+      }
+      stop.notify_all();
+      heartbeat.join();
+    }
+  }  // closing the file lets the lock go
+};
+
+namespace {
+
+// What the copy holding a lock last wrote in its file.
+std::string SignIn(int fd) {
+  char buffer[64];
+  const ssize_t got = ::pread(fd, buffer, sizeof buffer, 0);
+  return got > 0 ? std::string(buffer, static_cast<std::size_t>(got)) : std::string();
+}
+
+// The process number in a sign, or nothing.
+std::string PidIn(const std::string& sign) {
+  const std::string pid = sign.substr(0, sign.find(' '));
+  if (pid.empty() || pid.size() > 10 || pid.find_first_not_of("0123456789") != std::string::npos) return {};
+  return pid;
+}
+
+std::string HolderOf(const std::string& sign) {
+  const std::string pid = PidIn(sign);
+  return pid.empty() ? "another copy of the game" : "another copy of the game (process " + pid + ")";
+}
+
+std::string Seconds(std::chrono::milliseconds time) {
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(time).count();
+  return std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
+}
+
+}  // namespace
+
+HistoryLock::HistoryLock(std::unique_ptr<Held> held) : held_(std::move(held)) {}
+HistoryLock::HistoryLock(HistoryLock&& other) noexcept = default;
+HistoryLock::~HistoryLock() = default;
+
+std::optional<HistoryLock> HistoryLock::Take(const std::string& historyFile, LockPatience patience,
                                              std::string& problem) {
-  const std::string path = LockFileOf(historyFile);
-  const int fd = OpenRetrying(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    problem = "its lock file " + path + " cannot be opened (" + SystemError(errno) + ")";
+  const fs::path history(historyFile);
+  const auto folder = FitFolder(history.parent_path().string(), Sharing::kNone, problem);
+  if (!folder) return std::nullopt;
+  const std::string path = LockFileOf((fs::path(*folder) / history.filename()).string());
+
+  // Looked at first and opened only when it is a regular file of the
+  // player's, never made anew over something; nothing else can change it
+  // meanwhile in a folder only the player can write to.
+  auto held = std::make_unique<Held>();
+  for (int attempt = 0; attempt < 10 && !held->fd.valid(); ++attempt) {
+    struct stat before {};
+    if (::lstat(path.c_str(), &before) != 0) {
+      if (errno != ENOENT) {
+        problem = "its lock file " + path + " cannot be examined (" + SystemError(errno) + ")";
+        return std::nullopt;
+      }
+      held->fd.Reset(OpenRetrying(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600));
+      if (!held->fd.valid() && errno == EEXIST) continue;  // another copy made it just now
+      // A umask may have taken the player's own right to write it.
+      if (!held->fd.valid() || ::fchmod(held->fd.get(), 0600) != 0) {
+        problem = "its lock file " + path + " cannot be made (" + SystemError(errno) + ")";
+        return std::nullopt;
+      }
+      break;
+    }
+    if (!S_ISREG(before.st_mode)) {
+      problem = "its lock file " + path + " " + WhatItIs(before.st_mode);
+      return std::nullopt;
+    }
+    if (before.st_uid != ::geteuid()) {
+      problem = "its lock file " + path + " is owned by user " + UserName(before.st_uid);
+      return std::nullopt;
+    }
+    held->fd.Reset(OpenRetrying(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!held->fd.valid()) {
+      if (errno == ENOENT) continue;  // removed just now
+      problem = "its lock file " + path + " cannot be opened (" + SystemError(errno) + ")";
+      return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(held->fd.get(), &info) != 0 || !SameFile(before, info)) {
+      problem = "its lock file " + path + " was replaced while it was being opened";
+      return std::nullopt;
+    }
+    // Whoever can open the file can take the lock: only its owner may.
+    if ((info.st_mode & 077) != 0 && ::fchmod(held->fd.get(), 0600) != 0) {
+      problem = "its lock file " + path + " cannot be kept private (" + SystemError(errno) + ")";
+      return std::nullopt;
+    }
+  }
+  if (!held->fd.valid()) {
+    problem = "its lock file " + path + " keeps changing";
     return std::nullopt;
   }
-  HistoryLock lock(fd);
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    problem = "its lock file " + path + " is not a regular file";
-    return std::nullopt;
-  }
-  if (info.st_uid != ::geteuid()) {
-    problem = "its lock file " + path + " belongs to another user";
-    return std::nullopt;
-  }
-  // Whoever can open the file can take the lock: only its owner may.
-  if ((info.st_mode & 077) != 0 && ::fchmod(fd, 0600) != 0) {
-    problem = "its lock file " + path + " cannot be kept private (" + SystemError(errno) + ")";
-    return std::nullopt;
-  }
-  // Polled rather than blocking, so that a copy of the game that hangs with
-  // the lock cannot hang this one.
-  const auto giveUpAt = std::chrono::steady_clock::now() + patience;
+
+  // Polled rather than blocking: the wait lasts while the copy holding the
+  // lock shows that it is at work, up to patience.atMost for each copy that
+  // holds it in turn, so that a large history on a loaded machine costs no
+  // copy its day, however many quit together, and a copy that hangs with the
+  // lock cannot hang this one.
+  auto heldSince = std::chrono::steady_clock::now();  // by the copy holding it now
+  auto lastSign = heldSince;
+  std::string sign = SignIn(held->fd.get());
   for (;;) {
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return lock;
+    if (::flock(held->fd.get(), LOCK_EX | LOCK_NB) == 0) break;
     if (errno != EWOULDBLOCK && errno != EINTR) {
       problem = "its lock file " + path + " cannot be locked (" + SystemError(errno) + ")";
       return std::nullopt;
     }
-    if (std::chrono::steady_clock::now() >= giveUpAt) {
-      problem = "another copy of the game has held it locked for too long";
+    const auto now = std::chrono::steady_clock::now();
+    if (std::string seen = SignIn(held->fd.get()); seen != sign) {
+      if (PidIn(seen) != PidIn(sign)) heldSince = now;
+      sign = std::move(seen);
+      lastSign = now;
+    }
+    if (now - lastSign >= patience.silence) {
+      problem = HolderOf(sign) + " holds it locked and has given no sign of work for " + Seconds(patience.silence);
+      return std::nullopt;
+    }
+    if (now - heldSince >= patience.atMost) {
+      problem = HolderOf(sign) + " has held it locked for " + Seconds(patience.atMost);
       return std::nullopt;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-}
 
-HistoryLock::~HistoryLock() {
-  if (fd_ >= 0) ::close(fd_);  // closing lets the lock go
+  // The sign from the start, then one every beat while this lives.
+  const std::string first = std::to_string(::getpid()) + " 0\n";
+  if (::ftruncate(held->fd.get(), 0) == 0) {
+    const ssize_t written = ::pwrite(held->fd.get(), first.data(), first.size(), 0);
+    static_cast<void>(written);
+  }
+  try {
+    held->heartbeat = std::thread(&Held::Beat, held.get());
+  } catch (const std::system_error&) {
+    // No thread to spare: the lock holds all the same, and a copy that waits
+    // gives up sooner.
+  }
+  return HistoryLock(std::move(held));
 }
 
 }  // namespace zarvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,46 +24,85 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t ma
 // before the rename; a temporary that a copy killed in between left behind is
 // removed at the next write of the same target. A target that is a symbolic
 // link is written through (see FileBehindLinks): the file it points at gets
-// the bytes and the link stays. An existing target keeps its permissions; one
+// the bytes and the link stays; nothing is written through another user's
+// link or in a folder that is not fit. An existing target keeps its permissions; one
 // that may not be written, or is no regular file, is left alone, and nothing
 // is opened before its kind is known. The process's umask is never changed.
 // False, with the reason in problem, when the file could not be replaced.
 bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& problem);
 
-// Where writing path really goes: the file at the end of its symbolic links.
-// Nothing when the links go round in a circle or cannot be read, or when one
-// of them lies in a shared folder (sticky and writable by all, as /tmp) and
-// belongs neither to this user nor to the folder's owner: another user may
-// have planted it there, and the system itself refuses such links when its
-// protected_symlinks guard is on.
+// Where the game writes, only this user can change anything: a folder is fit
+// when it and every folder above it belong to this user or to root and no
+// other user can write to them, a group of this user's alone (the user's
+// private group, named after the user, with no other member) counting as no
+// other user. A folder above may also be sticky and root's, as /tmp: there
+// nobody can move or replace an entry that is not theirs. A link on the way is
+// followed only when it is this user's or root's.
+enum class Sharing {
+  kNone,        // the folder itself is written by this user alone
+  kStickyRoot,  // the folder itself may be one such as /tmp (a file the player chose)
+};
+
+// The folder's path without links when it is fit; otherwise nothing, with the
+// reason in problem, which names the folder and what is wrong with it ("the
+// folder /tmp/x is owned by user ann", "... is writable by other users").
+std::optional<std::string> FitFolder(const std::string& folder, Sharing sharing, std::string& problem);
+
+// FitFolder for a folder of the player's own files, making it, and any folder
+// missing on the way to it, for this user alone (mode 0700, whatever the
+// umask). Nothing is made below a folder that is not fit.
+std::optional<std::string> MakeFitFolder(const std::string& folder, std::string& problem);
+
+// Where writing path really goes: the file at the end of its symbolic links,
+// in a folder without links. Nothing, with the reason in problem, when the
+// links go round in a circle or cannot be read, when one of them belongs to
+// another user than this one or root (another user may have planted it), or
+// when the folder of the file or of a link on the way is not fit (FitFolder,
+// Sharing::kStickyRoot).
 std::optional<std::string> FileBehindLinks(const std::string& path, std::string& problem);
 
 // True when path is a symbolic link whose chain ends at no file: writing it
 // would make a file under a name the player never saw.
 bool IsLinkToNothing(const std::string& path);
 
+// How long a copy of the game waits for another that holds a history's lock.
+struct LockPatience {
+  // For each copy that holds it in turn, however busy that copy is.
+  std::chrono::milliseconds atMost;
+  // Without a sign of work from it: a copy that is stopped, or one of old that gives none.
+  std::chrono::milliseconds silence;
+};
+
+// How often a copy holding a history's lock gives its sign of work.
+constexpr std::chrono::milliseconds kLockHeartbeat{250};
+
 // The lock of one history file, held for as long as this lives: two copies of
 // the game that read, merge and rewrite the file take turns. It is a lock on a
-// file of its own beside the history ("." + name + ".lock"), owned by this user
-// and opened by nobody else (mode 0600, never through a link), so no other
-// user can take it or make the game wait.
+// file of its own beside the history's name ("." + name + ".lock"), in the
+// player's folder, which only the player can write to (FitFolder,
+// Sharing::kNone), never beside the file a link leads to: there another user
+// could put something at its name. The file is the player's, mode 0600; it is
+// looked at before it is opened, and opened only when it is a regular file of
+// the player's, never through a link. The copy holding the lock writes its
+// process number and a count into it every kLockHeartbeat: a copy that waits
+// goes on waiting while the count moves.
 class HistoryLock {
  public:
-  // Waits up to patience for a copy that holds the lock; nothing, with the
+  // Waits for a copy that holds the lock as patience says; nothing, with the
   // reason in problem, when the lock cannot be had.
-  static std::optional<HistoryLock> Take(const std::string& historyFile, std::chrono::milliseconds patience,
-                                         std::string& problem);
+  static std::optional<HistoryLock> Take(const std::string& historyFile, LockPatience patience, std::string& problem);
   // The lock file of a history file.
   static std::string LockFileOf(const std::string& historyFile);
-  HistoryLock(HistoryLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  HistoryLock(HistoryLock&& other) noexcept;
   HistoryLock& operator=(HistoryLock&&) = delete;
   HistoryLock(const HistoryLock&) = delete;
   HistoryLock& operator=(const HistoryLock&) = delete;
   ~HistoryLock();
 
  private:
-  explicit HistoryLock(int fd) : fd_(fd) {}
-  int fd_;
+  struct Held;  // the lock file and the thread that gives the sign of work
+  explicit HistoryLock(std::unique_ptr<Held> held);
+  std::unique_ptr<Held> held_;
 };
 
 }  // namespace zarvane

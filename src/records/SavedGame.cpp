@@ -35,6 +35,12 @@ void MenuSaveGame(Game& g) {
   g.fileDialogFlags = 6;  // ask before replacing, hide the read-only box
   const auto path = g.ui.dialogs.ChooseFile(true, DialogSettings(g, kSaveTitle));
   if (!path) return;
+  std::string problem;
+  auto refuse = [&] {
+    g.ui.dialogs.MessageBox("The game could not be saved in " + *path + ": " + problem + ".", kSaveTitle, kMessageStop);
+  };
+  // A place the game does not write to is refused before anything is asked.
+  if (!FileBehindLinks(*path, problem)) return refuse();
   // The file dialog asks before replacing a file, but a link to no file is no
   // file to it: writing would make one under a name the player never saw.
   if (IsLinkToNothing(*path) &&
@@ -43,7 +49,6 @@ void MenuSaveGame(Game& g) {
     return;
   }
 
-  std::string problem;
   std::string bytes;
   try {
     bytes = WriteSavedGame(g.record());
@@ -56,7 +61,7 @@ void MenuSaveGame(Game& g) {
     if (!check.game) problem = "this game cannot be saved as it stands: " + check.problem;
   }
   if (problem.empty() && ReplaceFile(*path, bytes, problem)) return;
-  g.ui.dialogs.MessageBox("The game could not be saved in " + *path + ": " + problem + ".", kSaveTitle, kMessageStop);
+  refuse();
 }
 
 void MenuOpenGame(Game& g) {

@@ -1,6 +1,7 @@
 // Where the player's history and saved games go: beside a program started from its build
 // folder, in the player's data folder for an installed one, whoever runs it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -43,6 +44,8 @@ struct Case {
   Marker marker;
   bool xdgDataHomeSet;
   bool besideProgram;
+  QFile::Permissions programMode = QFile::Permissions(0x7755);  // rwxr-xr-x
+  const char* whyNotBeside = "";                                // after the program's folder
 };
 
 class PlayersFilesFolderTest : public ::testing::TestWithParam<Case> {};
@@ -63,13 +66,16 @@ TEST_P(PlayersFilesFolderTest, GoesWhereTheProgramsOriginSays) {
   } else if (c.marker == Marker::Folder) {
     ASSERT_TRUE(QDir().mkpath(marker));
   }
+  ASSERT_TRUE(QFile::setPermissions(program, c.programMode));
   const QByteArray homeValue = home.toLocal8Bit();
   const QByteArray dataValue = dataHome.toLocal8Bit();
   ScopedEnv homeEnv("HOME", &homeValue);
   ScopedEnv dataEnv("XDG_DATA_HOME", c.xdgDataHomeSet ? &dataValue : nullptr);
 
-  const QString folder = zarvane::qt::PlayersFilesFolder(program);
+  std::string whyNotBeside;
+  const QString folder = zarvane::qt::PlayersFilesFolder(program, &whyNotBeside);
 
+  EXPECT_EQ(whyNotBeside, *c.whyNotBeside ? "the folder " + program.toStdString() + c.whyNotBeside : "");
   if (c.besideProgram) {
     EXPECT_EQ(folder, program);
     return;
@@ -90,7 +96,37 @@ INSTANTIATE_TEST_SUITE_P(Origins, PlayersFilesFolderTest,
                              Case{"InstalledWithXdgDataHome", Marker::None, true, false},
                              Case{"InstalledWithoutXdgDataHome", Marker::None, false, false},
                              // Only a plain file marks a build folder.
-                             Case{"MarkerIsAFolder", Marker::Folder, true, false}),
+                             Case{"MarkerIsAFolder", Marker::Folder, true, false},
+                             // Beside a program in a folder others can write to, another user could put
+                             // anything in the player's files' way: they go to the data folder.
+                             Case{"BuildFolderOpenToAll", Marker::File, true, false, QFile::Permissions(0x7777),
+                                  " is writable by other users"}),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// However the process's umask leaves new folders, the data folder and those made on the way to
+// it are the player's alone.
+TEST(PlayersFilesFolder, IsMadeForThePlayerAloneWhateverTheUmask) {
+  for (const mode_t mask : {0000, 0002, 0077, 0777}) {
+    SCOPED_TRACE(mask);
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString program = root.filePath(QStringLiteral("program"));
+    ASSERT_TRUE(QDir().mkpath(program));
+    const QString home = root.filePath(QStringLiteral("home"));
+    ASSERT_TRUE(QDir().mkpath(home));
+    const QByteArray homeValue = home.toLocal8Bit();
+    ScopedEnv homeEnv("HOME", &homeValue);
+    ScopedEnv dataEnv("XDG_DATA_HOME", nullptr);
+    const mode_t before = ::umask(mask);
+    const QString folder = zarvane::qt::PlayersFilesFolder(program);
+    ::umask(before);
+    for (const char* made : {"home/.local", "home/.local/share", "home/.local/share/zarvane"}) {
+      struct stat info {};
+      ASSERT_EQ(::lstat(root.filePath(QString::fromLatin1(made)).toLocal8Bit().constData(), &info), 0) << made;
+      EXPECT_EQ(info.st_mode & 07777, 0700u) << made;
+    }
+    EXPECT_EQ(QDir::cleanPath(folder), root.filePath(QStringLiteral("home/.local/share/zarvane")));
+  }
+}
 
 }  // namespace

@@ -1,16 +1,20 @@
 // The game's own files against what another program or user may put in their
 // way: pipes, planted links, a second copy of the game, a power cut.
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <climits>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -138,7 +142,9 @@ TEST(HostileFiles, ALinkedFileIsWrittenThroughAndKeepsItsLinkAndPermissions) {
   EXPECT_TRUE(fs::is_symlink(link)) << "the link stays a link";
   EXPECT_EQ(ReadBytes(real), "12/11/2026     1             0 \r\n13-Dec-2026    0             2 \r\n");
   EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  EXPECT_EQ(NamesIn(folder.File("real")), (std::vector<std::string>{".Mary.tot.lock", "Mary.tot"}));
+  // The lock lies beside the history's own name, in the player's folder.
+  EXPECT_EQ(NamesIn(folder.File("real")), std::vector<std::string>{"Mary.tot"});
+  EXPECT_TRUE(fs::is_regular_file(folder.File(".Mary.tot.lock")));
 
   // A saved game through a link that points at nothing yet makes the file it names.
   const std::string dangling = folder.File("game.txt");
@@ -184,6 +190,73 @@ TEST(HostileFiles, TwoCopiesQuittingAtOnceBothKeepTheirGames) {
   EXPECT_EQ(ReadBytes(path), "12/12/2026     1             1 \r\n12/13/2026     3             4 \r\n");
 }
 
+// A copy that takes long over a history (a large one, a loaded machine) keeps
+// the other waiting for as long as it is at work: both keep their games.
+TEST(HostileFiles, ACopyWaitsForAnotherAsLongAsItIsAtWork) {
+  TempFolder folder;
+  const std::string path = folder.File("Mary.tot");
+  WriteBytes(path, "12/12/2026     1             1 \r\n");
+  std::promise<void> firstHasRead;
+  std::string firstProblem, secondProblem;
+  std::thread first([&] {
+    RecordInHistory(path, HistoryRecord{"12/13/2026", 3, 0}, firstProblem, [&] {
+      firstHasRead.set_value();
+      std::this_thread::sleep_for(std::chrono::seconds(7));
+    });
+  });
+  firstHasRead.get_future().wait();
+  const bool secondRecorded = RecordInHistory(path, HistoryRecord{"12/13/2026", 0, 4}, secondProblem);
+  first.join();
+
+  EXPECT_EQ(firstProblem, "");
+  EXPECT_TRUE(secondRecorded) << secondProblem;
+  EXPECT_EQ(ReadBytes(path), "12/12/2026     1             1 \r\n12/13/2026     3             4 \r\n");
+}
+
+// A copy that holds the lock and gives no sign of work (stopped, or hanging
+// on a disk) is waited for only as long as the silence allowed; one that keeps
+// giving signs, only as long as the patience allows.
+TEST(HostileFiles, TheWaitForTheLockEndsWhenItsHolderStopsOrKeepsItTooLong) {
+  TempFolder folder;
+  const std::string history = folder.File("Mary.tot");
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t holder = fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    std::string problem;
+    const auto lock = HistoryLock::Take(history, kHistoryLockPatience, problem);
+    const char held = lock ? 1 : 0;
+    if (::write(ready[1], &held, 1) != 1) _exit(1);
+    for (;;) ::pause();
+  }
+  char held = 0;
+  ASSERT_EQ(::read(ready[0], &held, 1), 1);
+  ::close(ready[0]);
+  ::close(ready[1]);
+  ASSERT_EQ(held, 1);
+  ::kill(holder, SIGSTOP);
+  std::string problem;
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(HistoryLock::Take(history, LockPatience{std::chrono::seconds(60), std::chrono::seconds(1)}, problem));
+  auto took = std::chrono::steady_clock::now() - start;
+  ::kill(holder, SIGKILL);
+  ::waitpid(holder, nullptr, 0);
+  EXPECT_LT(took, std::chrono::seconds(10));
+  EXPECT_EQ(problem, "another copy of the game (process " + std::to_string(holder) +
+                         ") holds it locked and has given no sign of work for 1 second");
+
+  // At work in this process, and kept far too long.
+  const auto busy = HistoryLock::Take(history, kHistoryLockPatience, problem);
+  ASSERT_TRUE(busy) << problem;
+  start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(HistoryLock::Take(history, LockPatience{std::chrono::seconds(3), std::chrono::seconds(1)}, problem));
+  took = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(took, std::chrono::seconds(3));
+  EXPECT_EQ(problem,
+            "another copy of the game (process " + std::to_string(::getpid()) + ") has held it locked for 3 seconds");
+}
+
 TEST(HostileFiles, ALineQuitCannotReadIsKeptAndTheListingCountsIt) {
   TempFolder folder;
   const std::string path = folder.File("Mary.tot");
@@ -217,30 +290,33 @@ TEST(HostileFiles, ALineQuitCannotReadIsKeptAndTheListingCountsIt) {
 struct Neighbour {
   uid_t uid = 0;
   gid_t gid = 0;
-  // Runs a shell command as the neighbour; its exit status.
-  int Run(const std::string& command) const {
-    return std::system(("setpriv --reuid=" + std::to_string(uid) + " --regid=" + std::to_string(gid) +
-                        " --clear-groups sh -c '" + command + "' >/dev/null 2>&1")
+  // Runs a shell command as the neighbour, a member of the group when one is
+  // given; its exit status.
+  int Run(const std::string& command, std::optional<gid_t> group = std::nullopt) const {
+    const std::string groups = group ? " --groups=" + std::to_string(*group) : " --clear-groups";
+    return std::system(("setpriv --reuid=" + std::to_string(uid) + " --regid=" + std::to_string(gid) + groups +
+                        " sh -c '" + command + "' >/dev/null 2>&1")
                            .c_str());
   }
 };
 
-std::optional<Neighbour> TheNeighbour(std::string& why) {
+std::optional<Neighbour> LocalUser(const std::string& name, std::string& why) {
   if (::geteuid() != 0) {
     why = "a second local user can only be made and played as by root; run the tests as root to try this";
     return std::nullopt;
   }
-  const char* const name = "zarvane-neighbour";
-  if (::getpwnam(name) == nullptr) {
-    std::system("useradd --system --no-create-home --shell /usr/sbin/nologin zarvane-neighbour >/dev/null 2>&1");
+  if (::getpwnam(name.c_str()) == nullptr) {
+    std::system(("useradd --system --no-create-home --shell /usr/sbin/nologin " + name + " >/dev/null 2>&1").c_str());
   }
-  const passwd* user = ::getpwnam(name);
+  const passwd* user = ::getpwnam(name.c_str());
   if (user == nullptr) {
-    why = "useradd could not make the second local user zarvane-neighbour";
+    why = "useradd could not make the local user " + name;
     return std::nullopt;
   }
   return Neighbour{user->pw_uid, user->pw_gid};
 }
+
+std::optional<Neighbour> TheNeighbour(std::string& why) { return LocalUser("zarvane-neighbour", why); }
 
 TEST(HostileFiles, AnotherUserCanNeitherTakeNorHoldUpTheHistorysLock) {
   std::string why;
@@ -314,7 +390,9 @@ TEST(HostileFiles, ASaveNeverFollowsALinkAnotherUserPlantedInASharedFolder) {
   w.dialogs.fileAnswers.push_back(planted);  // the file dialog asked before replacing, and the player said Yes
   MenuSaveGame(w.game);
   ASSERT_EQ(w.dialogs.messageBoxes.size(), 1u);
-  EXPECT_NE(w.dialogs.messageBoxes[0].text.find("another user"), std::string::npos) << w.dialogs.messageBoxes[0].text;
+  EXPECT_NE(w.dialogs.messageBoxes[0].text.find("the link " + planted + " is owned by user zarvane-neighbour"),
+            std::string::npos)
+      << w.dialogs.messageBoxes[0].text;
   EXPECT_EQ(ReadBytes(profile), "the player's own settings");
   EXPECT_TRUE(fs::is_symlink(planted));
 
@@ -327,6 +405,225 @@ TEST(HostileFiles, ASaveNeverFollowsALinkAnotherUserPlantedInASharedFolder) {
   MenuSaveGame(w.game);
   EXPECT_TRUE(w.dialogs.messageBoxes.empty());
   EXPECT_EQ(ReadBytes(home.File("kept.txt")), WriteSavedGame(w.game.record()));
+}
+
+// A group the neighbour can be a member of, for a folder a group shares.
+std::optional<gid_t> TheSharersGroup(std::string& why) {
+  const char* const name = "zarvane-sharers";
+  if (::getgrnam(name) == nullptr) std::system("groupadd --system zarvane-sharers >/dev/null 2>&1");
+  const group* found = ::getgrnam(name);
+  if (found == nullptr) {
+    why = "groupadd could not make the group zarvane-sharers";
+    return std::nullopt;
+  }
+  return found->gr_gid;
+}
+
+// Folders other users can write to or own, each with the neighbour's links to
+// the player's own settings in it: nothing is written there, through a link or
+// not, whatever the folder's mode.
+TEST(HostileFiles, NothingIsWrittenInAFolderAnotherUserCanWriteOrOwns) {
+  std::string why;
+  const auto neighbour = TheNeighbour(why);
+  if (!neighbour) GTEST_SKIP() << why;
+  const auto sharers = TheSharersGroup(why);
+  if (!sharers) GTEST_SKIP() << why;
+  const struct {
+    const char* what;
+    const char* mode;
+    bool groups;        // made by root for the group; else by the neighbour
+    const char* wrong;  // what the message says of the folder
+  } cases[] = {
+      {"a folder of the neighbour's, open to all", "0777", false, "is owned by user zarvane-neighbour"},
+      {"a sticky folder of the neighbour's", "1777", false, "is owned by user zarvane-neighbour"},
+      {"a group's folder, the neighbour a member", "2775", true, "is writable by the group zarvane-sharers"},
+      // XDG_DATA_HOME=/tmp, and the neighbour made /tmp/zarvane first.
+      {"the neighbour's data folder in /tmp", "0755", false, "is owned by user zarvane-neighbour"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder home, tmp;
+    fs::permissions(tmp.path(), fs::perms(01777));  // as /tmp
+    const std::string profile = home.File(".profile");
+    WriteBytes(profile, "the player's own settings");
+    const std::string shared = tmp.File("zarvane");
+    if (c.groups) {
+      fs::create_directory(shared);
+      ASSERT_EQ(::chown(shared.c_str(), 0, *sharers), 0);
+      ASSERT_EQ(::chmod(shared.c_str(), std::stoi(c.mode, nullptr, 8)), 0);
+    } else {
+      ASSERT_EQ(neighbour->Run(std::string("mkdir -m ") + c.mode + " " + shared), 0);
+    }
+    ASSERT_EQ(
+        neighbour->Run("ln -s " + profile + " " + shared + "/Mary.tot && ln -s " + profile + " " + shared + "/game.txt",
+                       sharers),
+        0);
+
+    FakeWorld w;
+    testing::StartWithName(w, "mary");
+    w.system.historyFolder = shared;
+    w.game.keepHistory = true;
+    w.game.playerName = "Mary";
+    w.game.gamesWon = 1;
+    // The file dialog asked before replacing, and the player said Yes.
+    w.dialogs.fileAnswers.push_back(shared + "/game.txt");
+    MenuSaveGame(w.game);
+    MenuQuit(w.game);
+    // And a name of the player's own there, which the folder itself refuses.
+    w.dialogs.fileAnswers.push_back(shared + "/mine.txt");
+    MenuSaveGame(w.game);
+
+    EXPECT_EQ(ReadBytes(profile), "the player's own settings");
+    EXPECT_EQ(NamesIn(home.path()), std::vector<std::string>{".profile"}) << "a lock file was made beside it";
+    // Each write is refused, and the message names the folder and its fault.
+    EXPECT_EQ(w.dialogs.messageBoxes.size(), 3u);
+    for (const auto& said : w.dialogs.messageBoxes) {
+      EXPECT_NE(said.text.find("the folder " + shared + " " + c.wrong), std::string::npos) << said.text;
+    }
+    EXPECT_FALSE(fs::exists(shared + "/mine.txt"));
+  }
+}
+
+// A folder an access control list lets the neighbour write to is no more the
+// player's alone than one whose mode does; one the player's own private group
+// may write to is.
+TEST(HostileFiles, WhoElseMayWriteToAFolderIsLearntFromItsGroupAndItsAccessList) {
+  std::string why;
+  const auto neighbour = TheNeighbour(why);
+  if (!neighbour) GTEST_SKIP() << why;
+  TempFolder listed;
+  // user::rwx, user:neighbour:rwx, group::r-x, mask::rwx, other::r-x, as setfacl writes it.
+  struct Entry {
+    std::uint16_t tag, perm;
+    std::uint32_t id;
+  };
+  const std::uint32_t header = 2;
+  const Entry entries[] = {{0x01, 7, ~0u}, {0x02, 7, neighbour->uid}, {0x04, 5, ~0u}, {0x10, 7, ~0u}, {0x20, 5, ~0u}};
+  std::string acl(reinterpret_cast<const char*>(&header), sizeof header);
+  acl.append(reinterpret_cast<const char*>(entries), sizeof entries);
+  if (::setxattr(listed.path().c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0) {
+    GTEST_SKIP() << "this file system keeps no access control lists";
+  }
+  ASSERT_EQ(neighbour->Run("touch " + listed.File("planted")), 0) << "the list does not let the neighbour write";
+  std::string problem;
+  EXPECT_FALSE(ReplaceFile(listed.File("game.txt"), "a game", problem));
+  EXPECT_EQ(problem, "the folder " + listed.path() + " is writable by other users through its access control list");
+  EXPECT_FALSE(fs::exists(listed.File("game.txt")));
+
+  const passwd* me = ::getpwuid(::geteuid());
+  const group* mine = ::getgrgid(::getegid());
+  if (me == nullptr || mine == nullptr || std::string(mine->gr_name) != me->pw_name || mine->gr_mem[0] != nullptr) {
+    GTEST_SKIP() << "the player has no group of their own";
+  }
+  TempFolder grouped;
+  fs::permissions(grouped.path(), fs::perms(02775));
+  EXPECT_TRUE(ReplaceFile(grouped.File("game.txt"), "a game", problem)) << problem;
+}
+
+// The same for a player who is not root, whom the system itself stops less:
+// the neighbour made the data folder in /tmp first, open to all, and put a
+// link to the player's own settings in it.
+TEST(HostileFiles, APlayerWhoIsNotRootIsKeptOutOfAnotherUsersDataFolderToo) {
+  std::string why;
+  const auto neighbour = TheNeighbour(why);
+  if (!neighbour) GTEST_SKIP() << why;
+  const auto player = LocalUser("zarvane-player", why);
+  if (!player) GTEST_SKIP() << why;
+  TempFolder home, tmp;
+  fs::permissions(tmp.path(), fs::perms(01777));
+  const std::string profile = home.File(".profile");
+  WriteBytes(profile, "the player's own settings");
+  ASSERT_EQ(::chown(profile.c_str(), player->uid, player->gid), 0);
+  ASSERT_EQ(::chown(home.path().c_str(), player->uid, player->gid), 0);
+  ASSERT_EQ(::chmod(home.path().c_str(), 0700), 0);
+  const std::string data = tmp.File("zarvane");
+  ASSERT_EQ(neighbour->Run("mkdir -m 0777 " + data + " && ln -s " + profile + " " + data + "/Mary.tot"), 0);
+
+  std::vector<char> self(PATH_MAX + 1);
+  ASSERT_GT(::readlink("/proc/self/exe", self.data(), PATH_MAX), 0);
+  const std::string command = "ASAN_OPTIONS=detect_leaks=0 ZARVANE_FOLDER='" + data + "' ZARVANE_REFUSED='the folder " +
+                              data +
+                              " is owned by user zarvane-neighbour' setpriv --reuid=" + std::to_string(player->uid) +
+                              " --regid=" + std::to_string(player->gid) + " --clear-groups " + self.data() +
+                              " --gtest_also_run_disabled_tests --gtest_filter=HostileFiles.DISABLED_QuitAsThePlayer"
+                              " >/dev/null 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  EXPECT_EQ(ReadBytes(profile), "the player's own settings");
+  EXPECT_EQ(NamesIn(home.path()), std::vector<std::string>{".profile"});
+}
+
+TEST(HostileFiles, DISABLED_QuitAsThePlayer) {
+  const char* folder = std::getenv("ZARVANE_FOLDER");
+  const char* refused = std::getenv("ZARVANE_REFUSED");
+  ASSERT_NE(folder, nullptr);
+  ASSERT_NE(refused, nullptr);
+  FakeWorld w;
+  w.system.historyFolder = folder;
+  w.game.playerName = "Mary";
+  w.game.keepHistory = true;
+  w.game.gamesWon = 1;
+  MenuQuit(w.game);
+  ASSERT_EQ(w.dialogs.messageBoxes.size(), 1u);
+  EXPECT_NE(w.dialogs.messageBoxes[0].text.find(refused), std::string::npos) << w.dialogs.messageBoxes[0].text;
+}
+
+// The history kept, through a link of the player's own, in a folder all can
+// write to (as /tmp): what the neighbour puts at the lock's name there
+// neither stops nor holds up Quit.
+TEST(HostileFiles, WhatAnotherUserPutsAtTheLocksNameInASharedFolderDoesNotStopQuit) {
+  std::string why;
+  const auto neighbour = TheNeighbour(why);
+  if (!neighbour) GTEST_SKIP() << why;
+  const struct {
+    const char* what;
+    const char* command;  // run as the neighbour, with the lock's path after it
+  } cases[] = {{"a pipe", "mkfifo -m 0666"}, {"a lock file of the neighbour's, held", "exec flock"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder data, tmp;
+    fs::permissions(tmp.path(), fs::perms(01777));
+    const std::string kept = tmp.File("Mary.tot");
+    WriteBytes(kept, "12/11/2026     1             0 \r\n");
+    fs::create_symlink(kept, data.File("Mary.tot"));
+    const std::string planted = HistoryLock::LockFileOf(kept);
+    pid_t holder = -1;
+    if (std::string(c.command) == "exec flock") {
+      // The neighbour holds a lock of its own on the name, for long.
+      holder = fork();
+      ASSERT_GE(holder, 0);
+      if (holder == 0) {
+        setpgid(0, 0);
+        const std::string uid = "--reuid=" + std::to_string(neighbour->uid);
+        const std::string gid = "--regid=" + std::to_string(neighbour->gid);
+        execlp("setpriv", "setpriv", uid.c_str(), gid.c_str(), "--clear-groups", "flock", planted.c_str(), "sleep",
+               "60", static_cast<char*>(nullptr));
+        _exit(127);
+      }
+      for (int i = 0; i < 500 && !fs::exists(planted); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    } else {
+      ASSERT_EQ(neighbour->Run(std::string(c.command) + " " + planted), 0);
+    }
+    struct stat info {};
+    ASSERT_EQ(::lstat(planted.c_str(), &info), 0);
+    ASSERT_EQ(info.st_uid, neighbour->uid);
+
+    FakeWorld w;
+    w.system.historyFolder = data.path();
+    w.game.playerName = "Mary";
+    w.game.keepHistory = true;
+    w.game.gamesWon = 1;
+    const auto start = std::chrono::steady_clock::now();
+    MenuQuit(w.game);
+    const auto took = std::chrono::steady_clock::now() - start;
+    if (holder > 0) {
+      kill(-holder, SIGKILL);
+      waitpid(holder, nullptr, 0);
+    }
+    EXPECT_LT(took, std::chrono::seconds(2)) << "Quit waited for the neighbour";
+    EXPECT_TRUE(w.dialogs.messageBoxes.empty()) << w.dialogs.messageBoxes[0].text;
+    EXPECT_EQ(ReadBytes(kept), "12/11/2026     1             0 \r\n13-Dec-2026    1             0 \r\n");
+  }
 }
 
 TEST(HostileFiles, ALinkToNoFileAsksBeforeASaveMakesOne) {
@@ -382,6 +679,43 @@ TEST(HostileFiles, DISABLED_TryTheDevice) {
   problem.clear();
   EXPECT_FALSE(ReplaceFile(device, "a game", problem));
   EXPECT_NE(problem.find("device"), std::string::npos) << problem;
+}
+
+// Nor is a lock file that is no file: its kind is learnt before it is opened.
+TEST(HostileFiles, ALockFileThatIsNoFileIsRefusedUnopened) {
+  if (::geteuid() != 0) GTEST_SKIP() << "making a device node needs root";
+  const struct {
+    const char* named;
+    mode_t kind;
+  } cases[] = {{"pipe", S_IFIFO}, {"device", S_IFCHR}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.named);
+    TempFolder folder;
+    const std::string history = folder.File("Mary.tot");
+    WriteBytes(history, "12/11/2026     1             0 \r\n");
+    const std::string lock = HistoryLock::LockFileOf(history);
+    ASSERT_EQ(::mknod(lock.c_str(), c.kind | 0600, c.kind == S_IFCHR ? makedev(1, 3) : 0), 0);
+    const std::string log = folder.File("strace.log");
+    const std::string command = "ASAN_OPTIONS=detect_leaks=0 ZARVANE_HISTORY='" + history + "' ZARVANE_REFUSED='" +
+                                c.named + "' strace -f -qq -e trace=open,openat -o '" + log + "' /proc/" +
+                                std::to_string(getpid()) +
+                                "/exe --gtest_also_run_disabled_tests"
+                                " --gtest_filter=HostileFiles.DISABLED_RecordTheDay >/dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    const std::string calls = ReadBytes(log);
+    EXPECT_EQ(calls.find(lock), std::string::npos) << calls;
+    EXPECT_EQ(ReadBytes(history), "12/11/2026     1             0 \r\n");
+  }
+}
+
+TEST(HostileFiles, DISABLED_RecordTheDay) {
+  const char* history = std::getenv("ZARVANE_HISTORY");
+  const char* refused = std::getenv("ZARVANE_REFUSED");
+  ASSERT_NE(history, nullptr);
+  ASSERT_NE(refused, nullptr);
+  std::string problem;
+  EXPECT_FALSE(RecordInHistory(history, HistoryRecord{"12/13/2026", 1, 0}, problem));
+  EXPECT_NE(problem.find(refused), std::string::npos) << problem;
 }
 
 // A save reaches the disk before it takes the old file's place, and the

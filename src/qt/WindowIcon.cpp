@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPointer>
 #include <QStyleHints>
 #include <array>
 #include <optional>
@@ -92,11 +93,10 @@ class ThemeWatch final : public QObject {
   }
 
  protected:
+  // Qt tells every window of a new palette; the first to hear of it sets the
+  // icon, the others find it set.
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == qApp &&
-        (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::ThemeChange)) {
-      SetIcon();
-    }
+    if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::ThemeChange) SetIcon();
     return QObject::eventFilter(watched, event);
   }
 
@@ -108,7 +108,7 @@ class ThemeWatch final : public QObject {
 
 QIcon GameIcon(IconShade shade) {
   QIcon icon;
-  for (const int size : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(Paint(size, shade));
+  for (const int size : {16, 24, 32, 48, 64, 128}) icon.addPixmap(Paint(size, shade));
   return icon;
 }
 
@@ -125,13 +125,14 @@ IconShade ShadeFor(const QPalette& palette) {
 }
 
 void UseGameIcon() {
-  auto* watch = qApp->findChild<ThemeWatch*>(QString(), Qt::FindDirectChildrenOnly);
-  if (watch == nullptr) {
+  // One for the application, made with it and gone with it.
+  static QPointer<ThemeWatch> watch;
+  if (watch.isNull()) {
     watch = new ThemeWatch(qApp);
     qApp->installEventFilter(watch);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
     QObject::connect(QGuiApplication::styleHints(), &QStyleHints::colorSchemeChanged, watch,
-                     [watch] { watch->SetIcon(); });
+                     [w = watch.data()] { w->SetIcon(); });
 #endif
   }
   watch->SetIcon();

@@ -1132,7 +1132,7 @@ def describe_icon(pixels):
 
 def check_identity(s, window, what):
     """The window carries the game's icon at the usual sizes and the class its desktop entry names."""
-    icons = window_icons(s, window.wid)
+    icons = window_icons(s, window.id)
     for size in (16, 32, 48):
         if size not in icons:
             raise TestFailure("the %s has no %d-pixel icon, only %s" % (what, size, sorted(icons)))
@@ -1140,7 +1140,7 @@ def check_identity(s, window, what):
         # Black faces, white pips: a picture, not a blank or a generic square.
         if looks["dark"] < size * size // 10 or looks["light"] < 3 or looks["opaque"] > size * size * 0.8:
             raise TestFailure("the %s's %d-pixel icon is not the game's dominoes: %s" % (what, size, looks))
-    wm_class = re.findall(r'"([^"]*)"', xprop(s, window.wid, "WM_CLASS"))
+    wm_class = re.findall(r'"([^"]*)"', xprop(s, window.id, "WM_CLASS"))
     if len(wm_class) != 2:
         raise TestFailure("the %s's WM_CLASS is %r" % (what, wm_class))
     log("%s: icons %s, WM_CLASS %s" % (what, sorted(icons), wm_class))
@@ -1192,8 +1192,8 @@ def test_window_identity(s):
                               % (what, wm_class, startup_class))
     # The entry's own name, which the Wayland app id and the desktop file name carry, for the
     # desktops that look for it on X11 too.
-    gtk_id = xprop(s, s.main_window().wid, "_GTK_APPLICATION_ID")
-    kde_file = xprop(s, s.main_window().wid, "_KDE_NET_WM_DESKTOP_FILE")
+    gtk_id = xprop(s, s.main_window().id, "_GTK_APPLICATION_ID")
+    kde_file = xprop(s, s.main_window().id, "_KDE_NET_WM_DESKTOP_FILE")
     log("_GTK_APPLICATION_ID: %s; _KDE_NET_WM_DESKTOP_FILE: %s" % (gtk_id.strip(), kde_file.strip()))
     s.screenshot("identity")
     return entry_id

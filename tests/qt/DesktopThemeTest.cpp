@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTimer>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -366,17 +367,68 @@ TEST(DesktopTheme, TheToolkitsWindowsAndHelpAreReadableUnderBothThemes) {
   }
 }
 
+// Runs a step as a theme's change reaches a running game: Qt tells the
+// windows of a new palette only while its event loop runs.
+void WhileRunning(const std::function<void()>& step) {
+  QTimer::singleShot(0, [&step] {
+    step();
+    QCoreApplication::exit(0);
+  });
+  QApplication::exec();
+}
+
 TEST(DesktopTheme, AThemeChangedWhileTheGameRunsLeavesTheGamesColoursAlone) {
   Theme light(LightPalette());
   GameOnTheDesktop game;
   FrmDominos& main = game.Program().Main();
   main.StatusPanel(5)->setText(QStringLiteral("12:00"));
   const QImage before = GameOnTheDesktop::Grab(&main);
-  {
+  WhileRunning([&] {
     Theme dark(DarkPalette());
     QCoreApplication::processEvents();
+    EXPECT_EQ(main.palette().color(QPalette::Window), before.pixelColor(2, 2)) << "the window was told";
     EXPECT_TRUE(GameOnTheDesktop::Grab(&main) == before);
+    // A window of the toolkit's own took the theme.
+    QMenu* menu = main.menuBar()->actions().first()->menu();
+    EXPECT_EQ(menu->palette().color(QPalette::Window), DarkPalette().color(QPalette::Window));
+  });
+}
+
+// How many pixels of the window icon at 32 pixels are of the brown edge the
+// light desktops get, and how many of the light edge the dark ones get.
+std::pair<int, int> IconEdges() {
+  const QImage icon = QApplication::windowIcon().pixmap(32, 32).toImage();
+  int brown = 0, light = 0;
+  for (int y = 0; y < icon.height(); ++y) {
+    for (int x = 0; x < icon.width(); ++x) {
+      const QColor c = icon.pixelColor(x, y);
+      if (c.alpha() < 200) continue;
+      if (c.red() > 110 && c.red() < 160 && c.blue() < 70) ++brown;
+      if (c.red() > 220 && c.green() > 200 && c.blue() > 160 && c.blue() < 215) ++light;
+    }
   }
+  return {brown, light};
+}
+
+TEST(DesktopTheme, TheWindowIconHasLightEdgesOnADarkDesktopAndFollowsTheThemesChange) {
+  Theme light(LightPalette());
+  FrontEnd program;
+  program.Start();
+  WhileRunning([] {
+    const auto [brown, lightEdge] = IconEdges();
+    EXPECT_GT(brown, 20);
+    EXPECT_EQ(lightEdge, 0);
+    {
+      // The player switches the desktop to a dark theme while the game runs.
+      Theme dark(DarkPalette());
+      QCoreApplication::processEvents();
+      const auto [brownOnDark, lightOnDark] = IconEdges();
+      EXPECT_EQ(brownOnDark, 0);
+      EXPECT_GT(lightOnDark, 20);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_GT(IconEdges().first, 20) << "back to the light desktop's icon";
+  });
 }
 
 // The text a widget has to show, without its access key's mark.

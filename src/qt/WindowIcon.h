@@ -5,9 +5,10 @@
 
 namespace zarvane::qt {
 
-// The game's icon, as data/icons draws it: two of the game's dominoes, black
-// faces with white pips. For light panels their edges are brown; for dark
-// panels light, or the black faces would vanish into the panel.
+// The game's icon, the dominoes of data/icons: black faces with white pips.
+// For light panels their edges are brown; for dark panels light, or the black
+// faces would vanish into the panel. (The installed icon, whose panel nobody
+// knows, has a cream rim round its brown edges instead.)
 enum class IconShade { ForLightPanels, ForDarkPanels };
 
 // Painted by the program at the sizes a window manager or compositor asks for

@@ -3,7 +3,8 @@
 
     zarvane_e2e.py TEST --program build/zarvane [--artifacts DIR] [--seed N]
 
-TEST is one of: opening, whole-game, save-and-open, session-end. Each test starts its own X
+TEST is one of: opening, whole-game, save-and-open, session-end, day-recorded, long-history,
+window-identity. Each test starts its own X
 server, runs a copy of the program (with its help document) in a temporary folder, so that saved
 games and history land there, reads the board off the screen and checks every step. It exits 0 when every
 check holds, 1 with a message (and screenshots in the artifacts folder) when one fails.
@@ -1155,7 +1156,6 @@ def desktop_entry():
 def test_window_identity(s):
     """Every window has the game's icon and the class the desktop entry ties to it."""
     entry = desktop_entry()
-    entry_id = os.path.basename(DESKTOP_ENTRY)[:-len(".desktop")]
     startup_class = entry.get("StartupWMClass")
     if not startup_class:
         raise TestFailure("the desktop entry names no StartupWMClass")
@@ -1190,13 +1190,11 @@ def test_window_identity(s):
         if wm_class[1] != startup_class:
             raise TestFailure("the %s's WM_CLASS %s does not match the entry's StartupWMClass=%s"
                               % (what, wm_class, startup_class))
-    # The entry's own name, which the Wayland app id and the desktop file name carry, for the
-    # desktops that look for it on X11 too.
+    # What else Qt tells of the entry on X11 (Qt 6.4 tells nothing more).
     gtk_id = xprop(s, s.main_window().id, "_GTK_APPLICATION_ID")
     kde_file = xprop(s, s.main_window().id, "_KDE_NET_WM_DESKTOP_FILE")
     log("_GTK_APPLICATION_ID: %s; _KDE_NET_WM_DESKTOP_FILE: %s" % (gtk_id.strip(), kde_file.strip()))
     s.screenshot("identity")
-    return entry_id
 
 
 TESTS = {"opening": test_opening, "whole-game": test_whole_game, "save-and-open": test_save_and_open,

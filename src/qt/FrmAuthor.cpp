@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "qt/DesignLook.h"
 #include "qt/Fonts.h"
 #include "qt/Placement.h"
 #include "qt/Twips.h"
@@ -18,6 +19,7 @@ FrmAuthor::FrmAuthor(QWidget* parent) : QDialog(parent, Qt::Dialog | kNoControlB
   setObjectName(QStringLiteral("frmAuthor"));
   setWindowTitle(QStringLiteral("The Author of Zarvane"));
   setFixedSize(ToPixels(kBoxWidth), ToPixels(kBoxHeight));
+  UseDesignLook(this);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, ToQColor(kLightRed));
   setPalette(palette);

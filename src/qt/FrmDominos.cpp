@@ -21,6 +21,7 @@
 #include "play/GameConditions.h"
 #include "play/Help.h"
 #include "play/PlayersMove.h"
+#include "qt/DesignLook.h"
 #include "qt/Fonts.h"
 #include "qt/GameApplication.h"
 #include "qt/KeyboardPlay.h"
@@ -28,6 +29,7 @@
 #include "qt/ProgramEnd.h"
 #include "qt/ScreenReader.h"
 #include "qt/Twips.h"
+#include "qt/WholePixels.h"
 #include "records/History.h"
 #include "records/Quit.h"
 #include "records/SavedGame.h"
@@ -51,10 +53,8 @@ void SetColours(QWidget* widget, const QColor& text, const QColor* background = 
 }
 
 QLabel* PlayedPanel3D(QWidget* parent, const char* name) {
-  auto* panel = new QLabel(parent);
+  auto* panel = new BevelledLabel(SunkenPanel(), parent);
   panel->setObjectName(QString::fromLatin1(name));
-  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  panel->setLineWidth(1);
   panel->setAlignment(Qt::AlignCenter);
   return panel;
 }
@@ -64,10 +64,9 @@ QLabel* PlayedPanel3D(QWidget* parent, const char* name) {
 FrmDominos::FrmDominos(QWidget* parent) : QMainWindow(parent, Qt::Window | kNoControlBox) {
   setObjectName(QStringLiteral("frmDominos"));
   setWindowTitle(QStringLiteral("Zarvane"));
-  // The windows' design font stands in for the toolkit's default; only text
-  // heights are measured with it.
-  setFont(DesignFont(8.25));
-  SetColours(this, Qt::black);
+  // The design's font stands in for the toolkit's default, in the menu bar
+  // and the status bar too; the layout measures text heights with it.
+  UseDesignLook(this);
 
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("client"));
@@ -80,11 +79,9 @@ FrmDominos::FrmDominos(QWidget* parent) : QMainWindow(parent, Qt::Window | kNoCo
   AddAreaLabel(LabelId::PlayerSelect, viewPic_, "LblPlayerSelect", QStringLiteral("Player's Selection"));
   AddAreaLabel(LabelId::ComputersSelect, viewPic_, "LblComputersSelect", QStringLiteral("Computer's Selection"));
 
-  label1_ = new QLabel(client);
+  label1_ = new BevelledLabel(SunkenPanel(), client);
   label1_->setObjectName(QStringLiteral("Label1"));
   label1_->setFont(DesignFont(13.5));
-  label1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  label1_->setLineWidth(1);
   label1_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   SetColours(label1_, ToQColor(kRed), &lightGrey);
 
@@ -100,10 +97,11 @@ FrmDominos::FrmDominos(QWidget* parent) : QMainWindow(parent, Qt::Window | kNoCo
   playerPlayed_ = PlayedPanel3D(playersPic_, "LBLPlayerPlayed");
   computerPlayed_ = PlayedPanel3D(playersPic_, "LBLComputerPlayed");
 
-  // The computer's hand takes the desktop's own button colours.
-  const QPalette desktop = QApplication::palette();
-  computersPic_ = new PictureArea(client, FromQColor(desktop.color(QPalette::ButtonText)),
-                                  FromQColor(desktop.color(QPalette::Button)), kBlack);
+  // The computer's hand takes the button colours of the desktop the design
+  // was drawn on: its blue caption was chosen against them.
+  const QPalette design = DesignPalette();
+  computersPic_ = new PictureArea(client, FromQColor(design.color(QPalette::ButtonText)),
+                                  FromQColor(design.color(QPalette::Button)), kBlack);
   computersPic_->setObjectName(QStringLiteral("ComputersPic"));
   computersPic_->SetPenWidth(1);
   AddAreaLabel(LabelId::Computer, computersPic_, "LblComputer", QStringLiteral("Computer's Dominos"));
@@ -180,11 +178,10 @@ void FrmDominos::BuildStatusBar() {
                  {"Games Lost=", 2699, 0},
                  {"", 2699, 0}};
   for (std::size_t i = 0; i < panels_.size(); ++i) {
-    auto* panel = new QLabel(QString::fromLatin1(designs[i].text), bar);
+    auto* panel = new BevelledLabel(SunkenBox(), bar);
+    panel->setText(QString::fromLatin1(designs[i].text));
     panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i + 1));
-    panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    panel->setLineWidth(1);
-    panel->setContentsMargins(2, 0, 2, 0);
+    panel->setContentsMargins(4, 2, 4, 2);
     panel->setMinimumWidth(std::min(ToPixels(designs[i].minimum), ToPixels(kMainWindowWidth) / 4));
     bar->addPermanentWidget(panel, static_cast<int>(designs[i].width / 100));
     panels_[i] = panel;

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "qt/DesignLook.h"
 #include "qt/Fonts.h"
 #include "qt/Placement.h"
 #include "qt/Twips.h"
@@ -52,6 +53,7 @@ FrmGameConditions::FrmGameConditions(QWidget* parent) : QDialog(parent, Qt::Dial
   setObjectName(QStringLiteral("frmGameConditions"));
   setWindowTitle(QStringLiteral("Game Conditions"));
   setFixedSize(ToPixels(kDialogWidth), ToPixels(kDialogHeight));
+  UseDesignLook(this);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, ToQColor(kLightOrange));
   setPalette(palette);

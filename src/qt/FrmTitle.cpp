@@ -10,6 +10,7 @@
 #include "play/Help.h"
 #include "play/NameEntry.h"
 #include "play/StartUp.h"
+#include "qt/DesignLook.h"
 #include "qt/Dialogs.h"
 #include "qt/Fonts.h"
 #include "qt/Placement.h"
@@ -38,6 +39,7 @@ FrmTitle::FrmTitle(Game& game, Dialogs& dialogs)
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Zarvane"));
   setFixedSize(ToPixels(7050), ToPixels(1680));
+  UseDesignLook(this);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, ToQColor(kLightRed));
   setPalette(palette);

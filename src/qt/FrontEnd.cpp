@@ -6,11 +6,16 @@
 #include "qt/BoardAccessible.h"
 #include "qt/Fonts.h"
 #include "qt/Placement.h"
+#include "qt/WindowIcon.h"
 
 namespace zarvane::qt {
 
 void SetUpApplication() {
   QApplication::setApplicationName(QStringLiteral("Zarvane"));
+  // The desktop entry's name: the Wayland app id, and what ties the windows
+  // to the entry and its icon in a taskbar or Alt+Tab.
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopEntryId));
+  UseGameIcon();
   // The main window is hidden while a result is announced; the program ends
   // only through Quit.
   QApplication::setQuitOnLastWindowClosed(false);

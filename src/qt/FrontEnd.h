@@ -13,6 +13,9 @@
 
 namespace zarvane::qt {
 
+// The desktop entry's id (data/io.github.zarvane.zarvane.desktop).
+inline constexpr const char* kDesktopEntryId = "io.github.zarvane.zarvane";
+
 // What the program sets on its QApplication before it makes any window; the
 // benchmark of start-up runs the same.
 void SetUpApplication();

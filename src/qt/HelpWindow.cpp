@@ -4,8 +4,10 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QUrl>
 
+#include "qt/DesignLook.h"
 #include "qt/Placement.h"
 
 namespace zarvane::qt {
@@ -19,6 +21,13 @@ HelpWindow::HelpWindow(QWidget* parent) : QTextBrowser(parent) {
   setObjectName(QStringLiteral("HelpWindow"));
   setWindowTitle(QStringLiteral("Zarvane Help"));
   setOpenExternalLinks(true);
+  // The document was written for a white page (dark red and dark blue
+  // headings, light yellow notes): it keeps one under a dark theme too.
+  setPalette(DesignPalette());
+  // Links too: Qt colours them from the application's palette as it reads
+  // the document, a theme's light blue that is faint on white.
+  document()->setDefaultStyleSheet(
+      QStringLiteral("a { color: %1; }").arg(DesignPalette().color(QPalette::Link).name()));
 
   close_ = new QPushButton(QStringLiteral("&Close"), this);
   close_->setObjectName(QStringLiteral("HelpClose"));

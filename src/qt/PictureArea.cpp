@@ -5,14 +5,16 @@
 #include <cmath>
 
 #include "qt/Twips.h"
+#include "qt/WholePixels.h"
 
 namespace zarvane::qt {
 
 PictureArea::PictureArea(QWidget* parent, Colour fore, Colour back, Colour fill)
     : QFrame(parent), fore_(fore), back_(back), fill_(fill) {
-  // The toolkit's default single border: one sunken pixel.
-  setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  setLineWidth(1);
+  // The toolkit's default single border: one sunken pixel, drawn whole at
+  // every scale (paintEvent).
+  setFrameStyle(QFrame::NoFrame);
+  setContentsMargins(1, 1, 1, 1);
   // Moves are wanted without a button held: clicks carry no position.
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -75,7 +77,8 @@ QRectF PictureArea::ToPixels(double x1, double y1, double x2, double y2) const {
 void PictureArea::PaintBox(const QRectF& box, Colour outline, Colour inside) {
   QPainter painter(&Canvas());
   painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setPen(QPen(ToQColor(outline), penWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  painter.setPen(QPen(ToQColor(outline), WholePenWidth(penWidth_, painter.device()->devicePixelRatioF()), Qt::SolidLine,
+                      Qt::SquareCap, Qt::MiterJoin));
   painter.setBrush(ToQColor(inside));
   painter.drawRect(box);
   update();
@@ -100,7 +103,7 @@ void PictureArea::Circle(double x, double y, double radius, Colour outline) {
   QPainter painter(&Canvas());
   // Pips are a few pixels across: smoothing keeps them round.
   painter.setRenderHint(QPainter::Antialiasing, true);
-  painter.setPen(QPen(ToQColor(outline), penWidth_));
+  painter.setPen(QPen(ToQColor(outline), WholePenWidth(penWidth_, painter.device()->devicePixelRatioF())));
   painter.setBrush(ToQColor(fill_));
   // The radius runs along the horizontal scale, so the circle stays round.
   const double r = radius / UnitsPerPixelX();
@@ -118,10 +121,12 @@ std::optional<Colour> PictureArea::ColourAt(double x, double y) const {
   return FromQRgb(image.pixel(px, py));
 }
 
-void PictureArea::paintEvent(QPaintEvent* event) {
-  QFrame::paintEvent(event);
+void PictureArea::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawImage(QPointF(contentsRect().topLeft()), Canvas());
+  // The border last, so that it stays whole where the drawing, at a
+  // fractional scale, reaches into its pixels.
+  DrawBevel(painter, rect(), palette(), SunkenPanel());
 }
 
 void PictureArea::DeliverMouse(QPointF position) {

@@ -4,10 +4,12 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "qt/DesignLook.h"
 #include "qt/Fonts.h"
 #include "qt/Placement.h"
 #include "qt/ResultPictures.h"
 #include "qt/Twips.h"
+#include "qt/WholePixels.h"
 
 namespace zarvane::qt {
 
@@ -22,22 +24,19 @@ class RoundedShape : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 2));
+    p.setPen(QPen(Qt::black, WholePenWidth(2, devicePixelRatioF())));
     p.setBrush(Qt::NoBrush);
     const double corner = std::min(width(), height()) / 6.0;
-    p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), corner, corner);
+    const double half = p.pen().widthF() / 2;
+    p.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), corner, corner);
   }
 };
 
 QLabel* Icon(QWidget* parent, const char* name, ResultIcon icon, double left, double top, double side, bool border) {
-  auto* label = new QLabel(parent);
+  auto* label = border ? new BevelledLabel(SunkenPanel(), parent) : new QLabel(parent);
   label->setObjectName(QString::fromLatin1(name));
   label->setGeometry(ToPixelRect(left, top, side, side));
   label->setAlignment(Qt::AlignCenter);
-  if (border) {
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setLineWidth(1);
-  }
   label->setPixmap(IconPixmap(icon, parent->devicePixelRatioF()));
   return label;
 }
@@ -54,6 +53,7 @@ QLabel* Text(QWidget* parent, const char* name, double left, double top) {
 
 ResultDialog::ResultDialog(ResultWindow kind, QWidget* parent)
     : QDialog(parent, Qt::Dialog | kNoControlBox), kind_(kind) {
+  UseDesignLook(this);
   Colour background = kLightCyan;
   bool sizeable = false;
   switch (kind) {
@@ -136,11 +136,9 @@ void ResultDialog::BuildScoreWindow(bool playerWins) {
 }
 
 void ResultDialog::BuildTieWindow() {
-  line1_ = new QLabel(this);
+  line1_ = new BevelledLabel(RaisedPanel(), this);
   line1_->setObjectName(QStringLiteral("SSPanel1"));
   line1_->setFont(DesignFont(18, true));
-  line1_->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  line1_->setLineWidth(2);
   line1_->setAlignment(Qt::AlignCenter);
   line1_->setAutoFillBackground(true);
   QPalette palette = line1_->palette();

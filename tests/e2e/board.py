@@ -14,6 +14,8 @@ import subprocess
 from xsession import TestFailure
 
 LIGHT_GREY = (192, 192, 192)
+# The light line along the bottom and right of a sunken frame.
+FRAME_LIGHT = (255, 255, 255)
 BLACK = (0, 0, 0)
 TWIPS = 15.0
 
@@ -140,15 +142,13 @@ class Geometry:
         while shot.pixel(x, y) == LIGHT_GREY:
             y += 1
         self.bone_inside_bottom = y
+        # Its inside ends at its frame, right of the last slot: the window around it may be the
+        # same light grey, as the classic desktop's button face is.
         y = self.slot_top + 1
-        x = int(self.bone_left)
-        while shot.pixel(x, y) == LIGHT_GREY:
+        x = runs[-1][0] + runs[-1][1]
+        while shot.pixel(x, y) == LIGHT_GREY and x < w.x + w.width - 1:
             x += 1
-        right = x
-        x = w.x + w.width - 1
-        while shot.pixel(x, y) != LIGHT_GREY and x > right:
-            x -= 1
-        self.bone_right = x + 1
+        self.bone_right = x
 
     def slot_centre(self, k):
         return (self.bone_left + (75 + (k - 1) * 325 + 125) / TWIPS,
@@ -193,11 +193,14 @@ class Geometry:
 
     def _find_hands(self, shot):
         # Right of the last hand slot (which ends 6300 twips in) nothing is ever drawn.
+        # Up from the boneyard's frame, across the gap between the areas (which may be as grey as
+        # they are), to the light bottom line of the hand's frame.
         x = int(self.bone_left + 6325 / TWIPS)
         y = self.bone_inside_top - 1
-        while shot.pixel(x, y) != LIGHT_GREY and y > self.bone_inside_top - 8:
+        while shot.pixel(x, y) != FRAME_LIGHT and y > self.bone_inside_top - 8:
             y -= 1
-        bottom = y + 1
+        bottom = y
+        y -= 1
         while shot.pixel(x, y) == LIGHT_GREY:
             y -= 1
         top = y + 1

@@ -7,7 +7,8 @@ sway refuses to run as root: when the test runs as root it runs sway, the game a
 an unprivileged user of its own (made with useradd when missing), in a folder that user owns. The
 game's Wayland protocol log (WAYLAND_DEBUG=client) tells which window each window belongs to.
 
-Checked: the name prompt and the main window come up; the playing conditions dialog, the About
+Checked: the name prompt and the main window come up, each window with the desktop entry's name
+as its app id; the playing conditions dialog, the About
 box, the help window, the file dialog and a result window each belong to the main window; a saved
 game opened from the keyboard is won by one move from the keyboard; the main window stays up under
 the result window, as the same window; and when the compositor closes the main window, the day's
@@ -35,6 +36,8 @@ from xsession import (TestFailure, TimedOut, arm_time_limit, die_with_parent,  #
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data")
 # The player holds 2-4 alone, the line of play ends in 1 and 4, and the history is recorded.
 LAST_MOVE = os.path.join(DATA, "last-move.txt")
+DESKTOP_ENTRY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data",
+                             "io.github.zarvane.zarvane.desktop")
 USER = "zarvane-e2e"
 TEMP_PREFIX = "zarvane-wayland-e2e-"
 START = time.monotonic()
@@ -258,13 +261,16 @@ class Session:
                 if interface == "xdg_surface" and request == "get_toplevel":
                     new = re.search(r"xdg_toplevel[@#](\d+)", arguments)
                     if new:
-                        record = {"title": None, "parent": None, "destroyed": False, "index": len(made)}
+                        record = {"title": None, "parent": None, "destroyed": False, "index": len(made),
+                                  "app_id": None}
                         made.append(record)
                         alive[new.group(1)] = record
                 elif interface == "xdg_toplevel" and number in alive:
                     record = alive[number]
                     if request == "set_title":
                         record["title"] = arguments.strip().strip('"')
+                    elif request == "set_app_id":
+                        record["app_id"] = arguments.strip().strip('"')
                     elif request == "set_parent":
                         parent = re.search(r"xdg_toplevel[@#](\d+)", arguments)
                         record["parent"] = alive.get(parent.group(1)) if parent else None
@@ -396,7 +402,14 @@ def test(s):
     s.screenshot("after-result")
 
     # Every window the program made belongs to the main window, but the prompt and the main
-    # window themselves.
+    # window themselves; and each carries the desktop entry's name as its app id, which ties it to
+    # the entry and its icon.
+    entry_id = os.path.basename(DESKTOP_ENTRY)[:-len(".desktop")]
+    for record in s.toplevels():
+        if record["app_id"] != entry_id:
+            raise TestFailure("the window %r has the app id %r, not the desktop entry's %r"
+                              % (record["title"], record["app_id"], entry_id))
+    log("every window has the app id %s" % entry_id)
     for record in s.toplevels()[2:]:
         if record["parent"] is None or record["parent"]["index"] != main["index"]:
             raise TestFailure("the window %r does not belong to the main window" % record["title"])

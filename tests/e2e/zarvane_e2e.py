@@ -3,7 +3,8 @@
 
     zarvane_e2e.py TEST --program build/zarvane [--artifacts DIR] [--seed N]
 
-TEST is one of: opening, whole-game, save-and-open, session-end. Each test starts its own X
+TEST is one of: opening, whole-game, save-and-open, session-end, day-recorded, long-history,
+window-identity. Each test starts its own X
 server, runs a copy of the program (with its help document) in a temporary folder, so that saved
 games and history land there, reads the board off the screen and checks every step. It exits 0 when every
 check holds, 1 with a message (and screenshots in the artifacts folder) when one fails.
@@ -1086,9 +1087,119 @@ def test_long_history(s):
     s.wait_for("OK to close the Game History box", lambda: not s.windows(title), timeout=5)
 
 
+# ------------------------------------------------------------------------------------------
+# The windows as a desktop knows them: by their icon and their class.
+
+DESKTOP_ENTRY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data",
+                             "io.github.zarvane.zarvane.desktop")
+
+
+def xprop(s, wid, *args):
+    result = subprocess.run(["xprop", "-id", str(wid)] + list(args), env=dict(os.environ, DISPLAY=s.server.display),
+                            stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=20)
+    if result.returncode != 0:
+        raise TestFailure("xprop %s failed: %s" % (" ".join(args), result.stderr.decode().strip()))
+    return result.stdout.decode()
+
+
+def window_icons(s, wid):
+    """The pictures of _NET_WM_ICON by size, each a list of ARGB pixels."""
+    text = xprop(s, wid, "-notype", "-f", "_NET_WM_ICON", "32c", "=$0+\n", "_NET_WM_ICON")
+    if "=" not in text or "not found" in text or "no such atom" in text:
+        raise TestFailure("the window 0x%x has no _NET_WM_ICON: %r" % (wid, text.strip()))
+    numbers = [int(n) for n in re.findall(r"\d+", text.split("=", 1)[1])]
+    icons, at = {}, 0
+    while at + 2 <= len(numbers):
+        width, height = numbers[at], numbers[at + 1]
+        pixels = numbers[at + 2:at + 2 + width * height]
+        if width <= 0 or height <= 0 or len(pixels) != width * height:
+            raise TestFailure("_NET_WM_ICON of 0x%x is damaged at %d" % (wid, at))
+        icons[width] = pixels
+        at += 2 + width * height
+    return icons
+
+
+def brightness(argb):
+    return ((argb >> 16) & 0xFF) * 0.299 + ((argb >> 8) & 0xFF) * 0.587 + (argb & 0xFF) * 0.114
+
+
+def describe_icon(pixels):
+    """How many of the icon's opaque pixels are dark, light and between: the dominoes' faces, pips
+    and edges."""
+    opaque = [p for p in pixels if (p >> 24) >= 0xC0]
+    return {"opaque": len(opaque), "dark": sum(1 for p in opaque if brightness(p) < 40),
+            "light": sum(1 for p in opaque if brightness(p) > 200)}
+
+
+def check_identity(s, window, what):
+    """The window carries the game's icon at the usual sizes and the class its desktop entry names."""
+    icons = window_icons(s, window.id)
+    for size in (16, 32, 48):
+        if size not in icons:
+            raise TestFailure("the %s has no %d-pixel icon, only %s" % (what, size, sorted(icons)))
+        looks = describe_icon(icons[size])
+        # Black faces, white pips: a picture, not a blank or a generic square.
+        if looks["dark"] < size * size // 10 or looks["light"] < 3 or looks["opaque"] > size * size * 0.8:
+            raise TestFailure("the %s's %d-pixel icon is not the game's dominoes: %s" % (what, size, looks))
+    wm_class = re.findall(r'"([^"]*)"', xprop(s, window.id, "WM_CLASS"))
+    if len(wm_class) != 2:
+        raise TestFailure("the %s's WM_CLASS is %r" % (what, wm_class))
+    log("%s: icons %s, WM_CLASS %s" % (what, sorted(icons), wm_class))
+    return icons, wm_class
+
+
+def desktop_entry():
+    with open(DESKTOP_ENTRY, encoding="utf-8") as f:
+        return dict(line.strip().split("=", 1) for line in f if "=" in line and not line.startswith("#"))
+
+
+def test_window_identity(s):
+    """Every window has the game's icon and the class the desktop entry ties to it."""
+    entry = desktop_entry()
+    startup_class = entry.get("StartupWMClass")
+    if not startup_class:
+        raise TestFailure("the desktop entry names no StartupWMClass")
+    seen = {}
+
+    def at_prompt(window):
+        seen["name prompt"] = check_identity(s, window, "name prompt")
+    s.start_program("Iris", before_typing=at_prompt)
+    seen["main window"] = check_identity(s, s.main_window(), "main window")
+
+    s.input.key("alt+h")
+    time.sleep(0.3)
+    s.input.key("c")
+    help_window = s.wait_for("the help window", lambda: (s.windows("^Zarvane Help$") or [None])[0], timeout=10)
+    seen["help window"] = check_identity(s, help_window, "help window")
+    s.input.key("Escape")
+    s.wait_for("the help window to close", lambda: not s.windows("^Zarvane Help$"), timeout=10)
+
+    s.input.key("alt+g")
+    time.sleep(0.3)
+    s.input.key("o")
+    dialog = s.wait_for("the file dialog", lambda: (s.windows("^%s$" % OPEN_TITLE) or [None])[0], timeout=10)
+    seen["file dialog"] = check_identity(s, dialog, "file dialog")
+    s.input.key("Escape")
+    s.wait_for("the file dialog to close", lambda: not s.windows("^%s$" % OPEN_TITLE), timeout=10)
+
+    first_icons = seen["name prompt"][0]
+    for what, (icons, wm_class) in seen.items():
+        if icons != first_icons:
+            raise TestFailure("the %s's icon differs from the name prompt's" % what)
+        # A desktop ties a window to its entry by the class, the second field of WM_CLASS.
+        if wm_class[1] != startup_class:
+            raise TestFailure("the %s's WM_CLASS %s does not match the entry's StartupWMClass=%s"
+                              % (what, wm_class, startup_class))
+    # What else Qt tells of the entry on X11 (Qt 6.4 tells nothing more).
+    gtk_id = xprop(s, s.main_window().id, "_GTK_APPLICATION_ID")
+    kde_file = xprop(s, s.main_window().id, "_KDE_NET_WM_DESKTOP_FILE")
+    log("_GTK_APPLICATION_ID: %s; _KDE_NET_WM_DESKTOP_FILE: %s" % (gtk_id.strip(), kde_file.strip()))
+    s.screenshot("identity")
+
+
 TESTS = {"opening": test_opening, "whole-game": test_whole_game, "save-and-open": test_save_and_open,
          "session-end": test_session_end, "day-recorded": test_day_recorded,
-         "long-history": test_long_history}
+         "long-history": test_long_history, "window-identity": test_window_identity}
 
 
 def main(tests=TESTS):
@@ -1111,7 +1222,7 @@ def main(tests=TESTS):
 
     session = None
     try:
-        require_tools("Xvfb", "xdotool", "xdpyinfo")
+        require_tools("Xvfb", "xdotool", "xdpyinfo", *(["xprop"] if args.test == "window-identity" else []))
         session = Session(args)
         tests[args.test](session)
         log("PASS %s" % args.test)

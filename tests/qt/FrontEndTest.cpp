@@ -332,9 +332,11 @@ TEST(FrontEnd, TheThreeAreaLabelsAreWrittenInBlue) {
     EXPECT_EQ(blackPixels, 0) << name << ": no text in black";
     EXPECT_EQ(label->autoFillBackground(), c.opaque) << name;
   }
-  // Only the boneyard's label has a background of its own: the default one.
+  // Only the boneyard's label has a background of its own: the default one of
+  // the desktop the design was drawn on, its light grey button face, whatever
+  // the player's theme.
   const QImage boneYard = main.Label(LabelId::BoneYard)->grab().toImage();
-  EXPECT_EQ(boneYard.pixelColor(0, 0), QApplication::palette().color(QPalette::Button));
+  EXPECT_EQ(boneYard.pixelColor(0, 0), ToQColor(kLightGrey));
 }
 
 TEST(FrontEnd, OpenChosenWhileTheComputerDrawsOpensItsDialogOnceTheSequenceHasEnded) {

@@ -215,7 +215,12 @@ void ScreenReader::GameOpened() {
   heard_ = now;
   toSay_.push_back("Saved game opened: you hold " + DominoCount(static_cast<int>(now.hand.size())) + ", the computer " +
                    DominoCount(now.computerHolds) + ", the boneyard " + DominoCount(now.boneYardHolds));
-  if (!now.message.empty()) toSay_.push_back(now.message);
+  // The saved message line, unless it is the mouse's prompt: then what it means.
+  if (!IsMousePrompt(now.message)) {
+    if (!now.message.empty()) toSay_.push_back(now.message);
+  } else if (now.turn == BoardView::Turn::Players) {
+    toSay_.push_back("Your turn");
+  }
   ScheduleRefresh();
 }
 

@@ -246,7 +246,7 @@ def word_count(utterances):
 
 def heard_clean(orca):
     """What Orca said since the mark, announcements without their role, echoed keys left out."""
-    return [spoken(u) for u in orca.since_mark() if len(spoken(u)) > 1]
+    return [spoken(u) for u in orca.since_mark() if len(spoken(u).strip()) > 1]
 
 
 def play(s, orca):
@@ -367,11 +367,7 @@ def play_by_ear(s, orca, area):
             area = "cant play"
             orca.mark()
             send("Return")
-            try:
-                orca.wait_to_hear("the computer's turn after a pass", turn_pattern, timeout=60)
-            except TestFailure:
-                if not s.result_window():
-                    raise
+            wait_for_the_computer(s, orca, turn_pattern)
             time.sleep(1)
             collect(heard_clean(orca))
             moves.append(("pass", pending["keys"], pending["words"], pending["draws"]))
@@ -385,13 +381,14 @@ def play_by_ear(s, orca, area):
         orca.mark()
         send("bracketleft" if "both ends" in found else "Return")
         orca.wait_to_hear("the player's move", r"You laid %s on the %s end" % (domino, side), timeout=40)
-        try:
-            orca.wait_to_hear("the computer's turn", turn_pattern, timeout=60)
-        except TestFailure:
-            if not s.result_window():
-                raise
+        wait_for_the_computer(s, orca, turn_pattern)
         time.sleep(1)
-        collect(heard_clean(orca))
+        heard = heard_clean(orca)
+        if s.result_window():
+            # The move ended the game, or the computer's answer did: the result is no part of it.
+            laid = next(i for i, u in enumerate(heard) if u.startswith("You laid"))
+            heard = heard[:laid + 1]
+        collect(heard)
         moves.append(("lay", pending["keys"], pending["words"], pending["draws"]))
         pending.update(keys=0, words=0, draws=0)
     else:
@@ -406,6 +403,13 @@ def play_by_ear(s, orca, area):
     if too_long:
         raise TestFailure("moves without a draw beyond 3 keys or 30 words: %s" % too_long)
     check_result_spoken(s, orca)
+
+
+def wait_for_the_computer(s, orca, turn_pattern):
+    """The computer's turn spoken, or the result window up."""
+    def answered():
+        return any(re.search(turn_pattern, u) for u in orca.since_mark()) or bool(s.result_window())
+    s.wait_for("the computer's turn or the result", answered, timeout=60, interval=0.3)
 
 
 def check_result_spoken(s, orca):

@@ -83,6 +83,9 @@ struct ResultTexts {
   std::string caption;
   std::string line1;  // Label1 or the tie panel's text
   std::string line2;  // the score text
+  // What a screen reader says as the window opens: the outcome, why, and
+  // both pip totals; no part of the window's picture.
+  std::string spoken = {};
 };
 
 enum class ConditionBox { NovicePlayer, ExpertPlayer, EachDraws, WinnerStarts, GameHistory };

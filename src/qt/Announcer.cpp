@@ -9,11 +9,13 @@ namespace zarvane::qt {
 
 namespace {
 
+// The texts a test may read back.
+constexpr qsizetype kTextsKept = 200;
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 // Notices older than this many are taken out of the tree: a reader has long
 // read them, and the tree stays small.
 constexpr std::size_t kNoticesKept = 16;
-// The texts a test may read back.
-constexpr qsizetype kTextsKept = 200;
 
 // One spoken text: a notification with no widget of its own.
 class NoticeAccessible : public QAccessibleInterface {
@@ -46,6 +48,7 @@ class NoticeAccessible : public QAccessibleInterface {
   QPointer<QWidget> window_;
   QString text_;
 };
+#endif
 
 }  // namespace
 
@@ -61,6 +64,12 @@ void Announcer::Say(const QString& text) {
   if (said_.size() > kTextsKept) said_.removeFirst();
   emit Spoken(text);
   if (!QAccessible::isActive()) return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  // Qt's own announcement: a screen reader speaks the text alone, without
+  // a "notification" role before it.
+  QAccessibleAnnouncementEvent announcement(&window_, text);
+  QAccessible::updateAccessibility(&announcement);
+#else
   auto* notice = new NoticeAccessible(&window_, text);
   notices_.push_back(QAccessible::registerAccessibleInterface(notice));
   QAccessibleEvent shown(notice, QAccessible::ObjectShow);
@@ -69,6 +78,7 @@ void Announcer::Say(const QString& text) {
     QAccessible::deleteAccessibleInterface(notices_.front());
     notices_.pop_front();
   }
+#endif
 }
 
 }  // namespace zarvane::qt

@@ -9,11 +9,12 @@ class QWidget;
 
 namespace zarvane::qt {
 
-// What a screen reader speaks without being asked. Each text becomes a
-// notification of its own that appears in the window's accessibility tree:
-// screen readers speak a notification as it shows, whatever has the focus,
-// and every Qt 6 release can send that event. Each notice keeps its own
-// text, so a reader that asks late still reads the right words.
+// What a screen reader speaks without being asked. From Qt 6.8 on, Qt's
+// announcement event carries it. Before, each text becomes a notification of
+// its own that appears in the window's accessibility tree: screen readers
+// speak a notification as it shows, whatever has the focus, and every Qt 6
+// release can send that event. Each notice keeps its own text, so a reader
+// that asks late still reads the right words.
 class Announcer : public QObject {
   Q_OBJECT
 

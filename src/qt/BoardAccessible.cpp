@@ -7,6 +7,7 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QWindow>
 #include <algorithm>
 #include <map>
@@ -249,8 +250,50 @@ class DocumentAccessible : public QAccessibleWidget, public QAccessibleTextInter
     cursor.setPosition(position);
     View()->setTextCursor(cursor);
   }
-  QString text(int start, int end) const override { return View()->toPlainText().mid(start, end - start); }
-  int characterCount() const override { return View()->toPlainText().size(); }
+  // Offsets are the document's own positions, the caret's: the plain text
+  // leaves out the marks of frames and tables, and would shift every line
+  // after one.
+  QString text(int start, int end) const override {
+    const int count = characterCount();
+    QTextCursor cursor(View()->document());
+    cursor.setPosition(std::clamp(start, 0, count));
+    cursor.setPosition(std::clamp(end, 0, count), QTextCursor::KeepAnchor);
+    QString part = cursor.selectedText();
+    for (QChar& c : part) {
+      if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == QChar(0xfdd0) || c == QChar(0xfdd1)) {
+        c = QLatin1Char('\n');
+      }
+    }
+    return part;
+  }
+  int characterCount() const override { return std::max(0, View()->document()->characterCount() - 1); }
+
+  // A line is a line as the window shows it, not a whole paragraph.
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+    if (type != QAccessible::LineBoundary) return QAccessibleTextInterface::textAtOffset(offset, type, start, end);
+    ShownLine(offset, start, end);
+    return text(*start, *end);
+  }
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+    if (type != QAccessible::LineBoundary) return QAccessibleTextInterface::textAfterOffset(offset, type, start, end);
+    int lineStart = 0, lineEnd = 0;
+    ShownLine(offset, &lineStart, &lineEnd);
+    if (lineEnd >= characterCount()) {
+      *start = *end = characterCount();
+      return {};
+    }
+    return textAtOffset(lineEnd, type, start, end);
+  }
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+    if (type != QAccessible::LineBoundary) return QAccessibleTextInterface::textBeforeOffset(offset, type, start, end);
+    int lineStart = 0, lineEnd = 0;
+    ShownLine(offset, &lineStart, &lineEnd);
+    if (lineStart <= 0) {
+      *start = *end = 0;
+      return {};
+    }
+    return textAtOffset(lineStart - 1, type, start, end);
+  }
   QRect characterRect(int offset) const override {
     QTextCursor cursor(View()->document());
     cursor.setPosition(std::clamp(offset, 0, characterCount()));
@@ -273,6 +316,25 @@ class DocumentAccessible : public QAccessibleWidget, public QAccessibleTextInter
 
  private:
   QTextBrowser* View() const { return static_cast<QTextBrowser*>(widget()); }
+
+  // The shown line that holds the offset; the last line of a paragraph takes
+  // its break with it.
+  void ShownLine(int offset, int* start, int* end) const {
+    const int count = characterCount();
+    offset = std::clamp(offset, 0, count);
+    const QTextBlock block = View()->document()->findBlock(offset);
+    const QTextLayout* layout = block.isValid() ? block.layout() : nullptr;
+    if (layout == nullptr || layout->lineCount() == 0) {
+      *start = block.isValid() ? block.position() : offset;
+      *end = block.isValid() ? std::min(count, block.position() + block.length()) : offset;
+      return;
+    }
+    const QTextLine line = layout->lineForTextPosition(offset - block.position());
+    const QTextLine shown = line.isValid() ? line : layout->lineAt(layout->lineCount() - 1);
+    *start = block.position() + shown.textStart();
+    *end = *start + shown.textLength();
+    if (shown.lineNumber() == layout->lineCount() - 1) *end = std::min(count, block.position() + block.length());
+  }
 };
 
 QAccessibleInterface* BoardAccessibleFactory(const QString&, QObject* object) {

@@ -143,6 +143,18 @@ BoardView ViewOf(const Game& g, const std::string& message) {
     view.setDomino = DominoText(g.leftChain(1, 2), g.leftChain(1, 3));
   }
   view.computerPlayed = g.computerPlayedCaption;
+  view.computerPassed = g.computerPassed;
+  // The draw for who plays first takes both dominoes into the hand's first
+  // row, the computer's last: once the computer's caption names that row
+  // both show, and the claims the game compares say who starts.
+  const std::string lastDrawn = DominoText(g.playerHand(1, 1), g.playerHand(1, 2));
+  if (g.phase == kShowingFirstDraw && g.computerPlayedCaption == lastDrawn && g.playerPlayedCaption != lastDrawn &&
+      !g.playerPlayedCaption.empty()) {
+    view.firstDraw = "You drew " + g.playerPlayedCaption + ", the computer " + g.computerPlayedCaption + ": " +
+                     (g.playerClaim > g.computerClaim   ? "you start"
+                      : g.playerClaim < g.computerClaim ? "the computer starts"
+                                                        : "a tie, draw again");
+  }
   if (g.SequenceWaiting()) {
     view.turn = BoardView::Turn::Waiting;
   } else if (g.phase == kPlayersTurn) {

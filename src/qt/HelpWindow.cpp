@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include "qt/Announcer.h"
 #include "qt/DesignLook.h"
 #include "qt/Placement.h"
 
@@ -39,6 +40,20 @@ HelpWindow::HelpWindow(QWidget* parent) : QTextBrowser(parent) {
   setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
   resize(640, 520);
   CentreOnScreen(this);
+  voice_ = new Announcer(*this);
+}
+
+bool HelpWindow::focusNextPrevChild(bool next) {
+  // Tab and Shift+Tab select the next link's text and no more: a screen
+  // reader hears which link it is.
+  const bool toLink = QTextBrowser::focusNextPrevChild(next);
+  if (toLink) SayLinkSelected();
+  return toLink;
+}
+
+void HelpWindow::SayLinkSelected() {
+  const QString link = textCursor().selectedText().simplified();
+  if (!link.isEmpty()) voice_->Say(QStringLiteral("Link: ") + link);
 }
 
 void HelpWindow::ShowDocument(const QString& path) {

@@ -7,6 +7,8 @@ class QPushButton;
 
 namespace zarvane::qt {
 
+class Announcer;
+
 // The program's own help viewer: shows the help document, which holds HTML,
 // at its first page.
 class HelpWindow : public QTextBrowser {
@@ -19,17 +21,22 @@ class HelpWindow : public QTextBrowser {
 
   // Called when the player closes the window, by its button or Escape.
   std::function<void()> onClosed;
+  // What a screen reader is told without asking: the link Tab went to.
+  const Announcer& Voice() const { return *voice_; }
 
  protected:
+  bool focusNextPrevChild(bool next) override;
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   void CloseByPlayer();
+  void SayLinkSelected();
 
   // Below the text, in a strip the viewport leaves free: without a window
   // manager there is no other way to close the window.
   QPushButton* close_ = nullptr;
+  Announcer* voice_ = nullptr;
 };
 
 }  // namespace zarvane::qt

@@ -10,6 +10,7 @@
 #include "qt/FocusMark.h"
 #include "qt/FrmDominos.h"
 #include "qt/PictureArea.h"
+#include "rules/Phases.h"
 #include "screen/Game.h"
 
 namespace zarvane::qt {
@@ -125,17 +126,92 @@ bool KeyboardPlay::KeyInArea(PictureId area, int key) {
   return true;
 }
 
+void KeyboardPlay::ClickCentre(PictureId area, const BoardItem& item) {
+  window_.Area(area).ActivateAt(item.place.left + item.place.width / 2, item.place.top + item.place.height / 2);
+}
+
 void KeyboardPlay::Activate(PictureId area, int key) {
   for (const BoardItem& item : Reachable(area)) {
     if (item.key != key) continue;
     focusKey_[area] = key;
+    // A draw on the player's turn: the keyboard goes to the domino drawn.
+    const bool playersDraw = area == PictureId::BoneYard && game_.phase == kPlayersTurn;
+    const std::map<int, BoardView::Domino> handBefore = ViewOf(game_, {}).hand;
     emit Activating(area, key);
     // The click goes where the pointer would be over the item's centre.
-    window_.Area(area).ActivateAt(item.place.left + item.place.width / 2, item.place.top + item.place.height / 2);
+    ClickCentre(area, item);
     emit Activated(area, key);
+    if (playersDraw) {
+      for (const auto& [row, domino] : ViewOf(game_, {}).hand) {
+        const auto was = handBefore.find(row);
+        if (was != handBefore.end() && was->second.a == domino.a && was->second.b == domino.b) continue;
+        FocusItem(PictureId::Players, row);
+        break;
+      }
+    }
     ScheduleRefresh();
     return;
   }
+}
+
+void KeyboardPlay::Lay(int row, int end) {
+  const std::vector<BoardItem> hand = Reachable(PictureId::Players);
+  const auto domino = std::find_if(hand.begin(), hand.end(), [&](const BoardItem& i) { return i.key == row; });
+  if (domino == hand.end()) return;
+  // The ends as they are before the first click: with no line laid yet the
+  // click on the domino is the whole move, as it is with the mouse.
+  const std::vector<BoardItem> ends = Reachable(PictureId::View);
+  const auto onEnd = std::find_if(ends.begin(), ends.end(), [&](const BoardItem& i) { return i.key == end; });
+  focusKey_[PictureId::Players] = row;
+  emit Laying(row, end);
+  ClickCentre(PictureId::Players, *domino);
+  if (onEnd != ends.end()) ClickCentre(PictureId::View, *onEnd);
+  emit Laid(row, end);
+  ScheduleRefresh();
+}
+
+void KeyboardPlay::NextFitting() {
+  const BoardView view = ViewOf(game_, {});
+  std::vector<int> fitting;
+  for (const auto& [row, domino] : view.hand) {
+    if (domino.fitsLeft || domino.fitsRight) fitting.push_back(row);
+  }
+  if (fitting.empty() || view.turn != BoardView::Turn::Players) {
+    emit NothingFits();
+    return;
+  }
+  // After the one the keyboard is on, round to the first.
+  int to = fitting.front();
+  const std::optional<BoardItem> on = FocusedItem(PictureId::Players);
+  const bool inHand = FocusedArea() == PictureId::Players && on;
+  if (inHand) {
+    const auto next = std::upper_bound(fitting.begin(), fitting.end(), on->key);
+    if (next != fitting.end()) to = *next;
+  }
+  // A screen reader says nothing of a focus that stays where it was.
+  if (inHand && to == on->key) {
+    emit StillOn(to);
+    return;
+  }
+  FocusItem(PictureId::Players, to);
+}
+
+void KeyboardPlay::EnterOnHand(int row) {
+  // On the player's turn with the line laid, Enter lays a domino that fits
+  // one end only; otherwise it is the click it always was.
+  if (game_.phase == kPlayersTurn && !game_.SequenceWaiting() && !Reachable(PictureId::View).empty()) {
+    const BoardView view = ViewOf(game_, {});
+    const auto at = view.hand.find(row);
+    if (at != view.hand.end()) {
+      if (at->second.fitsLeft != at->second.fitsRight) {
+        Lay(row, at->second.fitsLeft ? kLeftEnd : kRightEnd);
+      } else {
+        emit EndToChoose(row);
+      }
+      return;
+    }
+  }
+  Activate(PictureId::Players, row);
 }
 
 bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
@@ -155,6 +231,11 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
       const auto& key = *static_cast<const QKeyEvent*>(event);
       if (watched == cantPlay_) {
         if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab || key.key() == Qt::Key_Space) KeyboardInUse();
+        if (key.key() == Qt::Key_F && IsPlainKey(key)) {
+          KeyboardInUse();
+          if (!key.isAutoRepeat()) NextFitting();
+          return true;
+        }
         // Enter presses the focused button, as Space does.
         if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && IsPlainKey(key)) {
           KeyboardInUse();
@@ -170,6 +251,11 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
         break;
       }
       if (!IsPlainKey(key)) break;
+      if (key.key() == Qt::Key_F) {
+        KeyboardInUse();
+        if (!key.isAutoRepeat()) NextFitting();
+        return true;
+      }
       if (Moves(key.key())) {
         KeyboardInUse();
         return KeyInArea(*area, key.key());
@@ -177,7 +263,18 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
       if (Activates(key.key())) {
         KeyboardInUse();
         const std::optional<BoardItem> item = FocusedItem(*area);
-        if (item && !key.isAutoRepeat()) Activate(*area, item->key);
+        if (!item || key.isAutoRepeat()) return true;
+        if (*area == PictureId::Players && key.key() != Qt::Key_Space) {
+          EnterOnHand(item->key);
+        } else {
+          Activate(*area, item->key);
+        }
+        return true;
+      }
+      if (*area == PictureId::Players && (key.key() == Qt::Key_BracketLeft || key.key() == Qt::Key_BracketRight)) {
+        KeyboardInUse();
+        const std::optional<BoardItem> item = FocusedItem(*area);
+        if (item && !key.isAutoRepeat()) Lay(item->key, key.key() == Qt::Key_BracketLeft ? kLeftEnd : kRightEnd);
         return true;
       }
       break;

@@ -27,7 +27,11 @@ class PictureArea;
 // hand, the play field, Can't Play and the computer's hand; Left, Right, Home
 // and End move between an area's items; Enter or Space on an item is a mouse
 // click there: the pointer's place goes through the area's mouse-move
-// handler, then its click handler runs. The focus mark shows while the
+// handler, then its click handler runs. On a domino of the hand, [ and ]
+// make the two clicks of a move, the domino then the left or the right end,
+// and Enter does so on the one end the domino fits; the keyboard stays in the
+// hand. F, anywhere on the board, goes to the hand's next domino that fits.
+// A domino drawn on the player's turn takes the keyboard to it. The focus mark shows while the
 // keyboard is in use and goes at the next mouse move. What a screen reader
 // makes of it is `ScreenReader`'s, which follows the signals below.
 class KeyboardPlay : public QObject {
@@ -48,6 +52,10 @@ class KeyboardPlay : public QObject {
   std::optional<PictureId> FocusedArea() const;
   // Does on an item what a mouse click on its centre does.
   void Activate(PictureId area, int key);
+  // The two clicks of a move: on the hand's domino in the row, then on the
+  // end (kLeftEnd, kRightEnd), if the line is laid; the keyboard stays on
+  // the hand, on the next domino if this one went.
+  void Lay(int row, int end);
   bool MarkShown() const;
   const FocusMark& Mark(PictureId area) const;
   // The board has changed: an item that went leaves the focus on its
@@ -64,6 +72,14 @@ class KeyboardPlay : public QObject {
   // Around the click that Activate makes on an item.
   void Activating(PictureId area, int key);
   void Activated(PictureId area, int key);
+  // Around the clicks that Lay makes.
+  void Laying(int row, int end);
+  void Laid(int row, int end);
+  // Enter on a domino that fits both ends, or neither: the player chooses.
+  void EndToChoose(int row);
+  // F found no domino of the hand that fits, or the one the keyboard is on.
+  void NothingFits();
+  void StillOn(int row);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -72,6 +88,9 @@ class KeyboardPlay : public QObject {
   std::optional<PictureId> AreaOf(const QObject* object) const;
   std::vector<BoardItem> Reachable(PictureId area) const;
   bool KeyInArea(PictureId area, int key);
+  void EnterOnHand(int row);
+  void NextFitting();
+  void ClickCentre(PictureId area, const BoardItem& item);
   void MoveTo(PictureId area, int key);
   void KeyboardInUse();
   void MouseInUse();

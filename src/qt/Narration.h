@@ -24,10 +24,14 @@ struct BoardView {
   std::map<int, Domino> hand;  // by the hand's row
   int computerHolds = 0;
   int boneYardHolds = 0;
-  End left, right;             // rows 0 until the set domino lies
-  std::string setDomino;       // "6-6" once it lies
-  std::string computerPlayed;  // the computer's played-domino panel
-  int selected = 0;            // the hand's row selected for a move, 0 for none
+  End left, right;              // rows 0 until the set domino lies
+  std::string setDomino;        // "6-6" once it lies
+  std::string computerPlayed;   // the computer's played-domino panel
+  bool computerPassed = false;  // the computer could not play its last turn
+  // The draw for who plays first, once both dominoes show: "You drew 5-6,
+  // the computer 2-3: you start."; empty otherwise.
+  std::string firstDraw;
+  int selected = 0;  // the hand's row selected for a move, 0 for none
   Turn turn = Turn::Opening;
   std::string message;  // the message line
 
@@ -50,5 +54,20 @@ std::string Refusal(const BoardView& view, Act act, int handRow = 0);
 // A hand domino's name with whether it fits, on the player's turn:
 // "6-4, fits the left end".
 std::string HandItemName(const BoardView& view, int row);
+
+// The texts of the message line that tell a mouse what to do and that the
+// spoken words already say ("Your turn", "You selected 1-4").
+bool IsMousePrompt(const std::string& message);
+
+// The board's state in one short sentence each, for the single keys: the
+// ends, the hand with what fits, the boneyard, the computer.
+std::string EndsSentence(const BoardView& view);
+std::string HandSentence(const BoardView& view);
+std::string BoneYardSentence(const BoardView& view);
+std::string ComputerSentence(const BoardView& view);
+
+// What Enter on a hand domino says when it cannot lay it on the one end it
+// fits: which keys to use, or that it fits neither end.
+std::string ChooseEndSentence(const BoardView& view, int row);
 
 }  // namespace zarvane::qt

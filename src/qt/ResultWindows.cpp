@@ -149,8 +149,30 @@ void ResultDialog::BuildTieWindow() {
   findChild<QPushButton*>(QStringLiteral("Command1"))->setFont(DesignFont(9.75, true));
 }
 
+namespace {
+
+// A caption spelt out letter by letter, "W I N N E R", is one word to a
+// screen reader, "Winner"; any other caption is read as it is.
+QString SpokenCaption(const QString& caption) {
+  const QStringList parts = caption.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  if (parts.size() < 2) return caption;
+  for (const QString& part : parts) {
+    if (part.size() != 1 || !part[0].isLetter()) return caption;
+  }
+  const QString word = parts.join(QString());
+  return word.left(1).toUpper() + word.mid(1).toLower();
+}
+
+}  // namespace
+
 void ResultDialog::SetTexts(const ResultTexts& texts) {
   setWindowTitle(QString::fromStdString(texts.caption));
+  // The title bar keeps the caption; a screen reader hears a word, and on
+  // OK, which has the focus as the window opens, why the game ended.
+  setAccessibleName(SpokenCaption(windowTitle()));
+  if (auto* ok = findChild<QPushButton*>(QStringLiteral("Command1"))) {
+    ok->setAccessibleDescription(QString::fromStdString(texts.spoken));
+  }
   if (line1_ != nullptr) {
     line1_->setText(QString::fromStdString(texts.line1));
     if (kind_ != ResultWindow::PlayerScoreTies) line1_->adjustSize();

@@ -1,9 +1,13 @@
 #include "qt/ScreenReader.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
@@ -20,12 +24,26 @@ namespace zarvane::qt {
 
 namespace {
 
+constexpr int kAllDominoes = 28;
+
 constexpr PictureId kReadAreas[] = {PictureId::BoneYard, PictureId::Players, PictureId::View, PictureId::Computers};
 
-// Dominoes that moved, or a selection made: the act was not refused.
-bool SameBoard(const BoardView& a, const BoardView& b) {
+// No domino moved.
+bool SameDominoes(const BoardView& a, const BoardView& b) {
   return a.hand == b.hand && a.computerHolds == b.computerHolds && a.boneYardHolds == b.boneYardHolds &&
-         a.left == b.left && a.right == b.right && a.selected == b.selected;
+         a.left == b.left && a.right == b.right;
+}
+
+// Dominoes that moved, or a selection made: the act was not refused.
+bool SameBoard(const BoardView& a, const BoardView& b) { return SameDominoes(a, b) && a.selected == b.selected; }
+
+// The player's hand lost or gained a domino: the player's own act.
+bool HandChanged(const BoardView& a, const BoardView& b) {
+  if (a.hand.size() != b.hand.size()) return true;
+  for (auto x = a.hand.begin(), y = b.hand.begin(); x != a.hand.end(); ++x, ++y) {
+    if (x->first != y->first || x->second.a != y->second.a || x->second.b != y->second.b) return true;
+  }
+  return false;
 }
 
 // One utterance of several sentences.
@@ -40,6 +58,18 @@ QString Sentences(const std::vector<std::string>& parts) {
   }
   return joined;
 }
+
+// The menus' keyboard stops on a greyed entry too, so that a screen reader
+// reads it as unavailable rather than Down passing it in silence; Enter on
+// it still does nothing.
+class GreyedEntriesReached : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == QStyle::SH_Menu_AllowActiveAndDisabled) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+};
 
 }  // namespace
 
@@ -82,6 +112,28 @@ ScreenReader::ScreenReader(FrmDominos& window, const Game& game, KeyboardPlay& k
     connect(&area, &PictureArea::Painted, this, &ScreenReader::ScheduleRefresh);
   }
   window_.CantPlayButton()->installEventFilter(this);
+  connect(&keyboard_, &KeyboardPlay::Laying, this, &ScreenReader::BeforeLaying);
+  connect(&keyboard_, &KeyboardPlay::Laid, this, &ScreenReader::AfterLaying);
+  connect(&keyboard_, &KeyboardPlay::EndToChoose, this, &ScreenReader::ChooseEnd);
+  connect(&keyboard_, &KeyboardPlay::NothingFits, this, &ScreenReader::NothingFits);
+  connect(&keyboard_, &KeyboardPlay::StillOn, this, [this](int row) { SayNow(HandItemName(View(), row)); });
+  for (QMenu* menu : window_.menuBar()->findChildren<QMenu*>()) {
+    auto* style = new GreyedEntriesReached;
+    style->setParent(menu);
+    menu->setStyle(style);
+  }
+  // What Restart and Quit did, which the screen shows only by what goes.
+  // Restart is told once its handler, connected after this, has run.
+  connect(
+      window_.Menu(MenuId::RestartTheGame), &QAction::triggered, this,
+      [this] {
+        if (View().boneYardHolds == kAllDominoes) SayNow("New game");
+      },
+      Qt::QueuedConnection);
+  connect(window_.Menu(MenuId::Quit), &QAction::triggered, this, [this] {
+    SayNow(game_.keepHistory && (game_.gamesWon > 0 || game_.gamesLost > 0) ? "Quitting: today's games recorded"
+                                                                            : "Quitting");
+  });
 }
 
 ScreenReader::~ScreenReader() = default;
@@ -98,8 +150,17 @@ bool ScreenReader::eventFilter(QObject*, QEvent* event) {
     SayMessage();
     return true;
   }
-  return false;
+  const BoardView now = View();
+  switch (key.key()) {
+    case Qt::Key_E: SayNow(EndsSentence(now)); return true;
+    case Qt::Key_H: SayNow(HandSentence(now)); return true;
+    case Qt::Key_B: SayNow(BoneYardSentence(now)); return true;
+    case Qt::Key_C: SayNow(ComputerSentence(now)); return true;
+    default: return false;
+  }
 }
+
+void ScreenReader::SayNow(const std::string& sentence) { voice_->Say(Sentences({sentence})); }
 
 void ScreenReader::ScheduleRefresh() {
   if (refreshPending_) return;
@@ -109,7 +170,30 @@ void ScreenReader::ScheduleRefresh() {
 
 void ScreenReader::Refresh() {
   refreshPending_ = false;
-  const BoardView now = View();
+  BoardView now = View();
+  if (now.turn == BoardView::Turn::Waiting) {
+    // A sequence is under way, the computer's turn or the draw for who
+    // starts: the player's own act and the draw are told at once, the rest
+    // in one go once the sequence is through, without the messages the
+    // screen showed meanwhile.
+    std::vector<std::string> said;
+    if (!now.firstDraw.empty() && now.firstDraw != heard_.firstDraw) {
+      said.push_back(now.firstDraw);
+      heard_.firstDraw = now.firstDraw;
+    }
+    if (HandChanged(heard_, now)) {
+      now.message = heard_.message;
+      const std::vector<std::string> acted = Narrate(heard_, now);
+      said.insert(said.end(), acted.begin(), acted.end());
+      heard_ = now;
+    }
+    said.insert(said.end(), toSay_.begin(), toSay_.end());
+    toSay_.clear();
+    voice_->Say(Sentences(said));
+    AnnounceSummaries();
+    QTimer::singleShot(100, this, &ScreenReader::ScheduleRefresh);
+    return;
+  }
   std::vector<std::string> said = Narrate(heard_, now);
   heard_ = now;
   said.insert(said.end(), toSay_.begin(), toSay_.end());
@@ -131,7 +215,12 @@ void ScreenReader::GameOpened() {
   heard_ = now;
   toSay_.push_back("Saved game opened: you hold " + DominoCount(static_cast<int>(now.hand.size())) + ", the computer " +
                    DominoCount(now.computerHolds) + ", the boneyard " + DominoCount(now.boneYardHolds));
-  if (!now.message.empty()) toSay_.push_back(now.message);
+  // The saved message line, unless it is the mouse's prompt: then what it means.
+  if (!IsMousePrompt(now.message)) {
+    if (!now.message.empty()) toSay_.push_back(now.message);
+  } else if (now.turn == BoardView::Turn::Players) {
+    toSay_.push_back("Your turn");
+  }
   ScheduleRefresh();
 }
 
@@ -153,6 +242,44 @@ void ScreenReader::AfterActivating(PictureId area, int key) {
   if (beforeActivating_) ExplainIfRefused(*beforeActivating_, act, key);
   beforeActivating_.reset();
   ScheduleRefresh();
+}
+
+void ScreenReader::BeforeLaying(int, int) { beforeLaying_ = View(); }
+
+void ScreenReader::AfterLaying(int row, int end) {
+  if (!beforeLaying_) return;
+  const BoardView now = View();
+  if (SameDominoes(*beforeLaying_, now)) {
+    // Refused: said in the words of the two clicks' refusal, without the
+    // selection and the screen's message that the first click made.
+    BoardView asSelected = *beforeLaying_;
+    if (asSelected.turn == BoardView::Turn::Players) asSelected.selected = row;
+    std::string why = Refusal(asSelected, end == kLeftEnd ? Act::LeftEnd : Act::RightEnd, row);
+    if (!why.empty()) {
+      heard_.selected = now.selected;
+      heard_.message = now.message;
+      toSay_.push_back(std::move(why));
+    }
+  }
+  beforeLaying_.reset();
+  ScheduleRefresh();
+}
+
+void ScreenReader::ChooseEnd(int row) {
+  std::string said = ChooseEndSentence(View(), row);
+  if (!said.empty()) toSay_.push_back(std::move(said));
+  ScheduleRefresh();
+}
+
+void ScreenReader::NothingFits() {
+  const BoardView now = View();
+  if (now.turn == BoardView::Turn::Waiting || now.turn == BoardView::Turn::Computers) {
+    SayNow(Refusal(now, Act::HandDomino));
+  } else if (now.turn != BoardView::Turn::Players) {
+    SayNow("Not your turn to lay");
+  } else {
+    SayNow(now.boneYardHolds > 0 ? "Nothing fits: draw from the boneyard" : "Nothing fits: Can't Play");
+  }
 }
 
 void ScreenReader::WindowShown() {

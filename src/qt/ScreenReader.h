@@ -22,8 +22,10 @@ class KeyboardPlay;
 
 // The main window as a screen reader's user meets it. What happens on the
 // board is spoken as it happens, and why an act of the player's changed
-// nothing; each picture area tells what it holds and which item the keyboard
-// stands on; S reads the status bar and M the message line again. It reads
+// nothing: the player's act at once, the computer's turn in one sentence
+// once it is through. Each picture area tells what it holds and which item
+// the keyboard stands on. Single keys read the table: E the ends, H the
+// hand, B the boneyard, C the computer, S the status bar, M the message line. It reads
 // the game it is given and acts only through the keyboard's play.
 class ScreenReader : public QObject {
   Q_OBJECT
@@ -50,6 +52,12 @@ class ScreenReader : public QObject {
   void AfterCantPlay();
   void BeforeActivating(PictureId area, int key);
   void AfterActivating(PictureId area, int key);
+  void BeforeLaying(int row, int end);
+  void AfterLaying(int row, int end);
+  // Enter on a domino that fits both ends or neither.
+  void ChooseEnd(int row);
+  // F found nothing to lay.
+  void NothingFits();
   // The keyboard has moved to an item of the area: a screen reader is told
   // which, when the area has the focus.
   void AnnounceFocus(PictureId area);
@@ -71,6 +79,8 @@ class ScreenReader : public QObject {
   // Reads the status bar, or the message line, aloud.
   void SayStatus();
   void SayMessage();
+  // Says one sentence a key asks for.
+  void SayNow(const std::string& sentence);
 
   FrmDominos& window_;
   const Game& game_;
@@ -83,6 +93,7 @@ class ScreenReader : public QObject {
   std::vector<std::string> toSay_;  // said at the next refresh, after what happened
   std::optional<BoardView> beforeCantPlay_;
   std::optional<BoardView> beforeActivating_;
+  std::optional<BoardView> beforeLaying_;
 };
 
 }  // namespace zarvane::qt

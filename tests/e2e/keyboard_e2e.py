@@ -71,9 +71,10 @@ class KeyboardActions:
         self.press("Return")
 
     def hand(self, board, i):
+        # Space is the click on the domino; Enter would lay one that fits a single end.
         held = [n for n in range(1, 19) if board.hand[n - 1]]
         self.item("hand", held.index(i))
-        self.press("Return")
+        self.press("space")
 
     def end(self, board, side):
         self.go("field")

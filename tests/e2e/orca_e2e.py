@@ -6,7 +6,9 @@
 Run it under dbus-run-session. The test starts the accessibility bus, a small window manager and
 Orca with a private home, a silent audio sink and a debug file, then plays a game by keyboard from
 its first deal, and then a saved game's end opened through the menu, and checks what Orca speaks:
-each utterance is a line "SPEECH OUTPUT: '...'" of the debug file. Every process it starts is
+each utterance is a line "SPEECH OUTPUT: '...'" of the debug file. The first game goes on by ear
+alone, with the keys a blind player uses (F, Enter, [ and ]), and the keys and words of each move
+are counted and printed. Every process it starts is
 ended, the speech server too.
 """
 
@@ -21,10 +23,9 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from keyboard_e2e import DATA, KeyboardActions, self_blocking  # noqa: E402
+from keyboard_e2e import DATA, KeyboardActions  # noqa: E402
 from xsession import TestFailure, require_tools, start_process, stop_process  # noqa: E402
-from zarvane_e2e import (IDLE_QUIET, OPEN_TITLE, Player, deal, draw_for_who_starts, log, main,  # noqa: E402
-                         play_to_the_end)
+from zarvane_e2e import IDLE_QUIET, OPEN_TITLE, deal, draw_for_who_starts, log, main  # noqa: E402
 
 
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\{")
@@ -187,6 +188,11 @@ def test_orca(s):
             log("windows: %s" % s.windows())
         play(s, orca)
         play_a_saved_game(s, orca)
+        mouse = [u for u in orca.heard() if "Click the Left Mouse" in u]
+        if mouse:
+            raise TestFailure("the mouse's prompt was spoken: %s" % mouse)
+        log("\"notification\" said %d times in %d utterances"
+            % (sum(1 for u in orca.heard() if u.startswith("notification")), len(orca.heard())))
     finally:
         try:
             s.screenshot("last")
@@ -226,6 +232,23 @@ def press(s, *keys):
         time.sleep(0.4)
 
 
+def spoken(utterance):
+    """An utterance without the role Orca may say before an announcement."""
+    return re.sub(r"^notification\s*", "", utterance)
+
+
+WORD = re.compile(r"[A-Za-z0-9]+(?:['-][A-Za-z0-9]+)*")
+
+
+def word_count(utterances):
+    return sum(len(WORD.findall(u)) for u in utterances)
+
+
+def heard_clean(orca):
+    """What Orca said since the mark, announcements without their role, echoed keys left out."""
+    return [spoken(u) for u in orca.since_mark() if len(spoken(u).strip()) > 1]
+
+
 def play(s, orca):
     """The cases, in the order a game brings them; each is what Orca must say after some keys."""
     keys = KeyboardActions(s)
@@ -249,60 +272,164 @@ def play(s, orca):
     go_to(s, orca, "boneyard")
     keys.area = "boneyard"
 
-    # The draw for who plays first and the deal, by keyboard: the game's prompts and the
-    # computer's draws are spoken as they happen.
+    # The draw for who plays first names both dominoes and who starts; the deal by keyboard.
     orca.mark()
     starter = draw_for_who_starts(s, act=keys)
-    orca.wait_to_hear("who starts", r"has the Highest Domino, and will Start the Game", timeout=40)
+    orca.wait_to_hear("both dominoes of the draw and who starts",
+                      r"You drew \d-\d, the computer \d-\d: (you start|the computer starts)", timeout=40)
     orca.mark()
     deal(s, starter, act=keys)
-    orca.wait_to_hear("the player's own draws, named", r"You drew \d-\d", timeout=40)
-    orca.wait_to_hear("the computer's draws", r"The computer drew 1 domino, it holds \d+", timeout=40)
+    orca.wait_to_hear("the player's own draws, named, with the boneyard", r"You drew \d-\d\. Boneyard \d+\.",
+                      timeout=40)
+    orca.wait_to_hear("the computer's draws", r"The computer drew \d+ dominoes?, it holds \d+", timeout=40)
     orca.wait_to_hear("the set domino", r"laid the set domino \d-\d", timeout=60)
+    keys.area = "hand" if starter == "player" else "boneyard"
+    time.sleep(2)
 
-    # The scores on request.
+    # The scores on request, and the table on single keys: one sentence each.
     orca.mark()
     press(s, "s")
     orca.wait_to_hear("the scores", r"Reader's Score=\d+\. Computer's ?Score=\d+", timeout=40)
+    for key, pattern in (("e", r"^Ends \d and \d\.$"),
+                         ("h", r"^\d+ dominoes?: \d-\d[^.]*\.$"),
+                         ("b", r"^Boneyard \d+\.$"),
+                         ("c", r"^Computer holds \d+(; last laid \d-\d)?\.$")):
+        orca.mark()
+        press(s, key)
+        orca.wait_to_hear("the answer to %s" % key.upper(), pattern[1:], timeout=30)
+        time.sleep(1)
+        answers = heard_clean(orca)
+        if len(answers) != 1 or not re.search(pattern, answers[0]):
+            raise TestFailure("%s was answered with %r, not one sentence" % (key.upper(), answers))
+        log("%s: %r" % (key.upper(), answers[0]))
 
-    # The player's move and the computer's answer; or, where nothing fits, the refusal of Can't
-    # Play while the boneyard holds dominoes.
-    # Tab lands on the hand's first domino; Orca names it after the hand.
-    go_to(s, orca, "hand")
-    fitting = None
-    for _ in range(18):
-        said = orca.wait_to_hear("a hand domino", r"^\d-\d, (fits|does not fit)", timeout=30)
-        if "fits" in said and "does not" not in said:
-            fitting = said
+    play_by_ear(s, orca, keys.area)
+
+
+def play_by_ear(s, orca, area):
+    """The game played on to its result by what Orca says alone: F finds a domino that fits,
+    Enter lays it on the one end it fits, [ on the left where it fits both; where nothing fits,
+    a draw from the boneyard or Can't Play. Counts the keys and the words of each of the player's
+    moves and each of the computer's turns, prints them and checks them."""
+    moves, computer_turns = [], []
+    pending = {"keys": 0, "words": 0, "draws": 0}
+    turn_pattern = r"Computer (drew \d+, )?(laid|cannot play)"
+
+    def send(*keys):
+        for key in keys:
+            pending["keys"] += 1
+            press(s, key)
+
+    def collect(utterances):
+        """The words of the player's move so far; the computer's turn is counted on its own."""
+        for u in utterances:
+            if re.search(turn_pattern, u):
+                words = word_count([u])
+                computer_turns.append(words)
+                log("the computer's turn, %d words: %r" % (words, u))
+                if words > 20:
+                    raise TestFailure("the computer's turn took %d words: %r" % (words, u))
+            else:
+                pending["words"] += word_count([u])
+
+    for _ in range(150):
+        if s.result_window():
             break
         orca.mark()
-        press(s, "Right")
-        time.sleep(0.5)
-        if not any(re.search(r"^\d-\d, ", u) for u in orca.since_mark()):
-            break
-    if fitting is None:
-        go_to(s, orca, "cant play")
+        send("f")
+        try:
+            found = orca.wait_to_hear("what F finds", r"\d-\d, fits|Nothing fits|Not your turn|Wait, ", timeout=30)
+        except TestFailure:
+            if s.result_window():
+                break
+            raise
+        if "Wait, " in found or "Not your turn" in found:
+            time.sleep(2)
+            collect(heard_clean(orca))
+            pending["keys"] -= 1
+            continue
+        if "Nothing fits: draw" in found:
+            if area != "boneyard":
+                send("shift+Tab")
+                area = "boneyard"
+            orca.mark()
+            send("Return")
+            orca.wait_to_hear("the draw", r"You drew \d-\d, [^.]*(place \d+ of \d+|at the end of your hand)\. "
+                              r"Boneyard \d+\.", timeout=40)
+            area = "hand"
+            pending["draws"] += 1
+            time.sleep(1)
+            collect(heard_clean(orca))
+            continue
+        if "Nothing fits: Can't Play" in found:
+            collect(heard_clean(orca))
+            send(*(["Tab", "Tab"] if area == "hand" else ["Tab", "Tab", "Tab"]))
+            area = "cant play"
+            orca.mark()
+            send("Return")
+            wait_for_the_computer(s, orca, turn_pattern)
+            time.sleep(1)
+            collect(heard_clean(orca))
+            moves.append(("pass", pending["keys"], pending["words"], pending["draws"]))
+            pending.update(keys=0, words=0, draws=0)
+            continue
+        # A domino that fits: where it fits one end only, Enter lays it there.
+        area = "hand"
+        domino = re.search(r"(\d-\d), fits", found).group(1)
+        side = "left" if "left end" in found or "both ends" in found else "right"
+        collect(heard_clean(orca))
         orca.mark()
-        press(s, "Return")
-        orca.wait_to_hear("a refused Can't Play", r"You cannot pass while the boneyard holds", timeout=40)
-        keys.area = "cant play"
-        play_on_to_the_result(s, orca, keys)
-        return
-    domino = fitting.split(",")[0]
-    side = "left" if "left end" in fitting or "both ends" in fitting else "right"
-    orca.mark()
-    press(s, "Return")
-    orca.wait_to_hear("the selection", r"You selected %s" % domino, timeout=40)
-    go_to(s, orca, "field")
-    orca.mark()
-    press(s, "Home" if side == "left" else "End", "Return")
-    orca.wait_to_hear("the player's move", r"You laid %s on the %s end" % (domino, side), timeout=40)
-    orca.wait_to_hear("the computer's answer",
-                      r"The computer laid \d-\d on the (left|right) end|The Computer Can't Play|"
-                      r"The computer drew", timeout=60)
-    s.screenshot("after-the-computers-answer")
-    keys.area = "field"
-    play_on_to_the_result(s, orca, keys)
+        send("bracketleft" if "both ends" in found else "Return")
+        orca.wait_to_hear("the player's move", r"You laid %s on the %s end" % (domino, side), timeout=40)
+        wait_for_the_computer(s, orca, turn_pattern)
+        time.sleep(1)
+        heard = heard_clean(orca)
+        if s.result_window():
+            # The move ended the game, or the computer's answer did: the result is no part of it.
+            laid = next(i for i, u in enumerate(heard) if u.startswith("You laid"))
+            heard = heard[:laid + 1]
+        collect(heard)
+        moves.append(("lay", pending["keys"], pending["words"], pending["draws"]))
+        pending.update(keys=0, words=0, draws=0)
+    else:
+        raise TestFailure("no result after 150 turns")
+
+    log("the player's moves (kind, keys, words, draws before): %s" % moves)
+    log("the computer's turns, words each: %s" % computer_turns)
+    plain = [m for m in moves if m[0] == "lay" and m[3] == 0]
+    if not plain:
+        raise TestFailure("not one move without a draw in the game: %s" % moves)
+    too_long = [m for m in plain if m[1] > 3 or m[2] > 30]
+    if too_long:
+        raise TestFailure("moves without a draw beyond 3 keys or 30 words: %s" % too_long)
+    check_result_spoken(s, orca)
+
+
+def wait_for_the_computer(s, orca, turn_pattern):
+    """The computer's turn spoken, or the result window up."""
+    def answered():
+        return any(re.search(turn_pattern, u) for u in orca.since_mark()) or bool(s.result_window())
+    s.wait_for("the computer's turn or the result", answered, timeout=60, interval=0.3)
+
+
+def check_result_spoken(s, orca):
+    """The result window's title as a word, and why the game ended, with the totals."""
+    window = s.wait_for("the result window", s.result_window, timeout=60)
+    s.screenshot("result")
+    pattern = r"You (won|lost): .*(last domino|both blocked).*Totals: you \d+, the computer \d+"
+    try:
+        said = orca.wait_to_hear("the result's reason and totals", pattern, timeout=30)
+    except TestFailure:
+        # A window manager may keep a new window from taking the keyboard; the player then
+        # brings it forward.
+        log("the result window did not take the keyboard; activating it")
+        s.input._xdotool("windowactivate", window.id)
+        said = orca.wait_to_hear("the result's reason and totals", pattern, timeout=30)
+    heard = " | ".join(orca.since_mark())
+    if window.name == "W I N N E R" and "Winner" not in heard:
+        raise TestFailure("the winner's window was not read as a word: %s" % heard)
+    log("the result: %r" % said)
+    return said
 
 
 # The end of a game, saved for a player named Reader: the boneyard is empty, both open ends are 1
@@ -363,14 +490,17 @@ def play_a_saved_game(s, orca):
     orca.wait_to_hear("the hand's first domino", r"^1-1, fits both ends", timeout=30)
     s.screenshot("saved-game-opened")
 
+    # Enter on a domino that fits both ends says which keys to use; [ lays it on the left.
     orca.mark()
     press(s, "Return")
-    orca.wait_to_hear("the selection", r"You selected 1-1", timeout=40)
-    go_to(s, orca, "field")
+    orca.wait_to_hear("which keys", r"1-1 fits both ends: \[ lays it left, \] right", timeout=40)
     orca.mark()
-    press(s, "Home", "Return")
+    press(s, "bracketleft")
     orca.wait_to_hear("the player's move", r"You laid 1-1 on the left end", timeout=40)
-    orca.wait_to_hear("the computer's pass", r"The Computer Can't Play", timeout=60)
+    orca.wait_to_hear("the computer's pass", r"Computer cannot play\. Ends 1 and \d\. Computer holds 10, "
+                      r"boneyard 0\. Your turn\.", timeout=60)
+    if any("Click the Left Mouse" in u or "Can't Play.." in u for u in orca.since_mark()):
+        raise TestFailure("the screen's prompt was spoken after the computer's turn: %s" % orca.since_mark())
     go_to(s, orca, "cant play")
     orca.mark()
     press(s, "Return")
@@ -378,25 +508,8 @@ def play_a_saved_game(s, orca):
     s.screenshot("blocked-result")
     if window.name != "Reader ...WINS...":
         raise TestFailure("the blocked game ended with %r, not the player's win" % window.name)
-    # Orca reads the window's title and the labels of three words or more: the pip total.
-    orca.wait_to_hear("the result window's score", r"Reader \.\.\.WINS\.\.\..*With A Score of 21", timeout=30)
-
-
-def play_on_to_the_result(s, orca, keys):
-    """The game played on by keyboard to its end: the result window's words are spoken as it
-    opens."""
-    orca.mark()
-    play_to_the_end(Player(s, act=keys, choose=self_blocking()))
-    window = s.wait_for("the result window", s.result_window, timeout=60)
-    s.screenshot("result")
-    try:
-        orca.wait_to_hear("the result window's words", re.escape(window.name), timeout=30)
-    except TestFailure:
-        # A window manager may keep a new window from taking the keyboard; the player then
-        # brings it forward.
-        log("the result window did not take the keyboard; activating it")
-        s.input._xdotool("windowactivate", window.id)
-        orca.wait_to_hear("the result window's words", re.escape(window.name), timeout=30)
+    orca.wait_to_hear("the result's reason and totals",
+                      r"You won: both blocked, the lower total wins\. Totals: you 21, the computer \d+", timeout=30)
 
 
 if __name__ == "__main__":

@@ -374,9 +374,9 @@ def test(s):
     # The game menus and About are open once a game is under way.
     open_and_close(s, "playing conditions", "Game Conditions", lambda: (s.alt("g"), s.keys("p")), ok, main)
     open_and_close(s, "about box", "The Author of Zarvane", lambda: (s.alt("h"), s.keys("a")), ok, main)
-    # The focus is on the hand's one domino: Enter takes it, Tab goes to the play field, End to
+    # The focus is on the hand's one domino: Space takes it, Tab goes to the play field, End to
     # its right end, Enter lays it there.
-    s.key("Return")
+    s.key("space")
     s.key("Tab")
     s.key("End")
     s.key("Return")

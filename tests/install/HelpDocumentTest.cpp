@@ -97,7 +97,10 @@ TEST_F(HelpDocument, TellsWhatEveryMenuEntryAndButtonDoes) {
 TEST_F(HelpDocument, TellsEveryKeyOfKeyboardPlay) {
   const QString text = browser.toPlainText();
   const char* const keys[] = {
-      "Tab", "Shift+Tab", "Left and Right arrows", "Home and End", "Enter or Space", "Alt+G", "focus mark",
+      "Tab",          "Shift+Tab", "Left and Right arrows",
+      "Home and End", "Space",     "Enter",
+      "[ and ]",      "F",         "E, H, B, C",
+      "S, M",         "Alt+G",     "focus mark",
   };
   for (const char* key : keys) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(key))) << key;

@@ -13,8 +13,10 @@
 #include "Starting.h"
 #include "play/NameEntry.h"
 #include "play/StartUp.h"
+#include "qt/Announcer.h"
 #include "qt/FocusMark.h"
 #include "qt/KeyboardPlay.h"
+#include "qt/ScreenReader.h"
 #include "qt/Twips.h"
 #include "rules/Rounding.h"
 #include "screen/BusyPointers.h"
@@ -168,6 +170,121 @@ TEST(KeyboardPlay, BackInTheWindowTheItemIsToldAgain) {
   EXPECT_EQ(FocusedKey(program, PictureId::Players), 3);
 }
 
+// The spoken texts since the given count, joined.
+std::string SaidSince(FrontEnd& program, qsizetype from) {
+  return program.Main().Reader()->Voice().Said().mid(from).join(QLatin1Char('|')).toStdString();
+}
+
+void Settle() {
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+}
+
+// A move from the hand in one key: the two clicks of the mouse's move, with
+// its rules and its refusals. The hand holds 0-2 (row 1, fits the right
+// end), 0-0 (row 3, fits neither), 1-4 (row 4, fits the left end) against
+// the ends 1 and 2.
+TEST(KeyboardPlay, BracketsAndEnterLayTheHandsDominoAndTheKeyboardStaysInTheHand) {
+  const struct {
+    const char* what;
+    int row, key;
+    bool laid;
+    int focusedAfter;
+    const char* said;  // part of what is spoken
+    const char* notSaid;
+  } cases[] = {
+      {"] on the right end it fits", 1, Qt::Key_BracketRight, true, 3, "You laid 0-2 on the right end, now 0",
+       "You selected"},
+      {"[ refused, in the two clicks' words", 1, Qt::Key_BracketLeft, false, 1, "0-2 does not fit the left end, 1",
+       "You selected"},
+      {"Enter on the one end it fits", 4, Qt::Key_Return, true, 5, "You laid 1-4 on the left end, now 4",
+       "You selected"},
+      {"Enter where it fits neither end", 3, Qt::Key_Return, false, 3, "0-0 does not fit either end", "You selected"},
+      {"Space only selects", 4, Qt::Key_Space, false, 4, "You selected 1-4, fits the left end", "You laid"},
+  };
+  for (const auto& c : cases) {
+    FrontEnd program;
+    StartWithName(program, "ann");
+    OpenThroughTheMenu(program, kMidGame);
+    Settle();
+    Game& g = program.TheGame();
+    const int a = g.playerHand(c.row, 1), b = g.playerHand(c.row, 2);
+    Keyboard(program).FocusItem(PictureId::Players, c.row);
+    const qsizetype from = program.Main().Reader()->Voice().Said().size();
+    Press(c.key);
+    Settle();
+    EXPECT_EQ(g.playerHand(c.row, 1) == kEmptied, c.laid) << c.what;
+    if (c.laid) {
+      EXPECT_EQ(g.playerPlayedCaption, std::to_string(a) + "-" + std::to_string(b)) << c.what;
+    } else {
+      EXPECT_EQ(g.playerHand(c.row, 2), b) << c.what;
+    }
+    EXPECT_EQ(QApplication::focusWidget(), AreaWidget(program, PictureId::Players)) << c.what;
+    EXPECT_EQ(FocusedKey(program, PictureId::Players), c.focusedAfter) << c.what;
+    const std::string said = SaidSince(program, from);
+    EXPECT_NE(said.find(c.said), std::string::npos) << c.what << ": " << said;
+    EXPECT_EQ(said.find(c.notSaid), std::string::npos) << c.what << ": " << said;
+  }
+}
+
+// F goes from anywhere on the board to the hand's next domino that fits,
+// round to the first; where nothing fits it says what to do instead.
+TEST(KeyboardPlay, FGoesToTheNextDominoThatFits) {
+  FrontEnd program;
+  StartWithName(program, "ann");
+  OpenThroughTheMenu(program, kMidGame);
+  Keyboard(program).FocusArea(PictureId::View);
+  for (int row : {1, 4, 5, 1}) {
+    Press(Qt::Key_F);
+    EXPECT_EQ(QApplication::focusWidget(), AreaWidget(program, PictureId::Players));
+    EXPECT_EQ(FocusedKey(program, PictureId::Players), row);
+  }
+
+  // On the one domino that fits, F says it again: the focus does not move.
+  FrontEnd one;
+  StartWithName(one, "cat");
+  OpenThroughTheMenu(one, QStringLiteral(ZARVANE_NEAR_END));
+  Keyboard(one).FocusItem(PictureId::Players, 1);
+  qsizetype from = one.Main().Reader()->Voice().Said().size();
+  Press(Qt::Key_F);
+  EXPECT_EQ(SaidSince(one, from), "0-2, fits the right end.");
+
+  FrontEnd stuck;
+  StartWithName(stuck, "bob");
+  OpenThroughTheMenu(stuck, QStringLiteral(ZARVANE_CANT_PLAY));
+  Keyboard(stuck).FocusArea(PictureId::BoneYard);
+  from = stuck.Main().Reader()->Voice().Said().size();
+  Press(Qt::Key_F);
+  EXPECT_EQ(Keyboard(stuck).FocusedArea(), PictureId::BoneYard) << "nothing to go to";
+  EXPECT_EQ(SaidSince(stuck, from), "Nothing fits: draw from the boneyard.");
+}
+
+// A draw on the player's turn takes the keyboard to the domino drawn, and
+// says where it lies. The saved game's hand holds nothing that fits and the
+// boneyard one domino.
+TEST(KeyboardPlay, ADrawTakesTheKeyboardToTheDominoDrawn) {
+  FrontEnd program;
+  StartWithName(program, "ann");
+  OpenThroughTheMenu(program, QStringLiteral(ZARVANE_CANT_PLAY));
+  Settle();
+  Game& g = program.TheGame();
+  std::vector<int> before;
+  for (int row = 1; row <= g.playerHandRows; ++row) before.push_back(g.playerHand(row, 1));
+  Keyboard(program).FocusArea(PictureId::BoneYard);
+  const qsizetype from = program.Main().Reader()->Voice().Said().size();
+  Press(Qt::Key_Return);
+  Settle();
+  ASSERT_EQ(Keyboard(program).FocusedArea(), PictureId::Players);
+  const int row = FocusedKey(program, PictureId::Players);
+  ASSERT_GT(row, 0);
+  EXPECT_TRUE(row > static_cast<int>(before.size()) || before[static_cast<std::size_t>(row - 1)] == kEmptied)
+      << "the keyboard is on a row that held no domino";
+  const std::string drawn = std::to_string(g.playerHand(row, 1)) + "-" + std::to_string(g.playerHand(row, 2));
+  const std::string said = SaidSince(program, from);
+  EXPECT_NE(said.find("You drew " + drawn + ", does not fit, "), std::string::npos) << said;
+  EXPECT_NE(said.find("Boneyard 0."), std::string::npos) << said;
+  EXPECT_EQ(said.find("You selected"), std::string::npos) << said;
+}
+
 // The keyboard and the mouse play the same game side by side.
 TEST(KeyboardPlay, EnterOnAnItemDoesWhatAClickOnItsCentreDoes) {
   FrontEnd keys, mouse;
@@ -196,7 +313,7 @@ TEST(KeyboardPlay, EnterOnAnItemDoesWhatAClickOnItsCentreDoes) {
   Press(Qt::Key_Right);
   const BoardItem chosen = *Keyboard(keys).FocusedItem(PictureId::Players);
   ASSERT_EQ(chosen.key, 4);
-  Press(Qt::Key_Return);
+  Press(Qt::Key_Space);
   // ...through the hand's mouse-move handler, with the pointer at its centre.
   EXPECT_EQ(k.handMouseX, RoundHalfEven(HandSlotLeft(4) + 150));
   EXPECT_EQ(k.handMouseY, RoundHalfEven(k.handRowTop + 300.0));

@@ -48,26 +48,49 @@ TEST(Narration, TellsWhatChangedOnTheBoardInWords) {
          v.turn = Turn::Waiting;
        },
        {"You laid 0-2 on the right end, now 0"}},
-      {"the computer's move and the message after it",
+      {"the computer's turn in one sentence, the mouse's prompt left out",
        [](BoardView& v) {
          v.computerHolds = 3;
          v.left = {4, 5};
          v.computerPlayed = "1-5";
          v.message = "Mary, Click the Left Mouse on one of your Domios";
        },
-       {"The computer laid 1-5 on the left end, now 5", "Mary, Click the Left Mouse on one of your Domios"}},
-      {"a draw by the player, named",
+       {"Computer laid 1-5 left", "Ends 5 and 2", "Computer holds 3, boneyard 14", "Your turn"}},
+      {"the computer drew, then laid",
+       [](BoardView& v) {
+         v.computerHolds = 5;
+         v.boneYardHolds = 12;
+         v.right = {3, 6};
+         v.computerPlayed = "2-6";
+       },
+       {"Computer drew 2, laid 2-6 right", "Ends 1 and 6", "Computer holds 5, boneyard 12", "Your turn"}},
+      {"the computer drew and could not play, its message left out",
+       [](BoardView& v) {
+         v.computerHolds = 6;
+         v.boneYardHolds = 12;
+         v.computerPassed = true;
+         v.message = "Mary, It's Your Turn, The Computer Can't Play..";
+       },
+       {"Computer drew 2, cannot play", "Ends 1 and 2", "Computer holds 6, boneyard 12", "Your turn"}},
+      {"a draw by the player, named, with where it lands and the boneyard",
        [](BoardView& v) {
          v.hand[2] = {5, 6};
          v.boneYardHolds = 13;
        },
-       {"You drew 5-6"}},
-      {"draws by the computer, counted",
+       {"You drew 5-6, does not fit, place 2 of 3", "Boneyard 13"}},
+      {"a draw at the end of the hand, with its selection left out",
        [](BoardView& v) {
-         v.computerHolds = 6;
-         v.boneYardHolds = 12;
+         v.hand[4] = {1, 6, true, false};
+         v.boneYardHolds = 13;
+         v.selected = 4;
        },
-       {"The computer drew 2 dominoes, it holds 6 dominoes"}},
+       {"You drew 1-6, fits the left end, at the end of your hand", "Boneyard 13"}},
+      {"the draw for who plays first, both dominoes and who starts",
+       [](BoardView& v) { v.firstDraw = "You drew 5-6, the computer 2-3: you start"; },
+       {"You drew 5-6, the computer 2-3: you start"}},
+      {"the mouse's prompt alone",
+       [](BoardView& v) { v.message = "Mary, Click the Left Mouse on one of your Domios"; },
+       {}},
       {"a selection, with whether it fits",
        [](BoardView& v) { v.selected = 1; },
        {"You selected 0-2, fits the right end"}},
@@ -104,7 +127,47 @@ TEST(Narration, TellsWhatChangedOnTheBoardInWords) {
   set.left = {1, 5};
   set.right = {1, 5};
   set.setDomino = "5-5";
-  EXPECT_EQ(Narrate(dealt, set), std::vector<std::string>{"The computer laid the set domino 5-5"});
+  set.turn = Turn::Players;
+  EXPECT_EQ(Narrate(dealt, set), (std::vector<std::string>{"Computer laid the set domino 5-5", "Ends 5 and 5",
+                                                           "Computer holds 6, boneyard 14", "Your turn"}));
+
+  // The computer's draws in the deal are counted on their own.
+  BoardView dealing;
+  dealing.boneYardHolds = 21;
+  BoardView drawn = dealing;
+  drawn.boneYardHolds = 14;
+  drawn.computerHolds = 7;
+  EXPECT_EQ(Narrate(dealing, drawn), std::vector<std::string>{"The computer drew 7 dominoes, it holds 7 dominoes"});
+}
+
+TEST(Narration, EachKeyOfTheTableSaysOneShortSentence) {
+  BoardView none = MidGame();
+  none.hand.clear();
+  BoardView both = MidGame();
+  both.hand[5] = {1, 2, true, true};
+  BoardView dealing = MidGame();
+  dealing.turn = Turn::Opening;
+  dealing.left = dealing.right = {};
+  dealing.computerPlayed.clear();
+  const struct {
+    const char* what;
+    std::string said, expected;
+  } cases[] = {
+      {"the ends", EndsSentence(MidGame()), "Ends 1 and 2"},
+      {"no ends yet", EndsSentence(dealing), "No domino laid"},
+      {"the hand with what fits", HandSentence(both), "3 dominoes: 0-2 fits right, 3-4, 1-2 fits both"},
+      {"the hand before the line, nothing fits", HandSentence(dealing), "2 dominoes: 0-2, 3-4"},
+      {"an empty hand", HandSentence(none), "Your hand is empty"},
+      {"the boneyard", BoneYardSentence(MidGame()), "Boneyard 14"},
+      {"the computer, before it laid", ComputerSentence(dealing), "Computer holds 4"},
+      {"Enter on a domino that fits both ends", ChooseEndSentence(both, 5),
+       "1-2 fits both ends: [ lays it left, ] right"},
+      {"Enter on a domino that fits neither", ChooseEndSentence(both, 3), "3-4 does not fit either end"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.said, c.expected) << c.what;
+  BoardView laid = MidGame();
+  laid.computerPlayed = "3-6";
+  EXPECT_EQ(ComputerSentence(laid), "Computer holds 4; last laid 3-6");
 }
 
 TEST(Narration, SaysWhyAnActChangedNothing) {
@@ -173,10 +236,10 @@ TEST(Narration, TheWindowSpeaksThePlayersActsRefusalsAndTheComputersAnswer) {
   EXPECT_TRUE(Heard(voice, from, "You cannot pass: 0-2 fits"))
       << SaidSince(voice, from).join(QLatin1Char('|')).toStdString();
 
-  // 1-4 selected and laid on the left end; the computer answers.
+  // 1-4 selected with Space and laid on the left end; the computer answers.
   from = voice.Said().size();
   program.Main().Keyboard()->FocusItem(PictureId::Players, 4);
-  Press(Qt::Key_Return);
+  Press(Qt::Key_Space);
   settle();
   EXPECT_TRUE(Heard(voice, from, "You selected 1-4, fits the left end"));
   program.Main().Keyboard()->FocusItem(PictureId::View, kLeftEnd);
@@ -184,10 +247,13 @@ TEST(Narration, TheWindowSpeaksThePlayersActsRefusalsAndTheComputersAnswer) {
   settle();
   const QString heard = SaidSince(voice, from).join(QLatin1Char('|'));
   EXPECT_TRUE(heard.contains("You laid 1-4 on the left end, now 4")) << heard.toStdString();
-  EXPECT_TRUE(
-      heard.contains(QRegularExpression("The computer laid \\d-\\d on the (left|right) end|"
-                                        "The Computer Can't Play|The computer drew")))
-      << heard.toStdString();
+  // The computer's turn is one utterance, facts first, and the mouse's prompt is not in it.
+  const QRegularExpression computersTurn(
+      "^Computer (drew \\d+, )?(laid \\d-\\d (left|right)|cannot play)\\. Ends \\d and \\d\\. "
+      "Computer holds \\d+, boneyard \\d+\\. Your turn\\.$");
+  EXPECT_EQ(SaidSince(voice, from).filter(computersTurn).size(), 1) << heard.toStdString();
+  EXPECT_FALSE(heard.contains("Click the Left Mouse")) << heard.toStdString();
+  EXPECT_FALSE(heard.contains("Thinking")) << heard.toStdString();
 
   // The scores on request.
   from = voice.Said().size();

@@ -2,18 +2,25 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "Starting.h"
+#include "qt/Announcer.h"
 #include "qt/BoardAccessible.h"
 #include "qt/BoardItems.h"
+#include "qt/FrmDominos.h"
 #include "qt/HelpWindow.h"
 #include "qt/KeyboardPlay.h"
 #include "qt/PictureArea.h"
+#include "qt/ScreenReader.h"
 #include "screen/SlotRows.h"
 
 namespace zarvane::qt {
@@ -95,6 +102,88 @@ TEST(ScreenReader, TheKeyboardFocusIsTheFocusedChild) {
   ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
   actions->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_EQ(program.TheGame().selectedHandRow, 3);
+}
+
+// E, H, B and C read the table in one sentence each, wherever the keyboard is
+// on the board; the game is not touched.
+TEST(ScreenReader, SingleKeysReadTheTableFromAnywhereOnTheBoard) {
+  FrontEnd program;
+  StartWithName(program, "ann");
+  OpenThroughTheMenu(program, QStringLiteral(ZARVANE_MIDGAME));
+  const Announcer& voice = program.Main().Reader()->Voice();
+  const struct {
+    int key;
+    const char* said;
+  } cases[] = {
+      {Qt::Key_E, "Ends 1 and 2."},
+      {Qt::Key_H, "5 dominoes: 0-2 fits right, 0-0, 1-4 fits left, 1-3 fits left, 3-4."},
+      {Qt::Key_B, "Boneyard 14."},
+      {Qt::Key_C, "Computer holds 4; last laid 2-6."},
+  };
+  const QWidget* places[] = {&program.Main().Area(PictureId::BoneYard), &program.Main().Area(PictureId::Players),
+                             &program.Main().Area(PictureId::View), program.Main().CantPlayButton(),
+                             &program.Main().Area(PictureId::Computers)};
+  const GamePosition before = program.TheGame();
+  for (const QWidget* place : places) {
+    const_cast<QWidget*>(place)->setFocus(Qt::TabFocusReason);
+    for (const auto& c : cases) {
+      const qsizetype from = voice.Said().size();
+      Press(c.key);
+      ASSERT_EQ(voice.Said().size(), from + 1) << place->objectName().toStdString() << " " << c.said;
+      EXPECT_EQ(voice.Said().back(), c.said) << place->objectName().toStdString();
+    }
+  }
+  EXPECT_TRUE(GamePosition(program.TheGame()) == before) << "reading the table changed the game";
+}
+
+// A greyed menu entry is reached by the arrows, so that a screen reader reads
+// it as unavailable; Enter on it does nothing. Restart says what it did.
+TEST(ScreenReader, GreyedEntriesAreReachedAndRestartSaysWhatItDid) {
+  FrontEnd program;
+  StartWithName(program, "ann");
+  QAction* save = program.Main().Menu(MenuId::SaveGame);
+  QMenu* menu = nullptr;
+  for (QMenu* m : program.Main().menuBar()->findChildren<QMenu*>()) {
+    if (m->actions().contains(save)) menu = m;
+  }
+  ASSERT_NE(menu, nullptr);
+  save->setEnabled(false);
+  menu->popup(QPoint(0, 0));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+  bool reached = false;
+  for (int i = 0; i < menu->actions().size(); ++i) {
+    QTest::keyClick(menu, Qt::Key_Down);
+    reached = reached || menu->activeAction() == save;
+  }
+  menu->close();
+  EXPECT_TRUE(reached) << "Down passed the greyed entry";
+
+  // Restart in a game under way.
+  OpenThroughTheMenu(program, QStringLiteral(ZARVANE_MIDGAME));
+  const Announcer& voice = program.Main().Reader()->Voice();
+  const qsizetype from = voice.Said().size();
+  ASSERT_TRUE(program.Main().Menu(MenuId::RestartTheGame)->isEnabled());
+  program.Main().Menu(MenuId::RestartTheGame)->trigger();
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  EXPECT_TRUE(voice.Said().mid(from).contains("New game.")) << voice.Said().mid(from).join('|').toStdString();
+}
+
+// The draw for who plays first names both dominoes and who starts.
+TEST(ScreenReader, TheDrawForWhoPlaysFirstNamesBothDominoesAndWhoStarts) {
+  FrontEnd program;
+  StartWithName(program, "ann");
+  const Announcer& voice = program.Main().Reader()->Voice();
+  program.Main().Keyboard()->FocusArea(PictureId::BoneYard);
+  const qsizetype from = voice.Said().size();
+  Press(Qt::Key_Return);
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  const QString said = voice.Said().mid(from).join(QLatin1Char('|'));
+  EXPECT_TRUE(QRegularExpression("You drew \\d-\\d, the computer \\d-\\d: (you start|the computer starts|a tie, draw "
+                                 "again)\\.")
+                  .match(said)
+                  .hasMatch())
+      << said.toStdString();
+  EXPECT_FALSE(said.contains("Thinking")) << said.toStdString();
 }
 
 // A reading that a test writes: what the area's view asks, and what it does.
@@ -191,16 +280,26 @@ TEST(ScreenReader, NothingOfAnEndedGameIsReadInTheNext) {
   KeyboardPlay& keyboard = *program.Main().Keyboard();
   ASSERT_EQ(ItemNames(Reader(program, PictureId::Players)), QStringList({"0-2, fits the right end"}));
   keyboard.FocusItem(PictureId::Players, 1);
-  Press(Qt::Key_Return);
+  Press(Qt::Key_Space);
   keyboard.FocusItem(PictureId::View, kRightEnd);
-  QString result;
+  QString result, spokenTitle, why;
   WhenModalShown([&](QWidget* modal) {
     result = modal->windowTitle();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(modal);
+    spokenTitle = window->text(QAccessible::Name);
+    auto* ok = modal->findChild<QPushButton*>();
+    if (ok != nullptr) why = QAccessible::queryAccessibleInterface(ok)->text(QAccessible::Description);
     static_cast<QDialog*>(modal)->accept();
   });
   Press(Qt::Key_Return);
   for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-  EXPECT_EQ(result, "W I N N E R");
+  EXPECT_EQ(result, "W I N N E R") << "the title bar keeps the design's caption";
+  // A screen reader hears a word, and on OK why the game ended, with the totals.
+  EXPECT_EQ(spokenTitle, "Winner");
+  EXPECT_TRUE(QRegularExpression("^You won: you laid your last domino\\. Totals: you 0, the computer \\d+\\.$")
+                  .match(why)
+                  .hasMatch())
+      << why.toStdString();
   // The hand's label now carries the opened game's name.
   EXPECT_EQ(Reader(program, PictureId::Players)->text(QAccessible::Name), "Mary's Dominos, 0 dominoes");
   EXPECT_TRUE(ItemNames(Reader(program, PictureId::Players)).isEmpty());
@@ -229,6 +328,43 @@ TEST(ScreenReader, TheHelpWindowIsADocumentReadLineByLine) {
   int start = 0, end = 0;
   EXPECT_EQ(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed(),
             "Second line with a link");
+
+  // Tab goes to the link, and a screen reader hears which.
+  const qsizetype from = help.Voice().Said().size();
+  QTest::keyClick(&help, Qt::Key_Tab);
+  EXPECT_EQ(help.Voice().Said().mid(from), QStringList{"Link: a link"})
+      << "selected: " << help.textCursor().selectedText().toStdString() << "; focus: "
+      << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+}
+
+// Each line as the window shows it, whole: a table before it shifts no
+// letter, and a paragraph that wraps is read one shown line at a time.
+TEST(ScreenReader, TheHelpsLinesAreReadWholeAndAsShown) {
+  FrontEnd program;
+  program.Start();
+  HelpWindow help;
+  QString words;
+  for (int i = 0; i < 60; ++i) words += QStringLiteral("word%1 ").arg(i);
+  help.setHtml(QStringLiteral("<table><tr><td>Cell</td></tr></table><p>Contents</p><p>%1</p>").arg(words));
+  help.resize(300, 400);
+  help.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+  QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&help)->textInterface();
+  ASSERT_NE(text, nullptr);
+  const int contents = help.document()->find(QStringLiteral("Contents")).selectionStart();
+  ASSERT_GT(contents, 0);
+  int start = 0, end = 0;
+  EXPECT_EQ(text->textAtOffset(contents + 2, QAccessible::LineBoundary, &start, &end), "Contents\n");
+  EXPECT_EQ(start, contents);
+  EXPECT_EQ(text->text(start, start + 8), "Contents");
+
+  const int paragraph = help.document()->find(QStringLiteral("word0")).selectionStart();
+  const QString first = text->textAtOffset(paragraph, QAccessible::LineBoundary, &start, &end);
+  EXPECT_TRUE(first.startsWith("word0 ")) << first.toStdString();
+  EXPECT_FALSE(first.contains("word59")) << "the whole paragraph, not its first shown line";
+  const QString second = text->textAfterOffset(paragraph, QAccessible::LineBoundary, &start, &end);
+  EXPECT_EQ(start, paragraph + first.size());
+  EXPECT_TRUE(second.startsWith("word")) << second.toStdString();
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "play/Help.h"
+
 namespace zarvane::qt {
 
 QString PlayersFilesFolder(const QString& programFolder) {
@@ -21,7 +23,18 @@ QString PlayersFilesFolder(const QString& programFolder) {
   return folder;
 }
 
-std::string System::ProgramFolder() { return QCoreApplication::applicationDirPath().toStdString(); }
+QString HelpFolder(const QString& programFolder, const QString& dataFolder) {
+  const auto holdsHelp = [](const QString& folder) {
+    return QFileInfo(QString::fromStdString(HelpFilePath(folder.toStdString()))).isFile();
+  };
+  if (holdsHelp(programFolder) || dataFolder.isEmpty()) return programFolder;
+  const QString data = QDir::cleanPath(QDir(programFolder).filePath(dataFolder));
+  return holdsHelp(data) ? data : programFolder;
+}
+
+std::string System::ProgramFolder() {
+  return HelpFolder(QCoreApplication::applicationDirPath(), QStringLiteral(ZARVANE_HELP_FROM_PROGRAM)).toStdString();
+}
 
 std::string System::HistoryFolder() { return PlayersFilesFolder(QCoreApplication::applicationDirPath()).toStdString(); }
 

@@ -42,9 +42,9 @@ check "the build left nothing in the checkout or its debian/" diff "$work/checko
 # The build as debian/rules configured it: Debian's build type, no test, warnings not fatal.
 cache=$(find "$source_folder/build-package" -maxdepth 3 -path '*/obj-*/CMakeCache.txt' | head -n1)
 check "the package was built by debhelper in its build folder" test -n "$cache"
-for setting in ZARVANE_TESTS:BOOL=OFF ZARVANE_WARNINGS_AS_ERRORS:BOOL=OFF CMAKE_BUILD_TYPE:STRING=None \
-  CMAKE_UNITY_BUILD:BOOL=ON CMAKE_INSTALL_PREFIX:PATH=/usr; do
-  check "the package build has $setting" grep -qx "$setting" "$cache"
+for setting in ZARVANE_TESTS=OFF ZARVANE_WARNINGS_AS_ERRORS=OFF CMAKE_BUILD_TYPE=None CMAKE_UNITY_BUILD=ON \
+  ZARVANE_PRECOMPILED_QT=ON CMAKE_INSTALL_PREFIX=/usr; do
+  check "the package build has $setting" grep -qx "${setting%%=*}:[A-Z]*=${setting#*=}" "$cache"
 done
 
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./||' >"$work/contents"
@@ -58,10 +58,10 @@ for path in usr/games/zarvane usr/share/zarvane/DOMINOS.HLP usr/share/zarvane/he
 done
 check "the package has nothing in usr/bin" bash -c "! grep -q '^usr/bin/' '$work/contents'"
 check "the package has nothing in usr/lib" bash -c "! grep -q '^usr/lib/' '$work/contents'"
-depends=$(dpkg-deb -f "$deb" Depends)
+dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//' >"$work/depends"
 # Worked out from the program's libraries, and the two things it loads at run time.
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 qt6-qpa-plugins fonts-liberation; do
-  check "the package depends on $needed" grep -Eq "(^|, )$needed( |,|$)" <<<"$depends"
+  check "the package depends on $needed" grep -qxF "$needed" "$work/depends"
 done
 check "the package is in section games" test "$(dpkg-deb -f "$deb" Section)" = games
 # The project has no mail address: the maintainer's is in the .invalid domain, which never

@@ -71,7 +71,10 @@ case "${1:-}" in
     # The project has no web site: a home page or a screenshot address here would be made up, and
     # a software centre would show a dead link. So the validator runs with its network checks
     # (no --no-net): had the file an address, it would have to be reachable.
-    appstreamcli validate --pedantic "$metainfo" >"$work/validate" 2>&1
+    # shellcheck source=../lib/appstream.sh
+    . "$(dirname "${BASH_SOURCE[0]}")/../lib/appstream.sh"
+    appstream_options "$metainfo"
+    appstreamcli validate --pedantic "${appstream_options[@]}" "$metainfo" >"$work/validate" 2>&1
     status=$?
     check "appstreamcli validate --pedantic passes" test $status -eq 0
     check "appstreamcli validate --pedantic warns of nothing" bash -c "! grep -Eq '^[EW]: ' '$work/validate'"

@@ -58,7 +58,11 @@ done
 metainfo=$usr/share/metainfo/$app_id.metainfo.xml
 check "metainfo installed in share/metainfo" test -f "$metainfo"
 check "metainfo names the installed desktop entry" grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo"
-check "appstreamcli validates the installed tree" appstreamcli validate-tree --no-net "$stage" >"$stage/validate-tree.log" 2>&1
+# shellcheck source=../lib/appstream.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../lib/appstream.sh"
+appstream_options "$metainfo"
+check "appstreamcli validates the installed tree" \
+  appstreamcli validate-tree --no-net "${appstream_options[@]}" "$stage" >"$stage/validate-tree.log" 2>&1
 grep -E '^[EW]:' "$stage/validate-tree.log"
 
 # The manual page, compressed, in section 6.

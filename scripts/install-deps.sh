@@ -39,7 +39,7 @@ if [ "$set_name" != package ]; then
 fi
 if [ "$set_name" != run ]; then
   # The icons, and Debian's tools that build the package (debian/control's Build-Depends).
-  packages+=(librsvg2-bin dpkg-dev debhelper)
+  packages+=(librsvg2-bin dpkg-dev debhelper appstream)
 fi
 
 if [ "$set_name" = test ]; then

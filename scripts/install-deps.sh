@@ -38,8 +38,9 @@ if [ "$set_name" != package ]; then
   fi
 fi
 if [ "$set_name" != run ]; then
-  # The icons, and Debian's tools that build the package (debian/control's Build-Depends).
-  packages+=(librsvg2-bin dpkg-dev debhelper appstream)
+  # The icons, and Debian's tools that build the package: debian/control's Build-Depends and
+  # build-essential, which dpkg-buildpackage also asks for (Debian 13's by name).
+  packages+=(librsvg2-bin build-essential dpkg-dev debhelper appstream)
 fi
 
 if [ "$set_name" = test ]; then

@@ -1,29 +1,36 @@
-# The installation layout, the icons, the desktop entry, the manual page and the Debian package.
+# The installation layout: the program, its help, the icons, the desktop entry, the software
+# centres' data and the manual page. debian/ packs the same tree (scripts/package.sh).
 #
-# The game opens DOMINOS.HLP from the folder that holds its program file. Installed, the program
-# lives in lib/zarvane/, with DOMINOS.HLP and help-images/ beside it as relative links to
-# share/zarvane/, where architecture-independent files belong; games/zarvane (the games' folder on
-# the PATH, as Debian keeps games) is a relative link to the program. The program's folder is
-# where the link resolves to (Qt reads /proc/self/exe), so a start through games/zarvane still
-# finds its help. (In the build folder, cmake/HelpDocument.cmake places the help beside the
-# program.) The tests of all this are in tests/install.
+# The program is games/zarvane, in the games' folder on the PATH, as Debian keeps games. Its help
+# document and the help's pictures are architecture-independent data, in share/zarvane/. The game
+# looks for DOMINOS.HLP beside its program file first (the build folder, where
+# cmake/HelpDocument.cmake places it), then in that data folder, which it reaches from its own
+# folder by the relative path worked out here: the installed tree can be moved or staged anywhere.
+# The tests of all this are in tests/install.
 
 include(GNUInstallDirs)
 
 get_filename_component(ZARVANE_ROOT "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 
-set(ZARVANE_INSTALL_PROGRAMDIR "lib/zarvane" CACHE STRING
-    "Folder, under the prefix, of the program file with its help document beside it")
+set(ZARVANE_INSTALL_GAMESDIR "games" CACHE STRING
+    "Folder, under the prefix, of the program (the games' folder on the PATH)")
 set(ZARVANE_INSTALL_SHAREDIR "${CMAKE_INSTALL_DATADIR}/zarvane" CACHE STRING
     "Folder, under the prefix, of the help document and its pictures")
-set(ZARVANE_INSTALL_GAMESDIR "games" CACHE STRING
-    "Folder, under the prefix, of the command that starts the game (a link to the program)")
 
-# Who answers for the package: the address of the repository's commits.
-set(ZARVANE_MAINTAINER "Zarvane maintainers <maintainers@users.noreply.c-seed-33bbb886.example>")
-# The Debian revision of the package built from this version.
-set(ZARVANE_DEBIAN_REVISION 1)
-set(ZARVANE_DEBIAN_VERSION "${PROJECT_VERSION}-${ZARVANE_DEBIAN_REVISION}")
+# The data folder as the installed program finds it from its own folder (../share/zarvane).
+if(IS_ABSOLUTE "${ZARVANE_INSTALL_SHAREDIR}")
+  set(ZARVANE_HELP_FROM_PROGRAM "${ZARVANE_INSTALL_SHAREDIR}")
+elseif(IS_ABSOLUTE "${ZARVANE_INSTALL_GAMESDIR}")
+  set(ZARVANE_HELP_FROM_PROGRAM "${CMAKE_INSTALL_PREFIX}/${ZARVANE_INSTALL_SHAREDIR}")
+else()
+  file(RELATIVE_PATH ZARVANE_HELP_FROM_PROGRAM "/prefix/${ZARVANE_INSTALL_GAMESDIR}"
+       "/prefix/${ZARVANE_INSTALL_SHAREDIR}")
+endif()
+if(ZARVANE_GUI)
+  # Only the file that reads it, so that the rest of the front end does not depend on it.
+  set_property(SOURCE "${ZARVANE_ROOT}/src/qt/System.cpp" TARGET_DIRECTORY zarvane_qt APPEND
+               PROPERTY COMPILE_DEFINITIONS "ZARVANE_HELP_FROM_PROGRAM=\"${ZARVANE_HELP_FROM_PROGRAM}\"")
+endif()
 
 # ---------------------------------------------------------------------------------------------
 # The help document and its pictures (cmake/HelpDocument.cmake names them).
@@ -96,104 +103,8 @@ endif()
 install(FILES "${zarvane_manual_output}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
 
 # ---------------------------------------------------------------------------------------------
-# The program and the links.
-
-# Writes, at install time, a relative link LINK (under the prefix) pointing at TARGET (under the
-# prefix), so that the installed tree can be moved or staged anywhere.
-function(zarvane_install_link link target)
-  get_filename_component(link_folder "${link}" DIRECTORY)
-  file(RELATIVE_PATH relative "/prefix/${link_folder}" "/prefix/${target}")
-  install(CODE "
-    set(link \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${link}\")
-    get_filename_component(folder \"\${link}\" DIRECTORY)
-    file(MAKE_DIRECTORY \"\${folder}\")
-    message(STATUS \"Installing: \${link} -> ${relative}\")
-    file(CREATE_LINK \"${relative}\" \"\${link}\" SYMBOLIC)
-  ")
-endfunction()
+# The program. Debian's tools strip it into the package (and its debugging symbols beside it).
 
 if(ZARVANE_GUI)
-  install(TARGETS zarvane RUNTIME DESTINATION "${ZARVANE_INSTALL_PROGRAMDIR}")
-  zarvane_install_link("${ZARVANE_INSTALL_PROGRAMDIR}/DOMINOS.HLP" "${ZARVANE_INSTALL_SHAREDIR}/DOMINOS.HLP")
-  zarvane_install_link("${ZARVANE_INSTALL_PROGRAMDIR}/help-images" "${ZARVANE_INSTALL_SHAREDIR}/help-images")
-  zarvane_install_link("${ZARVANE_INSTALL_GAMESDIR}/zarvane" "${ZARVANE_INSTALL_PROGRAMDIR}/zarvane")
-  # Stripped for the package as Debian strips (dh_strip): the sections a program does not need to
-  # run go too. CPack's own strip has run just before.
-  install(CODE "
-    if(CMAKE_INSTALL_DO_STRIP)
-      execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
-                              --strip-unneeded
-                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${ZARVANE_INSTALL_PROGRAMDIR}/zarvane\"
-                      COMMAND_ERROR_IS_FATAL ANY)
-    endif()
-  ")
+  install(TARGETS zarvane RUNTIME DESTINATION "${ZARVANE_INSTALL_GAMESDIR}")
 endif()
-
-# ---------------------------------------------------------------------------------------------
-# The licence, in Debian's machine-readable copyright format, and the package's changelog.
-
-file(STRINGS "${ZARVANE_ROOT}/LICENSE" license_lines)
-set(ZARVANE_LICENSE_TEXT "")
-set(in_terms FALSE)
-foreach(line IN LISTS license_lines)
-  if(line MATCHES "^Permission is hereby granted")
-    set(in_terms TRUE)
-  endif()
-  if(NOT in_terms)
-    continue()
-  endif()
-  if(line STREQUAL "")
-    string(APPEND ZARVANE_LICENSE_TEXT " .\n")
-  else()
-    string(APPEND ZARVANE_LICENSE_TEXT " ${line}\n")
-  endif()
-endforeach()
-string(REGEX REPLACE "\n$" "" ZARVANE_LICENSE_TEXT "${ZARVANE_LICENSE_TEXT}")
-configure_file("${ZARVANE_ROOT}/data/debian/copyright.in" "${CMAKE_BINARY_DIR}/doc/copyright" @ONLY)
-install(FILES "${CMAKE_BINARY_DIR}/doc/copyright" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
-
-configure_file("${ZARVANE_ROOT}/data/debian/changelog.in" "${CMAKE_BINARY_DIR}/doc/changelog.Debian" @ONLY)
-if(ZARVANE_GZIP)
-  set(zarvane_changelog_output "${CMAKE_BINARY_DIR}/doc/changelog.Debian.gz")
-  add_custom_command(
-    OUTPUT "${zarvane_changelog_output}"
-    COMMAND "${ZARVANE_GZIP}" -9nkf "${CMAKE_BINARY_DIR}/doc/changelog.Debian"
-    DEPENDS "${CMAKE_BINARY_DIR}/doc/changelog.Debian"
-    COMMENT "Compressing the package's changelog"
-    VERBATIM)
-  add_custom_target(zarvane_changelog ALL DEPENDS "${zarvane_changelog_output}")
-  install(FILES "${zarvane_changelog_output}" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
-endif()
-install(FILES "${ZARVANE_ROOT}/data/debian/lintian-overrides" DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides"
-        RENAME zarvane)
-
-# ---------------------------------------------------------------------------------------------
-# The Debian package: scripts/package.sh (the package preset, Debian's build flags, cpack).
-
-set(CPACK_PACKAGE_NAME "zarvane")
-set(CPACK_PACKAGE_VENDOR "Zarvane developers")
-set(CPACK_PACKAGE_CONTACT "${ZARVANE_MAINTAINER}")
-set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "draw dominoes against the computer")
-# Lines under 80 columns; CPack indents them for the control file.
-string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
-  "Zarvane is a desktop game of draw dominoes with the double-six set, played"
-  "with the mouse against a novice or an expert computer. Games in progress"
-  "can be saved and opened again, and each player's wins and losses can be"
-  "kept day by day.")
-set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
-set(CPACK_STRIP_FILES ON)
-set(CPACK_GENERATOR "DEB")
-
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ZARVANE_MAINTAINER}")
-set(CPACK_DEBIAN_PACKAGE_RELEASE ${ZARVANE_DEBIAN_REVISION})
-set(CPACK_DEBIAN_PACKAGE_SECTION "games")
-set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
-# dpkg-shlibdeps finds the Qt and C++ libraries; the rest are loaded at run time and not linked:
-# Qt's platform plugins (xcb) and the fonts the window's layout measures with.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
-set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-
-include(CPack)

@@ -38,8 +38,9 @@ if [ "$set_name" != package ]; then
   fi
 fi
 if [ "$set_name" != run ]; then
-  # The icons, Debian's build flags, and what cpack reads the program's libraries with.
-  packages+=(librsvg2-bin dpkg-dev file)
+  # The icons, and Debian's tools that build the package: debian/control's Build-Depends and
+  # build-essential, which dpkg-buildpackage also asks for (Debian 13's by name).
+  packages+=(librsvg2-bin build-essential dpkg-dev debhelper appstream)
 fi
 
 if [ "$set_name" = test ]; then
@@ -68,7 +69,7 @@ if [ "$set_name" = test ]; then
     tigervnc-standalone-server tigervnc-tools tigervnc-viewer
     # The installed layout, the desktop entry, the software-centre data, the manual page and
     # Debian's checks of the package.
-    desktop-file-utils appstream groff-base lintian
+    desktop-file-utils appstream groff-base lintian file
     # The sources' format check (scripts/format.sh).
     clang-format
   )

@@ -152,6 +152,8 @@ struct CalendarDate {
 class System {
  public:
   virtual ~System() = default;
+  // The program's own folder, where its help document is: beside the program file, or for an
+  // installed program the install's data folder.
   virtual std::string ProgramFolder() = 0;
   // Where history files live: the program's folder when it can be written.
   virtual std::string HistoryFolder() = 0;

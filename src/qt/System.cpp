@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "play/Help.h"
 #include "records/RecordFiles.h"
 
 namespace zarvane::qt {
@@ -34,7 +35,18 @@ QString PlayersFilesFolder(const QString& programFolder, std::string* whyNotBesi
   return folder;
 }
 
-std::string System::ProgramFolder() { return QCoreApplication::applicationDirPath().toStdString(); }
+QString HelpFolder(const QString& programFolder, const QString& dataFolder) {
+  const auto holdsHelp = [](const QString& folder) {
+    return QFileInfo(QString::fromStdString(HelpFilePath(folder.toStdString()))).isFile();
+  };
+  if (holdsHelp(programFolder) || dataFolder.isEmpty()) return programFolder;
+  const QString data = QDir::cleanPath(QDir(programFolder).filePath(dataFolder));
+  return holdsHelp(data) ? data : programFolder;
+}
+
+std::string System::ProgramFolder() {
+  return HelpFolder(QCoreApplication::applicationDirPath(), QStringLiteral(ZARVANE_HELP_FROM_PROGRAM)).toStdString();
+}
 
 std::string System::HistoryFolder() { return FilesFolder(); }
 

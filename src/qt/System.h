@@ -20,8 +20,16 @@ inline constexpr const char* kFilesHereMarker = "zarvane-files-here";
 // files go to the data folder, whyNotBeside, when given, gets the reason.
 QString PlayersFilesFolder(const QString& programFolder, std::string* whyNotBeside = nullptr);
 
+// The folder the game takes as its own for its help document: the program's folder when
+// DOMINOS.HLP is there (the build folder); else dataFolder, taken from the program's folder when
+// relative (installed, games/ -> ../share/zarvane), when the help is there; else the program's
+// folder, and the help window says the document is missing there.
+QString HelpFolder(const QString& programFolder, const QString& dataFolder);
+
 class System : public zarvane::System {
  public:
+  // HelpFolder() of the program's folder, with the data folder of the installed layout
+  // (cmake/Install.cmake).
   std::string ProgramFolder() override;
   std::string HistoryFolder() override;
   // The folder the file dialog opens in first.

@@ -19,6 +19,8 @@ TEST is one of:
                  file dialogs, About, the playing conditions, Game History's message box and the
                  result window (Escape each), and the keyboard is the main window's again after
                  each: the next window is opened by its keys.
+  installed-help a program run where it was installed (with --in-place) shows its help document,
+                 with its pictures, from the install's data folder.
 """
 
 import os
@@ -376,8 +378,47 @@ def test_closing_windows(s):
     close_by_keys(s, ["alt+h", "c"], help_title, ["Escape"], "the help window after the game")
 
 
+# ---------------------------------------------------------------------------------------------
+# The help of an installed program.
+
+# Colours only the help document itself shows: its title's dark red, and the outline of the
+# dominoes in its icon picture (help-images/zarvane.png). The page that says the document is
+# missing is black text on white.
+HELP_TITLE_RED = (0x80, 0x00, 0x00)
+HELP_ICON_BROWN = (0x8B, 0x5A, 0x2B)
+
+
+def test_installed_help(s):
+    """Help > Contents of a program run where it was installed (--in-place) shows the document
+    and its pictures, which lie in the install's data folder, not beside the program."""
+    if not s.args.in_place:
+        raise TestFailure("installed-help checks an installed program: give --in-place")
+    s.start_program("Reader", by_keyboard=True)
+    for keys in ("alt+h", "c"):
+        s.input.key(keys)
+        time.sleep(0.4)
+    window = s.wait_for("the help window opened by Alt+H, C",
+                        lambda: next(iter(s.windows("^Zarvane Help$")), None), timeout=10)
+
+    def colours_shown():
+        shot = s.display.grab(window.x, window.y, window.width, window.height)
+        seen = set()
+        for row in range(shot.height):
+            line = shot.bgrx[row * shot.stride:row * shot.stride + shot.width * 4]
+            seen.update(zip(line[2::4], line[1::4], line[0::4]))
+        missing = [name for name, colour in (("the title", HELP_TITLE_RED),
+                                             ("the icon picture", HELP_ICON_BROWN))
+                   if colour not in seen]
+        if missing:
+            raise TestFailure("the help window does not show %s" % " or ".join(missing))
+        return True
+    s.wait_for("the help document with its pictures", colours_shown, timeout=10, interval=0.5)
+    s.screenshot("installed-help")
+    log("the installed program shows its help document with its pictures")
+
+
 TESTS = {"keyboard-game": test_keyboard_game, "screen-reader": test_screen_reader,
-         "closing-windows": test_closing_windows}
+         "closing-windows": test_closing_windows, "installed-help": test_installed_help}
 
 if __name__ == "__main__":
     sys.exit(main(TESTS))

@@ -83,7 +83,7 @@ class Program:
     def start(self):
         s = self.session
         log_file = open(os.path.join(s.artifacts, "%s.log" % self.name), "wb")
-        self.process = start_process([os.path.join(s.program_dir, "zarvane")], cwd=s.program_dir,
+        self.process = start_process([s.program_path], cwd=s.program_dir,
                                      env=s.program_env, stdout=log_file, stderr=log_file)
         log_file.close()
 
@@ -107,17 +107,23 @@ class Session:
         self.tmp = tempfile.mkdtemp(prefix=TEMP_PREFIX)
         with open(os.path.join(self.tmp, "owner.pid"), "w") as f:
             f.write(str(os.getpid()))
-        self.program_dir = os.path.join(self.tmp, "program")
-        os.makedirs(self.program_dir)
         program = os.path.abspath(args.program)
-        shutil.copy2(program, os.path.join(self.program_dir, "zarvane"))
-        beside = os.path.dirname(program)
-        for extra in ("DOMINOS.HLP", "help-images", "zarvane-files-here"):
-            source = os.path.join(beside, extra)
-            if os.path.isdir(source):
-                shutil.copytree(source, os.path.join(self.program_dir, extra))
-            elif os.path.exists(source):
-                shutil.copy2(source, self.program_dir)
+        if getattr(args, "in_place", False):
+            # An installed tree: the program finds its files from where it lies.
+            self.program_dir = os.path.dirname(program)
+            self.program_path = program
+        else:
+            self.program_dir = os.path.join(self.tmp, "program")
+            os.makedirs(self.program_dir)
+            self.program_path = os.path.join(self.program_dir, "zarvane")
+            shutil.copy2(program, self.program_path)
+            beside = os.path.dirname(program)
+            for extra in ("DOMINOS.HLP", "help-images", "zarvane-files-here"):
+                source = os.path.join(beside, extra)
+                if os.path.isdir(source):
+                    shutil.copytree(source, os.path.join(self.program_dir, extra))
+                elif os.path.exists(source):
+                    shutil.copy2(source, self.program_dir)
         home = os.path.join(self.tmp, "home")
         runtime = os.path.join(self.tmp, "runtime")
         os.makedirs(home)
@@ -1209,6 +1215,8 @@ def main(tests=TESTS):
     parser.add_argument("--artifacts", default=None, help="folder for screenshots and logs")
     parser.add_argument("--seed", type=int, default=None, help="seed of the test's own choices")
     parser.add_argument("--time-limit", type=float, default=240, help="seconds before giving up")
+    parser.add_argument("--in-place", action="store_true",
+                        help="run the program where it is (an installed tree) instead of a copy")
     args = parser.parse_args()
     if args.seed is None:
         args.seed = random.SystemRandom().randrange(1 << 30)

@@ -5,8 +5,9 @@
 #       --help, -h and --version answer on standard output and exit 0 with no display at all; any
 #       other argument gets the usage line on standard error and exit status 2, display or none.
 #   check-desktop-data.sh metainfo METAINFO DESKTOP_FILE VERSION
-#       The AppStream file validates, names the desktop entry it comes with, and carries the
-#       release, the content rating and a caption for every screenshot.
+#       The AppStream file validates (pedantic) and points at no address, names the desktop entry
+#       it comes with, and carries the release, the content rating and a caption for every
+#       screenshot it may have.
 #   check-desktop-data.sh manual PAGE VERSION
 #       The manual page renders without a warning and documents both options.
 set -uo pipefail
@@ -67,10 +68,18 @@ case "${1:-}" in
     metainfo=${2:?metainfo}
     desktop=${3:?desktop file}
     version=${4:?version}
-    appstreamcli validate --no-net "$metainfo" >"$work/validate" 2>&1
+    # The project has no web site: a home page or a screenshot address here would be made up, and
+    # a software centre would show a dead link. So the validator runs with its network checks
+    # (no --no-net): had the file an address, it would have to be reachable.
+    # shellcheck source=../lib/appstream.sh
+    . "$(dirname "${BASH_SOURCE[0]}")/../lib/appstream.sh"
+    appstream_options "$metainfo"
+    appstreamcli validate --pedantic "${appstream_options[@]}" "$metainfo" >"$work/validate" 2>&1
     status=$?
-    check "appstreamcli validate --no-net passes" test $status -eq 0
-    [ $status -eq 0 ] || cat "$work/validate"
+    check "appstreamcli validate --pedantic passes" test $status -eq 0
+    check "appstreamcli validate --pedantic warns of nothing" bash -c "! grep -Eq '^[EW]: ' '$work/validate'"
+    [ $status -eq 0 ] && ! grep -Eq '^[EW]: ' "$work/validate" || cat "$work/validate"
+    check "the metainfo gives no web address" bash -c "! grep -Eq '(https?|ftp)://' '$metainfo'"
     python3 - "$metainfo" "$(basename "$desktop")" "$version" >"$work/fields" 2>&1 <<'PY'
 import sys
 import xml.etree.ElementTree as ET
@@ -99,10 +108,7 @@ if cid != cid.lower():
 rating = root.find("content_rating")
 if rating is None or not (rating.get("type") or "").startswith("oars-"):
     problems.append("no OARS content rating")
-shots = root.findall("screenshots/screenshot")
-if not shots:
-    problems.append("no screenshots")
-for shot in shots:
+for shot in root.findall("screenshots/screenshot"):
     if not shot.findtext("caption", "").strip():
         problems.append("a screenshot without a caption")
 print("\n".join(problems))

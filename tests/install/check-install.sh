@@ -1,18 +1,15 @@
 #!/usr/bin/env bash
 # Installs a built tree into a scratch folder, as the Debian package does, and checks what the game
-# and the desktop need from the layout: the program reached through games/, its help beside it, the
-# desktop entry, the icons, the software-centre data, the manual page and the licence.
+# and the desktop need from the layout: the program in games/, its help in share/zarvane/ (found
+# there by the installed program: its help window shows the document and its pictures), the
+# desktop entry, the icons, the software-centre data and the manual page.
 # Usage: check-install.sh BUILD_FOLDER
 set -uo pipefail
 build=${1:?usage: check-install.sh BUILD_FOLDER}
+e2e=$(cd "$(dirname "${BASH_SOURCE[0]}")/../e2e" && pwd)
 
 stage=$(mktemp -d)
-program_pid=""
-cleanup() {
-  if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null; fi
-  rm -rf "$stage"
-}
-trap cleanup EXIT
+trap 'rm -rf "$stage"' EXIT
 
 if ! DESTDIR="$stage" cmake --install "$build" --prefix /usr >"$stage/install.log" 2>&1; then
   cat "$stage/install.log"
@@ -23,28 +20,24 @@ usr=$stage/usr
 
 # shellcheck source=../lib/checks.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../lib/checks.sh"
-relative_link() { [ -L "$1" ] && [[ "$(readlink "$1")" != /* ]]; }
-same_file() { [ "$(readlink -f "$1")" = "$(readlink -f "$2")" ]; }
 is_elf_program() { [ -f "$1" ] && [ ! -L "$1" ] && [ -x "$1" ] && [ "$(head -c 4 "$1" | od -An -c | tr -d ' ')" = '177ELF' ]; }
 
-# The program and the way to it.
-check "lib/zarvane/zarvane is the program file itself" is_elf_program "$usr/lib/zarvane/zarvane"
-check "games/zarvane is a relative link" relative_link "$usr/games/zarvane"
-check "games/zarvane leads to lib/zarvane/zarvane" same_file "$usr/games/zarvane" "$usr/lib/zarvane/zarvane"
+# The program itself in games/, the games' folder on the PATH, and nothing of it anywhere else.
+check "games/zarvane is the program file itself" is_elf_program "$usr/games/zarvane"
+check "games/ holds the program alone" test "$(ls -A "$usr/games")" = zarvane
 check "nothing in bin/ (a game's command is in games/)" test ! -e "$usr/bin"
+check "nothing in lib/ (the program is in games/)" test ! -e "$usr/lib"
 # The build folder's marker stays there: an installed copy keeps the player's files in the
 # player's data folder, not in the program's.
 check "the build folder has the marker" test -f "$build/zarvane-files-here"
 check "the marker is not installed" bash -c "! find '$stage' -name zarvane-files-here | grep -q ."
 
-# The help document beside the program, with every picture it shows reachable from there.
-check "DOMINOS.HLP is in the program's folder" test -f "$usr/lib/zarvane/DOMINOS.HLP"
-check "DOMINOS.HLP there is a relative link" relative_link "$usr/lib/zarvane/DOMINOS.HLP"
+# The help document and every picture it shows, in the data folder.
 check "DOMINOS.HLP lies in share/zarvane" test -f "$usr/share/zarvane/DOMINOS.HLP" -a ! -L "$usr/share/zarvane/DOMINOS.HLP"
 pictures=$(grep -o '<img [^>]*src="[^"]*"' "$usr/share/zarvane/DOMINOS.HLP" 2>/dev/null | sed 's/.*src="\([^"]*\)"/\1/')
 check "the help shows pictures" test -n "$pictures"
 for picture in $pictures; do
-  check "picture $picture beside the program" test -s "$usr/lib/zarvane/$picture"
+  check "picture $picture beside the help" test -s "$usr/share/zarvane/$picture"
 done
 
 # The desktop entry and its icon.
@@ -65,7 +58,11 @@ done
 metainfo=$usr/share/metainfo/$app_id.metainfo.xml
 check "metainfo installed in share/metainfo" test -f "$metainfo"
 check "metainfo names the installed desktop entry" grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo"
-check "appstreamcli validates the installed tree" appstreamcli validate-tree --no-net "$stage" >"$stage/validate-tree.log" 2>&1
+# shellcheck source=../lib/appstream.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../lib/appstream.sh"
+appstream_options "$metainfo"
+check "appstreamcli validates the installed tree" \
+  appstreamcli validate-tree --no-net "${appstream_options[@]}" "$stage" >"$stage/validate-tree.log" 2>&1
 grep -E '^[EW]:' "$stage/validate-tree.log"
 
 # The manual page, compressed, in section 6.
@@ -73,30 +70,17 @@ manual=$usr/share/man/man6/zarvane.6.gz
 check "manual page installed as man6/zarvane.6.gz" test -f "$manual"
 check "the manual page is gzip data that renders" bash -c "gzip -dc '$manual' | groff -man -Tutf8 -ww -z"
 
-# The licence and the changelog, where Debian keeps them.
-copyright=$usr/share/doc/zarvane/copyright
-check "copyright file installed" test -f "$copyright"
-check "copyright file in Debian's machine-readable format" \
-  grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$copyright"
-check "copyright file carries the MIT (Expat) terms" grep -q '^ Permission is hereby granted, free of charge' "$copyright"
-check "changelog.Debian.gz is gzip data naming the version" \
-  bash -c "gzip -dc '$usr/share/doc/zarvane/changelog.Debian.gz' | head -n1 | grep -q '^zarvane ('"
-
 # The installed program answers --version without a display.
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb timeout 20 "$usr/games/zarvane" --version 2>/dev/null)
 check "games/zarvane --version answers without a display" test "${version%% *}" = zarvane
 
-# Started through games/zarvane, the program runs from lib/zarvane, the folder that holds its help.
-QT_QPA_PLATFORM=offscreen "$usr/games/zarvane" >"$stage/program.log" 2>&1 &
-program_pid=$!
-sleep 2
-if kill -0 "$program_pid" 2>/dev/null; then
-  running_from=$(dirname "$(readlink "/proc/$program_pid/exe")")
-  check "the program runs from the folder that holds DOMINOS.HLP" test -f "$running_from/DOMINOS.HLP"
-else
-  check "the program started through games/zarvane keeps running" false
-  cat "$stage/program.log"
-fi
+# Started where it was installed, the program finds its help in the data folder: Help > Contents
+# shows the document with its pictures (on an X server of the test's own).
+shows_help() {
+  python3 "$e2e/keyboard_e2e.py" installed-help --in-place --program "$usr/games/zarvane" \
+    --artifacts "$stage/e2e" --time-limit 90 >"$stage/help.log" 2>&1 || { cat "$stage/help.log"; return 1; }
+}
+check "the installed program shows its help document with its pictures" shows_help
 
 echo "install layout: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

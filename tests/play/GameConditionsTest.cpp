@@ -107,7 +107,7 @@ TEST(ResultTexts, CaptionsAndScoresAsEachWindowShowsThem) {
 }
 
 TEST(Help, FindsTheDocumentInTheProgramsFolder) {
-  EXPECT_EQ(HelpFilePath("/usr/lib/zarvane"), "/usr/lib/zarvane/DOMINOS.HLP");
+  EXPECT_EQ(HelpFilePath("/usr/share/zarvane"), "/usr/share/zarvane/DOMINOS.HLP");
   EXPECT_EQ(HelpFilePath("/"), "/DOMINOS.HLP");
   EXPECT_EQ(HelpFilePath("/opt/z/"), "/opt/z/DOMINOS.HLP");
   EXPECT_EQ(HelpFilePath("/opt/z/ "), "/opt/z/ DOMINOS.HLP");

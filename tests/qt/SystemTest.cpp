@@ -1,5 +1,6 @@
 // Where the player's history and saved games go: beside a program started from its build
-// folder, in the player's data folder for an installed one, whoever runs it.
+// folder, in the player's data folder for an installed one, whoever runs it. And where the game
+// finds its help document: beside the program, else in the install's data folder.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -7,7 +8,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <string>
+#include <utility>
 
+#include "play/Help.h"
 #include "qt/System.h"
 
 namespace {
@@ -128,5 +132,60 @@ TEST(PlayersFilesFolder, IsMadeForThePlayerAloneWhateverTheUmask) {
     EXPECT_EQ(QDir::cleanPath(folder), root.filePath(QStringLiteral("home/.local/share/zarvane")));
   }
 }
+
+// The help document's place in a tree with the installed layout: the program in usr/games, the
+// data folder usr/share/zarvane.
+enum class Help { None, File, Folder };
+
+struct HelpCase {
+  const char* name;
+  Help besideProgram;
+  Help inDataFolder;
+  bool absoluteDataFolder;
+  const char* expected;  // "program" or "data"
+};
+
+class HelpFolderTest : public ::testing::TestWithParam<HelpCase> {};
+
+TEST_P(HelpFolderTest, FindsTheHelpBesideTheProgramThenInTheDataFolder) {
+  const HelpCase& c = GetParam();
+  QTemporaryDir root;
+  ASSERT_TRUE(root.isValid());
+  const QString program = root.filePath(QStringLiteral("usr/games"));
+  const QString data = root.filePath(QStringLiteral("usr/share/zarvane"));
+  ASSERT_TRUE(QDir().mkpath(program));
+  ASSERT_TRUE(QDir().mkpath(data));
+  for (const auto& [folder, help] : {std::pair{program, c.besideProgram}, std::pair{data, c.inDataFolder}}) {
+    const QString document = QString::fromStdString(zarvane::HelpFilePath(folder.toStdString()));
+    if (help == Help::File) {
+      QFile file(document);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    } else if (help == Help::Folder) {
+      ASSERT_TRUE(QDir().mkpath(document));
+    }
+  }
+
+  const QString found =
+      zarvane::qt::HelpFolder(program, c.absoluteDataFolder ? data : QStringLiteral("../share/zarvane"));
+
+  EXPECT_EQ(found, std::string(c.expected) == "data" ? data : program);
+  if (std::string(c.expected) == "data") {
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(zarvane::HelpFilePath(found.toStdString()))).isFile());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, HelpFolderTest,
+                         ::testing::Values(
+                             // The build folder: the help beside the program wins, even with an installed copy around.
+                             HelpCase{"BuildFolder", Help::File, Help::File, false, "program"},
+                             // Installed: reached from the program's folder, the path given without "..".
+                             HelpCase{"Installed", Help::None, Help::File, false, "data"},
+                             HelpCase{"InstalledAtAnAbsoluteFolder", Help::None, Help::File, true, "data"},
+                             // Only a file is a help document, in either place.
+                             HelpCase{"FolderBesideTheProgram", Help::Folder, Help::File, false, "data"},
+                             HelpCase{"FolderInTheDataFolder", Help::None, Help::Folder, false, "program"},
+                             // Nowhere: the help window names the place beside the program.
+                             HelpCase{"Nowhere", Help::None, Help::None, false, "program"}),
+                         [](const ::testing::TestParamInfo<HelpCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

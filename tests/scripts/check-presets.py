@@ -68,7 +68,7 @@ for name in tests:
 if cache(configure, "game").get("ZARVANE_TESTS") != "OFF":
     problems.append("the game preset builds the tests")
 # A player's build must not stop on a warning that a newer compiler adds; ours must.
-players_builds = ("game", "package")
+players_builds = ("game",)  # the Debian package passes its own flag in debian/rules
 for name, preset in configure.items():
     if preset.get("hidden"):
         continue

@@ -356,8 +356,10 @@ put() {
 rm -f -- "$root/etc/apt/sources.list"
 put etc/apt/sources.list.d/debian.sources "$chroot_sources"
 [ -z "$apt_reach" ] || put etc/apt/apt.conf.d/99host-mirror "$apt_reach"
-put etc/resolv.conf "$(cat /etc/resolv.conf)"
-put etc/hosts "$(cat /etc/hosts)"
+# The names the host's apt resolves the mirror with (a minimal system may have no hosts file).
+for file in etc/resolv.conf etc/hosts; do
+  [ ! -f "/$file" ] || put "$file" "$(cat "/$file")"
+done
 # A chroot has no init: packages start no service in it.
 put usr/sbin/policy-rc.d $'#!/bin/sh\nexit 101'
 chmod 0755 "$root/usr/sbin/policy-rc.d"

@@ -72,6 +72,9 @@ if [ "$set_name" = test ]; then
     desktop-file-utils appstream groff-base lintian file
     # The sources' format check (scripts/format.sh).
     clang-format
+    # The player's first minute on the other Debian release, in a chroot made from the same mirror,
+    # and the archive keys that check what it fetches.
+    debootstrap debian-archive-keyring
   )
 fi
 

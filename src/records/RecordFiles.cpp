@@ -26,10 +26,9 @@ namespace zarvane {
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace posix {
 
-std::string SystemError(int error) { return std::generic_category().message(error); }
-
+// Outside the anonymous namespace: HistoryLock::Held, a member of a class every file sees, holds one.
 // A descriptor closed on every way out.
 class Descriptor {
  public:
@@ -56,6 +55,14 @@ class Descriptor {
  private:
   int fd_;
 };
+
+}  // namespace posix
+
+using posix::Descriptor;
+
+namespace {
+
+std::string SystemError(int error) { return std::generic_category().message(error); }
 
 int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
   int fd;

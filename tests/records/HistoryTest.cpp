@@ -425,22 +425,26 @@ TEST(HistoryRecords, AHugeHistoryIsRecordedQuicklyInBoundedMemory) {
       _exit(127);
     }
     int status = 0;
+    rusage usage{};
     pid_t done = 0;
-    // On a loaded machine too; it took minutes and gigabytes when it was quadratic.
-    while ((done = waitpid(child, &status, WNOHANG)) == 0 &&
-           std::chrono::steady_clock::now() - start < std::chrono::seconds(30 * kSlowdown)) {
+    // It took minutes and gigabytes when it was quadratic. The time that
+    // counts is the processor's: a machine busy with other work stretches the
+    // clock's, which only stops a helper that hangs.
+    while ((done = wait4(child, &status, WNOHANG, &usage)) == 0 &&
+           std::chrono::steady_clock::now() - start < std::chrono::seconds(60 * kSlowdown)) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     if (done == 0) {
       kill(child, SIGKILL);
       waitpid(child, &status, 0);
-      ADD_FAILURE() << "recording a 20 MiB history took more than " << 30 * kSlowdown << " seconds";
+      ADD_FAILURE() << "recording a 20 MiB history took more than " << 60 * kSlowdown << " seconds";
       continue;
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     const std::string output = ReadBytes(said);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-    EXPECT_LT(seconds, 10.0 * kSlowdown);
+    EXPECT_LT(seconds, 10.0 * kSlowdown) << "seconds of processor time";
     const auto grew = output.find("grew by ");
     ASSERT_NE(grew, std::string::npos) << output;
     const double peak = std::stod(output.substr(grew + 8));
@@ -451,7 +455,7 @@ TEST(HistoryRecords, AHugeHistoryIsRecordedQuicklyInBoundedMemory) {
     EXPECT_EQ(after.size(), history.bytes.size() + std::string("13-Dec-2026    1             0 \r\n").size())
         << "the file grew by more than today's record";
     EXPECT_TRUE(after.compare(0, history.bytes.size(), history.bytes) == 0) << "every line stays as it was";
-    std::cout << history.name << ": recorded in " << seconds << " s, " << peak / size
+    std::cout << history.name << ": recorded in " << seconds << " s of processor time, " << peak / size
               << " times the file's size at the peak\n";
   }
 }

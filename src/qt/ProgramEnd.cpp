@@ -129,6 +129,7 @@ void ProgramEnd::SignalArrived() {
   // the program itself once its box has closed; it is not started again.
   if (auto* dialogs = dynamic_cast<Dialogs*>(&game_.ui.dialogs)) dialogs->WindowsGone();
   if (game_.quitting) return;
+  game_.stopping = true;
   EndAsQuit(game_);
 }
 

@@ -12,7 +12,7 @@ struct Game;
 namespace zarvane::qt {
 
 // How long the program may take to end once a stop signal has reached it: the
-// wait for another copy holding the history's lock (kHistoryLockPatience, 5 s),
+// wait for another copy holding the history's lock (kStopLockPatience, 5 s),
 // then reading, tidying and writing the largest history, with room to spare
 // on a busy machine.
 inline constexpr std::chrono::seconds kStopBound{10};

@@ -337,7 +337,7 @@ std::optional<std::string> SetFullHistoryAside(const std::filesystem::path& file
 }  // namespace
 
 HistoryRecording RecordInHistory(const std::string& path, const std::optional<HistoryRecord>& today,
-                                 const std::function<void()>& afterReading) {
+                                 const std::function<void()>& afterReading, const LockPatience& patience) {
   HistoryRecording result;
   std::string& problem = result.problem;
   const auto behind = FileBehindLinks(path, problem);
@@ -349,7 +349,7 @@ HistoryRecording RecordInHistory(const std::string& path, const std::optional<Hi
     return result;
   }
   // The lock lies beside the history's own name, in the player's folder.
-  const auto lock = HistoryLock::Take(path, kHistoryLockPatience, problem);
+  const auto lock = HistoryLock::Take(path, patience, problem);
   if (!lock) return result;
 
   const auto status = std::filesystem::symlink_status(*behind, ec);

@@ -80,6 +80,18 @@ constexpr std::size_t kListedDays = 20;
 // be read, when there are any.
 std::string HistoryListing(const std::string& playerName, std::string_view bytes);
 
+// How long Quit waits for another copy of the game that holds the history's
+// lock: as long as that copy is at work, which for the largest history on a
+// loaded machine is some seconds, and at most two minutes for each copy that
+// holds it in turn; a copy that gives no sign of work for ten seconds
+// (stopped, or hanging on a disk) is waited for no longer.
+constexpr LockPatience kHistoryLockPatience{std::chrono::minutes(2), std::chrono::seconds(10)};
+
+// How long it waits when the game has been told to stop (Game::stopping): the
+// program then has only some seconds left, and this leaves room within them
+// for reading, tidying and writing the largest history.
+constexpr LockPatience kStopLockPatience{std::chrono::seconds(5), std::chrono::seconds(5)};
+
 // What recording the day did.
 struct HistoryRecording {
   bool recorded = false;  // today's record is in the history, which is tidied
@@ -89,23 +101,17 @@ struct HistoryRecording {
 };
 
 // Adds today's record, when there is one, to the history file at path, then
-// tidies the file, all under the history's lock (HistoryLock) so that two
-// copies of the game quitting at once both keep their games. A file that
-// cannot be read is never written over. A history that would grow past
-// kHistoryMaxBytes (or one already past it, which is not read) is set aside
-// whole as "NAME.full-1" beside it (or the first number free), and a new
-// history holds today's record alone. afterReading runs between the reading
-// and the writing (tests use it to make two copies overlap). Memory: the
-// file's size, and what TidyHistory needs besides.
+// tidies the file, all under the history's lock (HistoryLock, waited for as
+// patience says) so that two copies of the game quitting at once both keep
+// their games. A file that cannot be read is never written over. A history
+// that would grow past kHistoryMaxBytes (or one already past it, which is not
+// read) is set aside whole as "NAME.full-1" beside it (or the first number
+// free), and a new history holds today's record alone. afterReading runs
+// between the reading and the writing (tests use it to make two copies
+// overlap). Memory: the file's size, and what TidyHistory needs besides.
 HistoryRecording RecordInHistory(const std::string& path, const std::optional<HistoryRecord>& today,
-                                 const std::function<void()>& afterReading = {});
-
-// How long Quit waits for another copy of the game that holds the history's
-// lock: as long as that copy is at work, which for the largest history on a
-// loaded machine is some seconds, and at most two minutes for each copy that
-// holds it in turn; a copy that gives no sign of work for ten seconds
-// (stopped, or hanging on a disk) is waited for no longer.
-constexpr LockPatience kHistoryLockPatience{std::chrono::minutes(2), std::chrono::seconds(10)};
+                                 const std::function<void()>& afterReading = {},
+                                 const LockPatience& patience = kHistoryLockPatience);
 
 // Where the player's history lives.
 std::string HistoryFilePath(Game& g);

@@ -46,7 +46,8 @@ void MenuQuit(Game& g) {
     }
     today = HistoryRecord{day, g.gamesWon, g.gamesLost};
   }
-  const HistoryRecording recording = RecordInHistory(path, today);
+  const HistoryRecording recording =
+      RecordInHistory(path, today, {}, g.stopping ? kStopLockPatience : kHistoryLockPatience);
   const std::string title = g.playerName + "'s Game History..";
   if (!recording.recorded) {
     g.ui.dialogs.MessageBox("Today's games could not be recorded in " + path + ": " + recording.problem + ".", title,

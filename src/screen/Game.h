@@ -51,6 +51,9 @@ struct Game : GameState {
   // Quit is recording the day or showing what became of it: the program ends
   // once it is done, and nothing starts a second Quit meanwhile.
   bool quitting = false;
+  // The program has been told to stop (a signal) and must end within a few
+  // seconds: Quit waits less for another copy holding the history.
+  bool stopping = false;
 };
 
 }  // namespace zarvane

@@ -1067,7 +1067,7 @@ def test_stop_signals(s):
         # after the first; seconds after which the history's lock is let go, or None)
         ("the history is a folder", "it is a folder, not a file", (("TERM", 0),), None),
         ("another copy holds the history's lock throughout",
-         "another copy of the game has held it locked for too long",
+         "another copy of the game holds it locked and has given no sign of work for 5 seconds",
          (("TERM", 0), ("TERM", 1), ("HUP", 2), ("INT", 3)), None),
         ("another copy holds the history's lock for two seconds", None,
          (("HUP", 0), ("TERM", 1)), 2),

@@ -136,11 +136,13 @@ vnc_pid=
 game_pid=
 program_path=$(readlink -f -- "$program")
 
-# Seconds the game may take to end after TERM: it records the day's games
-# first, waiting up to 5 s for the history's lock if another copy holds it,
-# then reads, merges and rewrites the file (some seconds for the largest
-# history the game accepts, on a busy machine).
-record_limit=20
+# Seconds the game may take to end after TERM. It records the day's games
+# first, and ends by itself within 10 s of the signal whether that works or
+# not (saying on our error output what it could not record); only a game that
+# is stopped or hangs outright is still there after this.
+record_limit=15
+# What became of the game when we stopped it: ended, or killed.
+game_end=
 
 # Folders of runs that were killed outright: removed once neither their
 # run.sh nor their server is alive. Only our own, never through a link.
@@ -276,10 +278,13 @@ start_game() {
 }
 
 # TERM to the game, which records the day and ends; it is killed only if it
-# has not ended once recording may have taken as long as it can.
+# has not ended once recording may have taken as long as it can. Its bus
+# daemon is never killed outright: dbus-run-session ends it once the game has
+# gone, and it then removes its socket (in /tmp, not in our folder).
 stop_game() {
   local tries=0 pid
   game=
+  game_end=
   [ -n "$game_pid" ] || return 0
   while alive "$game_pid"; do
     find_game
@@ -291,17 +296,31 @@ stop_game() {
     tries=$((tries + 1))
   done
   if [ -n "$game" ]; then
+    game_end=ended
     kill -TERM "$game" 2>/dev/null || true
     wait_child "$game_pid" "$record_limit"
   fi
   if alive "$game_pid"; then
+    [ -z "$game" ] || game_end=killed
     if [ -n "$private_bus" ]; then
-      # The game and the bus daemon; dbus-run-session then ends by itself.
-      find_bus_children
-      for pid in "${bus_children[@]}"; do
-        kill -KILL "$pid" 2>/dev/null || true
-      done
+      # The game alone; dbus-run-session then ends its daemon and itself.
+      find_game
+      [ -z "$game" ] || kill -KILL "$game" 2>/dev/null || true
       wait_child "$game_pid" 2
+      if alive "$game_pid"; then
+        # The daemon, asked to end, still removes its socket.
+        find_bus_children
+        for pid in "${bus_children[@]}"; do
+          kill -TERM "$pid" 2>/dev/null || true
+        done
+        wait_child "$game_pid" 1
+      fi
+      if alive "$game_pid"; then
+        find_bus_children
+        for pid in "${bus_children[@]}"; do
+          kill -KILL "$pid" 2>/dev/null || true
+        done
+      fi
     fi
     if alive "$game_pid"; then
       kill -KILL "$game_pid" 2>/dev/null || true
@@ -309,6 +328,11 @@ stop_game() {
   fi
   wait "$game_pid" 2>/dev/null || true
   game_pid=
+}
+
+# One line on our error output, which may be a terminal that has gone.
+say() {
+  printf 'run.sh: %s\n' "$*" >&2 2>/dev/null || true
 }
 
 finish() {
@@ -323,8 +347,16 @@ finish() {
 }
 
 on_signal() {
-  trap '' INT TERM HUP
+  # A terminal that has gone may close our error output's pipe too.
+  trap '' INT TERM HUP PIPE
   finish
+  case "$game_end" in
+    ended) say "$1 received: the game was told to stop, and ended." ;;
+    killed)
+      say "$1 received: the game had not ended ${record_limit} s after it was told to stop, and was" \
+        "killed: today's games may not have been recorded."
+      ;;
+  esac
   trap - "$1" EXIT
   kill -s "$1" "$$"
 }

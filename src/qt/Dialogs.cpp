@@ -135,13 +135,36 @@ void Dialogs::ShowResult(ResultWindow window, const ResultTexts& texts) {
   dialog.exec();
 }
 
+namespace {
+
+void TellOnStandardError(const std::string& title, const std::string& text) {
+  std::string line = title + ": " + text;
+  for (char& c : line) {
+    if (c == '\r') c = ' ';
+  }
+  std::fprintf(stderr, "zarvane: %s\n", line.c_str());
+  std::fflush(stderr);
+}
+
+}  // namespace
+
+void Dialogs::WindowsGone() {
+  windowsGone_ = true;
+  // What Quit is showing would wait for a player who is no longer there: it
+  // is said on standard error, and its box closes, so that Quit ends.
+  if (game_ == nullptr || !game_->quitting) return;
+  for (auto shown = shown_.rbegin(); shown != shown_.rend(); ++shown) {
+    if (shown->box.isNull()) continue;
+    TellOnStandardError(shown->title, shown->text);
+    QPointer<QMessageBox> box = shown->box;
+    shown->box.clear();
+    box->done(QMessageBox::Ok);
+  }
+}
+
 void Dialogs::MessageBox(const std::string& text, const std::string& title, int style) {
   if (windowsGone_) {
-    std::string line = title + ": " + text;
-    for (char& c : line) {
-      if (c == '\r') c = ' ';
-    }
-    std::fprintf(stderr, "zarvane: %s\n", line.c_str());
+    TellOnStandardError(title, text);
     return;
   }
   QString body = QString::fromStdString(text);
@@ -153,7 +176,9 @@ void Dialogs::MessageBox(const std::string& text, const std::string& title, int 
   box.setText(body);
   box.setIcon((style & kMessageStop) != 0 ? QMessageBox::Critical : QMessageBox::NoIcon);
   box.setStandardButtons(QMessageBox::Ok);
+  shown_.push_back({&box, title, text});
   box.exec();
+  shown_.pop_back();
   BackToMain();
 }
 

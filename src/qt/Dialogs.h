@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "ports/Ports.h"
 
@@ -53,10 +56,11 @@ class Dialogs : public zarvane::Dialogs {
   void ShowHelp(const std::string& helpFile) override;
   void CloseHelp() override;
 
-  // The program is leaving without its windows (the display has gone, or
-  // exit() runs): a message box is written to standard error instead of
-  // waiting on a screen nobody sees; a question is answered No.
-  void WindowsGone() { windowsGone_ = true; }
+  // The program is leaving without its windows (the display has gone, exit()
+  // runs, or a signal stops it): a message box is written to standard error
+  // instead of waiting on a screen nobody sees; a question is answered No. A
+  // message box that Quit has up is written there too, and closed.
+  void WindowsGone();
 
   FrmGameConditions& Conditions();
   FrmAuthor* About() const;
@@ -89,6 +93,13 @@ class Dialogs : public zarvane::Dialogs {
   QPointer<ResultDialog> loser_;
   QPointer<HelpWindow> help_;
   bool windowsGone_ = false;
+  // The message boxes up, innermost last.
+  struct ShownMessage {
+    QPointer<QMessageBox> box;
+    std::string title;
+    std::string text;
+  };
+  std::vector<ShownMessage> shown_;
 };
 
 }  // namespace zarvane::qt

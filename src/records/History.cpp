@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstring>
 #include <deque>
 #include <exception>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <optional>
-#include <unordered_map>
+#include <stdexcept>
 
 #include "records/PrintZones.h"
 #include "records/RecordFiles.h"
@@ -57,6 +60,24 @@ std::optional<HistoryRecord> ReadRecord(std::string_view line) {
 
 std::string RecordLine(std::string_view date, long long won, long long lost) {
   return PrintZoneLine().Text(date).Integer(won).Integer(lost).Finish();
+}
+
+// One record while the file is tidied, in 12 bytes: a record's line takes 29
+// bytes at least, so the table never needs half the file's size again.
+struct RecordEntry {
+  std::uint32_t at;    // where its line starts; the file's size for today's record
+  std::uint32_t won;   // the date's total on the line that carries it
+  std::uint32_t lost;  // the same, in the low bits; the top two say what becomes of the line
+};
+constexpr std::uint32_t kDropped = 1U << 31;      // the line goes
+constexpr std::uint32_t kWrittenAnew = 1U << 30;  // the line is written anew with its date's totals
+constexpr std::uint32_t kCountBits = kWrittenAnew - 1;
+// A record's line: two zones, and a digit in the third.
+constexpr std::size_t kShortestRecord = 2 * kPrintZoneWidth + 1;
+static_assert(kHistoryCountLimit <= kCountBits);
+
+std::uint32_t StoredCount(long long count) {
+  return static_cast<std::uint32_t>(std::clamp<long long>(count, 0, kHistoryCountLimit));
 }
 
 }  // namespace
@@ -113,65 +134,103 @@ std::string WriteHistory(const std::vector<HistoryLine>& lines) {
   return file;
 }
 
-std::string TidyHistory(std::string_view bytes, const std::optional<HistoryRecord>& today) {
-  // First the totals of every date and the line of its last record; then the
-  // lines again, in order, each kept, dropped or replaced by its date's total.
-  struct Totals {
-    long long won = 0;
-    long long lost = 0;
-    std::size_t last = 0;     // the line of the date's last record
-    std::size_t records = 0;  // how many records the date has
-  };
-  std::unordered_map<std::string_view, Totals> dates;
-  auto count = [&](std::string_view date, long long won, long long lost, std::size_t line) {
-    Totals& totals = dates[date];
-    totals.won = std::min(totals.won + won, kHistoryCountLimit);
-    totals.lost = std::min(totals.lost + lost, kHistoryCountLimit);
-    totals.last = line;
-    ++totals.records;
-  };
-  std::size_t lineCount = 0;
+std::string TidyHistory(std::string bytes, const std::optional<HistoryRecord>& today) {
+  // Where a record's line starts is kept in 32 bits.
+  if (bytes.size() >= std::numeric_limits<std::uint32_t>::max()) {
+    throw std::length_error("a history this large cannot be tidied");
+  }
+  const auto size = static_cast<std::uint32_t>(bytes.size());
+  // A date too long for its zone stops here, before any work.
+  if (today) RecordLine(today->date, 0, 0);
+  const std::string_view original(bytes);
+
+  // The records in file order; today's comes after the last line. The table
+  // is made once, for as many records as the file could hold (a record takes
+  // 29 bytes at least): what they do not fill is never touched.
+  std::vector<RecordEntry> entries;
+  entries.reserve(bytes.size() / kShortestRecord + 2);
   {
-    LineWalker walker(bytes);
+    LineWalker walker(original);
     std::string_view line, ending;
-    for (; walker.Next(line, ending); ++lineCount) {
-      if (const auto record = ReadRecordView(line)) count(record->date, record->won, record->lost, lineCount);
+    while (walker.Next(line, ending)) {
+      if (const auto record = ReadRecordView(line)) {
+        entries.push_back({static_cast<std::uint32_t>(line.data() - original.data()), StoredCount(record->won),
+                           StoredCount(record->lost)});
+      }
     }
   }
-  if (today) count(today->date, today->won, today->lost, lineCount);
+  if (today) entries.push_back({size, StoredCount(today->won), StoredCount(today->lost)});
 
-  std::string tidied;
-  tidied.reserve(bytes.size() + 2 * kPrintZoneWidth + 16);
-  bool lineOpen = false;  // the last line written has no line end yet
-  auto put = [&](std::string_view text, std::string_view ending) {
-    if (lineOpen) tidied += kLineEnd;
-    tidied += text;
-    tidied += ending;
-    lineOpen = ending.empty();
+  // Each date's records together, in file order within the date: all but the
+  // last go, and the last carries the date's totals when there were several.
+  auto dateOf = [&](const RecordEntry& entry) {
+    return entry.at == size ? std::string_view(today->date) : TrimmedBlanks(original.substr(entry.at, kPrintZoneWidth));
   };
-  auto putTotal = [&](std::string_view date, const Totals& totals, std::string_view line, std::string_view ending) {
-    if (totals.won == 0 && totals.lost == 0) return;
-    // A record that stands alone is kept as it was written.
-    if (totals.records == 1 && !line.empty()) {
-      put(line, ending);
-    } else {
-      put(RecordLine(date, totals.won, totals.lost), {});
-      lineOpen = false;
+  std::sort(entries.begin(), entries.end(), [&](const RecordEntry& a, const RecordEntry& b) {
+    const std::string_view first = dateOf(a), second = dateOf(b);
+    return first != second ? first < second : a.at < b.at;
+  });
+  for (std::size_t begin = 0, end = 0; begin < entries.size(); begin = end) {
+    std::uint32_t won = 0, lost = 0;
+    const std::string_view date = dateOf(entries[begin]);
+    for (end = begin; end < entries.size() && dateOf(entries[end]) == date; ++end) {
+      won = std::min<std::uint32_t>(won + entries[end].won, kHistoryCountLimit);
+      lost = std::min<std::uint32_t>(lost + entries[end].lost, kHistoryCountLimit);
+      entries[end].lost |= kDropped;
     }
+    RecordEntry& last = entries[end - 1];
+    if (won == 0 && lost == 0) continue;
+    // A record that stands alone is kept as it was written.
+    last.lost = end - begin == 1 ? lost : (lost | kWrittenAnew);
+    last.won = won;
+  }
+  std::sort(entries.begin(), entries.end(), [](const RecordEntry& a, const RecordEntry& b) { return a.at < b.at; });
+
+  // The lines again, written over the bytes themselves: what is written never
+  // gets ahead of what has been read, since a date written anew (41 bytes at
+  // most) had at least two records (30 bytes or more each), all read by then.
+  std::size_t written = 0;
+  bool lineOpen = false;  // the last line written has no line end yet
+  auto put = [&](std::string_view text) {
+    std::memmove(bytes.data() + written, text.data(), text.size());
+    written += text.size();
   };
-  LineWalker walker(bytes);
+  auto next = entries.begin();
+  LineWalker walker(original);
   std::string_view line, ending;
-  for (std::size_t i = 0; walker.Next(line, ending); ++i) {
+  while (walker.Next(line, ending)) {
     const auto record = ReadRecordView(line);
     if (!record) {
-      put(line, ending);
+      put({line.data(), line.size() + ending.size()});
+      lineOpen = ending.empty();
       continue;
     }
-    const Totals& totals = dates[record->date];
-    if (totals.last == i) putTotal(record->date, totals, line, ending);
+    const RecordEntry entry = *next++;
+    if ((entry.lost & kDropped) != 0) continue;
+    if ((entry.lost & kWrittenAnew) != 0) {
+      put(RecordLine(record->date, entry.won, entry.lost & kCountBits));
+      lineOpen = false;
+    } else {
+      put({line.data(), line.size() + ending.size()});
+      lineOpen = ending.empty();
+    }
   }
-  if (today) putTotal(today->date, dates[today->date], {}, {});
-  return tidied;
+  bytes.resize(written);
+  if (next == entries.end() || (next->lost & kDropped) != 0) return bytes;
+
+  // Today's record, after the last line. Only it makes the file grow.
+  std::string tail(lineOpen ? kLineEnd : std::string_view());
+  tail += RecordLine(today->date, next->won, next->lost & kCountBits);
+  std::vector<RecordEntry>().swap(entries);
+  if (bytes.capacity() < bytes.size() + tail.size()) {
+    // Room for exactly this much, not the double a string would take.
+    std::string grown;
+    grown.reserve(bytes.size() + tail.size());
+    grown.append(bytes);
+    bytes = std::move(grown);
+  }
+  bytes += tail;
+  return bytes;
 }
 
 std::string HistoryListing(const std::string& playerName, std::string_view bytes) {
@@ -209,35 +268,129 @@ std::string HistoryListing(const std::string& playerName, std::string_view bytes
   return text;
 }
 
-bool RecordInHistory(const std::string& path, const std::optional<HistoryRecord>& today, std::string& problem,
-                     const std::function<void()>& afterReading) {
+namespace {
+
+// The first name "NAME.full-N" beside the history that nothing has yet.
+std::optional<std::filesystem::path> FreeFullName(const std::filesystem::path& file) {
+  for (int n = 1; n <= 1000; ++n) {
+    std::filesystem::path name = file;
+    name += ".full-" + std::to_string(n);
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(name, ec))) return name;
+  }
+  return std::nullopt;
+}
+
+// Sets the full history aside under a free name "NAME.full-N" and puts a new
+// history in its place that holds newBytes, or none when newBytes is empty.
+// The file gets its second name first, as a link, so that its first name
+// always holds the old history or the new one; where the file system has no
+// links, it is renamed. On failure everything is as it was. The free name is
+// the one returned.
+std::optional<std::string> SetFullHistoryAside(const std::filesystem::path& file, const std::string& newBytes,
+                                               std::string& problem) {
+  namespace fs = std::filesystem;
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    const auto aside = FreeFullName(file);
+    if (!aside) {
+      problem = "every name to set it aside under is taken";
+      return std::nullopt;
+    }
+    std::error_code linkError;
+    fs::create_hard_link(file, *aside, linkError);
+    // Taken since it was found free: the next one.
+    if (linkError == std::errc::file_exists) continue;
+    bool linked = !linkError;
+    if (!linked) {
+      std::error_code renameError;
+      fs::rename(file, *aside, renameError);
+      if (renameError) {
+        problem = "it could not be set aside as " + aside->string() + " (" + renameError.message() + ")";
+        return std::nullopt;
+      }
+    }
+    std::string written;
+    bool placed = true;
+    if (!newBytes.empty()) {
+      placed = ReplaceFile(file.string(), newBytes, written);
+      if (!placed) written = "no new history could be written: " + written;
+    } else if (linked) {
+      std::error_code ec;
+      placed = fs::remove(file, ec);
+      if (!placed) written = "it could not be set aside (" + ec.message() + ")";
+    }
+    if (placed) return aside->string();
+    // Back as it was: the history under its own name alone.
+    std::error_code ec;
+    if (linked) {
+      fs::remove(*aside, ec);
+    } else if (!fs::exists(fs::symlink_status(file, ec))) {
+      fs::rename(*aside, file, ec);
+    }
+    problem = written;
+    return std::nullopt;
+  }
+  problem = "every name to set it aside under was taken";
+  return std::nullopt;
+}
+
+}  // namespace
+
+HistoryRecording RecordInHistory(const std::string& path, const std::optional<HistoryRecord>& today,
+                                 const std::function<void()>& afterReading, const LockPatience& patience) {
+  HistoryRecording result;
+  std::string& problem = result.problem;
   const auto behind = FileBehindLinks(path, problem);
-  if (!behind) return false;
+  if (!behind) return result;
   std::error_code ec;
   // Nothing to record and nothing to tidy: no lock file is made either.
-  if (!today && !std::filesystem::exists(std::filesystem::symlink_status(*behind, ec))) return true;
-  // The lock lies beside the history's own name, in the player's folder.
-  const auto lock = HistoryLock::Take(path, kHistoryLockPatience, problem);
-  if (!lock) return false;
-
-  const bool fileExists = std::filesystem::exists(std::filesystem::symlink_status(*behind, ec));
-  if (!fileExists && !today) return true;  // gone since
-  std::string bytes;
-  if (fileExists) {
-    auto read = ReadWholeFile(*behind, kHistoryMaxBytes, problem);
-    if (!read) return false;
-    bytes = std::move(*read);
+  if (!today && !std::filesystem::exists(std::filesystem::symlink_status(*behind, ec))) {
+    result.recorded = true;
+    return result;
   }
-  if (afterReading) afterReading();
+  // The lock lies beside the history's own name, in the player's folder.
+  const auto lock = HistoryLock::Take(path, patience, problem);
+  if (!lock) return result;
+
+  const auto status = std::filesystem::symlink_status(*behind, ec);
+  const bool fileExists = std::filesystem::exists(status);
+  if (!fileExists && !today) {  // gone since
+    result.recorded = true;
+    return result;
+  }
   try {
-    const std::string tidied = TidyHistory(bytes, today);
-    // The tidied file may not need the reading any more: free it first.
-    std::string().swap(bytes);
-    return ReplaceFile(*behind, tidied, problem);
+    // A history past its limit is not read: it is set aside whole.
+    const std::uintmax_t size = std::filesystem::is_regular_file(status) ? std::filesystem::file_size(*behind, ec) : 0;
+    bool full = !ec && size > kHistoryMaxBytes;
+    if (!full) {
+      std::string bytes;
+      if (fileExists) {
+        auto read = ReadWholeFile(*behind, kHistoryMaxBytes, problem);
+        if (!read) return result;
+        bytes = std::move(*read);
+      }
+      if (afterReading) afterReading();
+      // Tidied in the memory it was read into.
+      bytes = TidyHistory(std::move(bytes), today);
+      if (bytes.size() <= kHistoryMaxBytes) {
+        result.recorded = ReplaceFile(*behind, bytes, problem);
+        return result;
+      }
+      full = true;
+    }
+    const std::string todayAlone = today ? TidyHistory(std::string(), today) : std::string();
+    const auto aside = SetFullHistoryAside(*behind, todayAlone, problem);
+    if (!aside) {
+      problem = "it has reached the limit of " + std::to_string(kHistoryMaxBytes / (1024 * 1024)) +
+                " MiB a history may hold, and " + problem;
+      return result;
+    }
+    result.setAside = *aside;
+    result.recorded = true;
   } catch (const std::exception& error) {
     problem = error.what();
-    return false;
   }
+  return result;
 }
 
 std::string HistoryFilePath(Game& g) { return g.ui.system.HistoryFolder() + "/" + g.playerName + ".tot"; }

@@ -8,9 +8,28 @@
 
 namespace zarvane {
 
+namespace {
+
+// Quit is under way until the program ends; only a test's EndProgram returns.
+class Quitting {
+ public:
+  explicit Quitting(Game& g) : g_(g) { g_.quitting = true; }
+  ~Quitting() { g_.quitting = false; }
+  Quitting(const Quitting&) = delete;
+  Quitting& operator=(const Quitting&) = delete;
+
+ private:
+  Game& g_;
+};
+
+}  // namespace
+
 void MenuQuit(Game& g) {
   // Quit must work at any moment, also inside a paused sequence: it only
-  // reads the counts and then ends the program.
+  // reads the counts and then ends the program. A second Quit while the first
+  // shows its message (an end of the session, a signal) would record twice.
+  if (g.quitting) return;
+  const Quitting quitting(g);
   if (!g.keepHistory) {
     g.ui.system.EndProgram();
     return;
@@ -27,10 +46,18 @@ void MenuQuit(Game& g) {
     }
     today = HistoryRecord{day, g.gamesWon, g.gamesLost};
   }
-  std::string problem;
-  if (!RecordInHistory(path, today, problem)) {
-    g.ui.dialogs.MessageBox("Today's games could not be recorded in " + path + ": " + problem + ".",
-                            g.playerName + "'s Game History..", kMessageStop);
+  const HistoryRecording recording =
+      RecordInHistory(path, today, {}, g.stopping ? kStopLockPatience : kHistoryLockPatience);
+  const std::string title = g.playerName + "'s Game History..";
+  if (!recording.recorded) {
+    g.ui.dialogs.MessageBox("Today's games could not be recorded in " + path + ": " + recording.problem + ".", title,
+                            kMessageStop);
+  } else if (!recording.setAside.empty()) {
+    g.ui.dialogs.MessageBox(
+        "The game history " + path + " had reached the limit of " + std::to_string(kHistoryMaxBytes / (1024 * 1024)) +
+            " MiB a history may hold. It is kept, as it was, in " + recording.setAside + ", and " +
+            (today ? "a new history holds today's games." : "the next day recorded starts a new one."),
+        title, kMessageOk);
   }
   g.ui.system.EndProgram();
 }

@@ -48,6 +48,12 @@ struct Game : GameState {
   std::string helpFile;  // full path of the help document (SetUpHelp)
   // The file dialog keeps the flags it last had: 0 until the first save of the run, then 6.
   int fileDialogFlags = 0;
+  // Quit is recording the day or showing what became of it: the program ends
+  // once it is done, and nothing starts a second Quit meanwhile.
+  bool quitting = false;
+  // The program has been told to stop (a signal) and must end within a few
+  // seconds: Quit waits less for another copy holding the history.
+  bool stopping = false;
 };
 
 }  // namespace zarvane

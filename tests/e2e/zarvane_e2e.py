@@ -4,13 +4,14 @@
     zarvane_e2e.py TEST --program build/zarvane [--artifacts DIR] [--seed N]
 
 TEST is one of: opening, whole-game, save-and-open, session-end, day-recorded, long-history,
-window-identity. Each test starts its own X
-server, runs a copy of the program (with its help document) in a temporary folder, so that saved
-games and history land there, reads the board off the screen and checks every step. It exits 0 when every
-check holds, 1 with a message (and screenshots in the artifacts folder) when one fails.
+window-identity, stop-signals. Each test starts its own X server, runs a copy of the program (with
+its help document) in a temporary folder, so that saved games and history land there, reads the
+board off the screen and checks every step. It exits 0 when every check holds, 1 with a message
+(and screenshots in the artifacts folder) when one fails.
 """
 
 import argparse
+import fcntl
 import os
 import random
 import re
@@ -1029,14 +1030,9 @@ def locale_available(name):
     return listed()
 
 
-def test_day_recorded(s):
-    """A win under a locale with digits of its own (Persian), then the display goes away under the
-    game: the day is recorded, in the game's own date form, and the program ends."""
-    locale_name = "fa_IR.UTF-8"
-    if not locale_available(locale_name):
-        raise Skipped("the locale %s is not installed and cannot be generated here (it needs the "
-                      "locales package and root)" % locale_name)
-    s.program_env.update(LC_ALL=locale_name, LANG=locale_name)
+def win_a_game(s):
+    """Starts the program, opens a saved game that records the history, one domino from a win, and
+    wins it: the program then has a day to record. Returns the program and the player's name."""
     program = s.start_program("Ann")
     name = read_saved_game(s.open_saved_fixture("one-to-win.txt"))["name"]
     b = s.read_when("the opened game, one domino from a win",
@@ -1053,6 +1049,104 @@ def test_day_recorded(s):
         raise TestFailure("the result is %r, not a win" % window.name)
     act.close_window(window)
     s.wait_for("the main window to come back", s.main_window, timeout=5)
+    return program, name
+
+
+# Seconds from a stop signal to the program's end, whatever becomes of the recording (the
+# program's kStopBound).
+STOP_BOUND = 10
+
+
+def test_stop_signals(s):
+    """TERM, HUP or INT with the window up, after a win: the program ends within its bound whether
+    the day can be recorded or not. What it could not record is said on its standard error, once,
+    and no box comes up to wait for the player; signals that come while it records start nothing
+    more, and a day recorded late is recorded once."""
+    cases = (
+        # (what, the problem told, or None when the day is recorded; the signals, at seconds
+        # after the first; seconds after which the history's lock is let go, or None)
+        ("the history is a folder", "it is a folder, not a file", (("TERM", 0),), None),
+        ("another copy holds the history's lock throughout",
+         "another copy of the game holds it locked and has given no sign of work for 5 seconds",
+         (("TERM", 0), ("TERM", 1), ("HUP", 2), ("INT", 3)), None),
+        ("another copy holds the history's lock for two seconds", None,
+         (("HUP", 0), ("TERM", 1)), 2),
+    )
+    for what, problem, signals, release in cases:
+        log("-- %s" % what)
+        program, name = win_a_game(s)
+        history = os.path.join(s.program_dir, name + ".tot")
+        lock_file = os.path.join(s.program_dir, "." + name + ".tot.lock")
+        for path in (history, lock_file):
+            if os.path.isdir(path):
+                os.rmdir(path)
+            elif os.path.exists(path):
+                os.remove(path)
+        lock = None
+        if problem and "folder" in problem:
+            os.mkdir(history)
+        else:
+            lock = os.open(lock_file, os.O_RDWR | os.O_CREAT, 0o600)
+            fcntl.flock(lock, fcntl.LOCK_EX)
+        log_path = os.path.join(s.artifacts, "%s.log" % program.name)
+        told_before = open(log_path, "rb").read()
+        pending = sorted(signals, key=lambda sent: sent[1])
+        boxes = set()
+        start = time.monotonic()
+        try:
+            while program.running() and time.monotonic() - start < STOP_BOUND + 3:
+                now = time.monotonic() - start
+                while pending and pending[0][1] <= now and program.running():
+                    os.kill(program.process.pid, getattr(signal, "SIG" + pending.pop(0)[0]))
+                if lock is not None and release is not None and now >= release:
+                    os.close(lock)
+                    lock = None
+                boxes.update(w.name for w in s.windows() if w.name != "Zarvane")
+                time.sleep(0.05)
+        finally:
+            if lock is not None:
+                os.close(lock)
+        took = time.monotonic() - start
+        if program.running():
+            s.screenshot("still-running")
+            raise TestFailure("%s: the program had not ended %.0fs after the stop signal; on the "
+                              "screen: %s" % (what, took, ", ".join(sorted(boxes)) or "no box"))
+        if boxes:
+            raise TestFailure("%s: windows came up after the stop signal: %s"
+                              % (what, ", ".join(sorted(boxes))))
+        said = open(log_path, "rb").read()[len(told_before):].decode(errors="replace")
+        log("%s: ended after %.1fs with status %d; it said %r"
+            % (what, took, program.process.returncode, said))
+        if took > STOP_BOUND:
+            raise TestFailure("%s: the program took %.1fs to end" % (what, took))
+        if program.process.returncode != 0:
+            raise TestFailure("%s: the program ended with status %d"
+                              % (what, program.process.returncode))
+        if problem:
+            told = "Today's games could not be recorded in %s: %s." % (history, problem)
+            if said.count(told) != 1:
+                raise TestFailure("%s: standard error does not say %r once: %r" % (what, told, said))
+        else:
+            with open(history, "rb") as f:
+                recorded = f.read()
+            today = time.localtime()
+            expected = ("%d-%s-%d" % (today.tm_mday, MONTHS[today.tm_mon - 1], today.tm_year)).ljust(14)
+            expected = ((expected + " 1").ljust(28) + " 0 \r\n").encode("ascii")
+            if recorded != expected:
+                raise TestFailure("%s: the history is %r, not %r" % (what, recorded, expected))
+            if said.strip():
+                raise TestFailure("%s: the program said %r" % (what, said))
+
+
+def test_day_recorded(s):
+    """A win under a locale with digits of its own (Persian), then the display goes away under the
+    game: the day is recorded, in the game's own date form, and the program ends."""
+    locale_name = "fa_IR.UTF-8"
+    if not locale_available(locale_name):
+        raise Skipped("the locale %s is not installed and cannot be generated here (it needs the "
+                      "locales package and root)" % locale_name)
+    s.program_env.update(LC_ALL=locale_name, LANG=locale_name)
+    program, name = win_a_game(s)
     # The day the game was counted, as the program's clock saw it.
     today = time.localtime()
     s.display.close()
@@ -1205,6 +1299,7 @@ def test_window_identity(s):
 
 TESTS = {"opening": test_opening, "whole-game": test_whole_game, "save-and-open": test_save_and_open,
          "session-end": test_session_end, "day-recorded": test_day_recorded,
+         "stop-signals": test_stop_signals,
          "long-history": test_long_history, "window-identity": test_window_identity}
 
 

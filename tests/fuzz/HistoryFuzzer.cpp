@@ -42,13 +42,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Quit's own tidying, which keeps the bytes of what it keeps, reads back as
   // the same tidied lines, never grows the file, and adds exactly today's
   // record when there is one.
-  const std::string quit = TidyHistory(bytes, std::nullopt);
+  const std::string quit = TidyHistory(std::string(bytes), std::nullopt);
   if (quit.size() > bytes.size()) std::abort();
   if (ReadHistory(quit) != tidied) std::abort();
   if (TidyHistory(quit, std::nullopt) != quit) std::abort();
   const HistoryRecord today{"13-Dec-2026", 1, 0};
   std::vector<HistoryLine> withToday = lines;
   withToday.emplace_back(today);
-  if (ReadHistory(TidyHistory(bytes, today)) != MergeHistory(withToday)) std::abort();
+  if (ReadHistory(TidyHistory(std::string(bytes), today)) != MergeHistory(withToday)) std::abort();
   return 0;
 }

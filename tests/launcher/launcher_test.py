@@ -22,10 +22,13 @@ TEST is one of:
                the VNC display and on a desktop's, the game gets UTF-8 characters, keeps the
                other categories, and nothing complains; a UTF-8 locale is left as it is
   stopping     INT, TERM and HUP, to run.sh or to its whole process group as a terminal sends
-               them, end the game, its D-Bus session and the server within the time limit, and
-               nothing of the run is left; on a display with no session bus (as over SSH) the
-               game gets a bus of its own and TERM ends both; a game that records its day while
-               kept busy is waited for, not killed, and the day is in its history; a run.sh
+               them, end the game, its D-Bus session (its socket too) and the server within the
+               time limit, nothing of the run is left, and run.sh says what became of the game;
+               on a display with no session bus (as over SSH) the game gets a bus of its own and
+               TERM ends both; a game that records its day while kept busy is waited for, not
+               killed, and the day is in its history; a game that cannot record its day ends at
+               once all the same, with its reason on the terminal and no box on the screen; a
+               game that cannot end is killed after run.sh's limit, which it says; a run.sh
                killed outright leaves nothing once the game ends, and the next run sweeps its
                folder
 
@@ -269,7 +272,7 @@ class Launch:
         self.pid = self.process.pid
         self.socket = self.port = self.password = self.display = None
         self.game = self.server = self.server_started = None
-        self.run_dir = self.xauthority = None
+        self.run_dir = self.xauthority = self.bus_socket = None
 
     def output(self):
         with open(self.out_path, errors="replace") as f:
@@ -316,6 +319,7 @@ class Launch:
             raise TestFailure("the game was not given a DISPLAY and an XAUTHORITY")
         self.display = environment["DISPLAY"]
         self.xauthority = environment["XAUTHORITY"]
+        self.bus_socket = bus_socket_of(environment)
         self.run_dir = os.path.dirname(self.xauthority)
         log("%s: run.sh %d, Xvnc %d on %s at %s, game %d, folder %s"
             % (self.name, self.pid, self.server, self.display,
@@ -383,6 +387,13 @@ class Launch:
                 os.kill(pid, signal.SIGKILL)
             except ProcessLookupError:
                 pass
+
+
+def bus_socket_of(environment):
+    """The socket file of the session bus the game was given, if it has one."""
+    address = environment.get("DBUS_SESSION_BUS_ADDRESS", "")
+    found = re.search(r"unix:path=([^,;]+)", address)
+    return found.group(1) if found else None
 
 
 def exe_of(pid):
@@ -1103,8 +1114,9 @@ def leftovers(run):
     # A server that ends cleanly removes its sockets (and its lock, when it takes one); after a
     # KILL they stay behind. (A run on a display of the test's own has no server.) Another
     # user's file for the same display number is theirs, not the run's: the server listens on
-    # the abstract socket alone.
-    paths = [run.socket]
+    # the abstract socket alone. A bus daemon that ends cleanly removes its socket; one killed
+    # outright leaves it in /tmp.
+    paths = [run.socket, run.bus_socket]
     if run.server is not None:
         number = run.display[1:]
         paths += ["/tmp/.X%s-lock" % number, "/tmp/.X11-unix/X%s" % number]
@@ -1157,6 +1169,8 @@ def display_without_bus_run(args, folder):
             % (xvfb.display, " ".join(names), bus[0].decode() if bus else "none"))
         if not bus:
             failures.append("the game was given no session bus")
+        else:
+            run.bus_socket = bus_socket_of(dict([bus[0].decode().split("=", 1)]))
         os.kill(run.pid, signal.SIGTERM)
         left, elapsed = wait_until_gone(run, time.monotonic())
         log("SIGTERM to run.sh: %s after %.2fs" % (", ".join(left) or "nothing left", elapsed))
@@ -1169,13 +1183,18 @@ def display_without_bus_run(args, folder):
     return failures
 
 
-def recording_run(args, folder):
-    """A run whose game records the day when run.sh gets TERM, while the game is kept busy for
-    a few seconds. Returns the failures seen."""
+REPORT = "run.sh: %s received: the game was told to stop, and ended.\n"
+KILLED_REPORT = ("run.sh: %s received: the game had not ended %d s after it was told to stop, and was "
+                 "killed: today's games may not have been recorded.\n")
+# run.sh's own wait for a game told to stop: the game's bound (10 s) with room to spare.
+RECORD_LIMIT = 15
+
+
+def start_recording_run(args, folder, name):
+    """A run whose game has opened a saved game that records the history, in a copy of the program
+    that keeps its files beside itself. Returns the run and the path of the player's history."""
     require_tools("xdotool")
-    failures = []
-    # The game writes its history beside itself: a copy of its own, with the saved game.
-    program_dir = os.path.join(folder, "recording-program")
+    program_dir = os.path.join(folder, name + "-program")
     os.makedirs(program_dir)
     program = os.path.join(program_dir, "zarvane")
     shutil.copy2(args.program, program)
@@ -1184,13 +1203,10 @@ def recording_run(args, folder):
     saved = os.path.join(HERE, "..", "e2e", "data", "recording.txt")
     shutil.copy2(saved, program_dir)
     with open(saved, "rb") as f:
-        name = f.read().split(b"\r\n")[0][14:28].decode().strip()
-    history = os.path.join(program_dir, name + ".tot")
-    # One date in two lines, which recording always merges into one.
-    two_lines = b"1/1/2020       1             0 \r\n1/1/2020       2             3 \r\n"
-    merged = b"1/1/2020       3             3 \r\n"
+        player = f.read().split(b"\r\n")[0][14:28].decode().strip()
+    history = os.path.join(program_dir, player + ".tot")
 
-    run = Launch(args, folder, "recording", program=program)
+    run = Launch(args, folder, name, program=program)
     try:
         run.wait_until_up()
         run.wait_for_prompt()
@@ -1218,9 +1234,26 @@ def recording_run(args, folder):
         keys("key", "Return")
         wait_for("the open dialog to close", lambda: not window("^Open the Previous Game$"), 20)
         time.sleep(1.0)
+        log("%s: opened %s, which records the history of %s"
+            % (name, os.path.basename(saved), player))
+    except BaseException:
+        run.stop()
+        raise
+    run.window = window
+    return run, history
+
+
+def recording_run(args, folder):
+    """A run whose game records the day when run.sh gets TERM, while the game is kept busy for
+    a few seconds. Returns the failures seen."""
+    failures = []
+    # One date in two lines, which recording always merges into one.
+    two_lines = b"1/1/2020       1             0 \r\n1/1/2020       2             3 \r\n"
+    merged = b"1/1/2020       3             3 \r\n"
+    run, history = start_recording_run(args, folder, "recording")
+    try:
         with open(history, "wb") as f:
             f.write(two_lines)
-        log("opened %s, which records the history of %s" % (os.path.basename(saved), name))
 
         os.kill(run.game, signal.SIGSTOP)
         os.kill(run.pid, signal.SIGTERM)
@@ -1246,6 +1279,71 @@ def recording_run(args, folder):
         if recorded != merged:
             failures.append("the day was not recorded: the history holds %r, not %r"
                             % (recorded, merged))
+    finally:
+        run.stop()
+    return failures
+
+
+def failed_recording_run(args, folder):
+    """HUP to run.sh while its game cannot record the day (the history is a folder): the game ends
+    at once all the same, its message and run.sh's report are on run.sh's terminal, no box waits
+    on the screen, and nothing of the run is left, its bus's socket included. Returns the
+    failures seen."""
+    failures = []
+    run, history = start_recording_run(args, folder, "failed-recording")
+    try:
+        os.mkdir(history)
+        os.kill(run.pid, signal.SIGHUP)
+        since = time.monotonic()
+        box = None
+        while run.process.poll() is None and time.monotonic() - since < STOP_LIMIT:
+            try:
+                box = box or next(iter(run.window("Game History")), None)
+            except Exception:  # the display goes with the run
+                pass
+            time.sleep(0.05)
+        left, elapsed = wait_until_gone(run, since)
+        log("HUP while the day cannot be recorded: %s after %.2fs"
+            % (", ".join(left) or "nothing left", elapsed))
+        if box is not None:
+            failures.append("a box came up on the screen: %r" % box)
+        if left:
+            failures.append("HUP while the day cannot be recorded: %.1fs later still there: %s"
+                            % (elapsed, ", ".join(left)))
+        said = run.errors()
+        log("run.sh's error output: %r" % said)
+        told = "Today's games could not be recorded in %s: it is a folder, not a file." % history
+        if said.count(told) != 1:
+            failures.append("the terminal was not told once what could not be recorded: %r" % said)
+        if not said.endswith(REPORT % "HUP"):
+            failures.append("run.sh did not report the stop: %r" % said)
+    finally:
+        run.stop()
+    return failures
+
+
+def stuck_game_run(args, folder):
+    """HUP to run.sh while its game is stopped outright (SIGSTOP), so that it cannot end: run.sh
+    kills it after its limit, says so on its terminal, and leaves nothing behind, the bus's socket
+    in /tmp included. Returns the failures seen."""
+    failures = []
+    run = Launch(args, folder, "stuck-game")
+    try:
+        run.wait_until_up()
+        run.wait_for_prompt()
+        os.kill(run.game, signal.SIGSTOP)
+        os.kill(run.pid, signal.SIGHUP)
+        # run.sh's wait, then at most 2 s for the bus to end and 1 s for its daemon and 1 s for
+        # the server, each only when they do not end by themselves.
+        left, elapsed = wait_until_gone(run, time.monotonic(), RECORD_LIMIT + 4 + STOP_LIMIT)
+        log("HUP while the game is stopped: %s after %.2fs"
+            % (", ".join(left) or "nothing left", elapsed))
+        if left:
+            failures.append("HUP while the game is stopped: %.1fs later still there: %s"
+                            % (elapsed, ", ".join(left)))
+        said = run.errors()
+        if said != KILLED_REPORT % ("HUP", RECORD_LIMIT):
+            failures.append("run.sh did not report that it killed the game: %r" % said)
     finally:
         run.stop()
     return failures
@@ -1279,8 +1377,8 @@ def test_stopping(args, folder):
             if left:
                 failures.append("%s: %.1fs later still there: %s"
                                 % (what, elapsed, ", ".join(left)))
-            elif run.errors().strip():
-                failures.append("%s: run.sh wrote to its error output:\n%s"
+            elif run.errors() != REPORT % name:
+                failures.append("%s: run.sh wrote to its error output other than its report:\n%s"
                                 % (what, run.errors()))
         finally:
             run.stop()
@@ -1300,6 +1398,15 @@ def test_stopping(args, folder):
         failures += recording_run(args, folder)
     except TestFailure as failure:
         failures.append("the game recording its day: %s" % failure)
+
+    # A game that cannot record its day ends all the same, and says why on the terminal; one that
+    # cannot end at all is killed once run.sh has waited long enough, and run.sh says so.
+    for run_case, what in ((failed_recording_run, "the game failing to record its day"),
+                           (stuck_game_run, "a game stopped outright")):
+        try:
+            failures += run_case(args, folder)
+        except TestFailure as failure:
+            failures.append("%s: %s" % (what, failure))
 
     # Killed outright, run.sh can do nothing: the game plays on, and when it ends (here by
     # TERM, which closes its X connection as quitting does) its bus and the server end with

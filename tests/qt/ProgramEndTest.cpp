@@ -1,14 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
 
+#include "WhenModalShown.h"
 #include "play/NameEntry.h"
 #include "play/StartUp.h"
 #include "ports/StdRandom.h"
@@ -125,6 +134,108 @@ TEST(ProgramEnd, ARecordingThatFailsAtExitIsToldWithoutAWindow) {
         std::exit(3);
       },
       ::testing::ExitedWithCode(3), "could not be recorded");
+}
+
+// Every message box that comes up from now on while this lives: noted, and
+// closed after a while, so that a test of a program that would wait for the
+// player fails rather than hangs.
+class BoxWatch {
+ public:
+  BoxWatch() {
+    QObject::connect(&poll_, &QTimer::timeout, [this] {
+      ++polls_;
+      for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (box == nullptr || !box->isVisible()) continue;
+        if (std::find(seen.begin(), seen.end(), box) == seen.end()) seen.push_back(box);
+        if (polls_ > 150) box->done(QMessageBox::Ok);
+      }
+    });
+    poll_.start(20);
+  }
+  std::vector<const QWidget*> seen;
+
+ private:
+  QTimer poll_;
+  int polls_ = 0;
+};
+
+int Occurrences(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+// The history cannot be read: it is a folder.
+void MakeUnrecordable(Evening& evening, const QString& folder) {
+  std::remove(evening.HistoryFile().c_str());
+  QDir(folder).mkdir(QStringLiteral("Ann.tot"));
+}
+
+// A stop by signal is the end, whether the day can be recorded or not: what
+// could not be recorded is said on standard error and in no box that would
+// wait for the player; signals that come meanwhile start nothing more.
+TEST(ProgramEnd, AStopWhoseRecordingFailsSaysSoOnStandardErrorAndShowsNoBox) {
+  QTemporaryDir folder;
+  Evening evening(folder.path());
+  MakeUnrecordable(evening, folder.path());
+  evening.main.show();
+  const BoxWatch boxes;
+  ProgramEnd ends(evening.game);
+  ::testing::internal::CaptureStderr();
+  std::raise(SIGTERM);
+  std::raise(SIGHUP);
+  std::raise(SIGTERM);
+  const bool ended = QTest::qWaitFor([&] { return evening.system.ends > 0; }, 5000);
+  QTest::qWait(200);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(evening.system.ends, 1);
+  EXPECT_EQ(Occurrences(said, "Today's games could not be recorded in " + evening.HistoryFile()), 1) << said;
+  EXPECT_TRUE(boxes.seen.empty()) << "a box came up";
+}
+
+// Quit from the menu shows its problem in a box; a stop that comes while the
+// box is up closes it, says the problem on standard error and ends, without
+// recording again or showing another box.
+TEST(ProgramEnd, AStopWhileQuitsMessageIsUpClosesItAndSaysItOnStandardError) {
+  QTemporaryDir folder;
+  Evening evening(folder.path());
+  MakeUnrecordable(evening, folder.path());
+  evening.main.show();
+  ProgramEnd ends(evening.game);
+  std::string shown;
+  const QWidget* quitsBox = nullptr;
+  WhenModalShown([&](QWidget* modal) {
+    shown = modal->windowTitle().toStdString();
+    quitsBox = modal;
+    std::raise(SIGTERM);
+  });
+  const BoxWatch boxes;
+  ::testing::internal::CaptureStderr();
+  MenuQuit(evening.game);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(shown, "Ann's Game History..");
+  EXPECT_EQ(evening.system.ends, 1);
+  for (const QWidget* box : boxes.seen) EXPECT_EQ(box, quitsBox) << "a second box came up";
+  EXPECT_EQ(Occurrences(said, "Today's games could not be recorded in " + evening.HistoryFile()), 1) << said;
+}
+
+// Should the program not have ended when the bound is reached (here it never
+// comes back to its event loop), it says so and ends all the same.
+TEST(ProgramEnd, AProgramStillThereWhenTheStopsBoundIsReachedEndsThen) {
+  QTemporaryDir folder;
+  EXPECT_EXIT(
+      {
+        Evening evening(folder.path());
+        ProgramEnd ends(evening.game, std::chrono::seconds(1));
+        std::raise(SIGTERM);
+        std::this_thread::sleep_for(std::chrono::seconds(30));
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(kStopOverdueStatus),
+      "had not ended 1 second after it was told to stop, and was ended then: today's games may not have been "
+      "recorded");
 }
 
 }  // namespace

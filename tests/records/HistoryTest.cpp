@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
+#include <string>
 #include <thread>
 
 #include "FakePorts.h"
@@ -252,62 +257,229 @@ TEST(HistoryRecords, TidyingKeepsTheBytesOfEveryLineItKeeps) {
   }
 }
 
+// A history of exactly the given size that holds no record: one line of NUL
+// bytes, which the game cannot read and keeps as it is. Written as a sparse
+// file, so that the tests at the limit write nearly nothing to the disk.
+void WriteJunkOfSize(const std::string& path, std::size_t size) {
+  { std::ofstream(path, std::ios::binary | std::ios::trunc); }
+  std::filesystem::resize_file(path, size - 2);
+  std::ofstream(path, std::ios::binary | std::ios::app) << "\r\n";
+}
+
+// What tells a file from any other, and whether it was written since: a file
+// set aside keeps all of it.
+struct FileIdentity {
+  dev_t device;
+  ino_t inode;
+  off_t size;
+  std::int64_t modifiedNs;
+  bool operator==(const FileIdentity&) const = default;
+};
+FileIdentity IdentityOf(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return {};
+  return {info.st_dev, info.st_ino, info.st_size, info.st_mtim.tv_sec * 1'000'000'000LL + info.st_mtim.tv_nsec};
+}
+
+// A history never grows past its limit, and no day is lost there: a day that
+// would take it past is recorded in a new history, and the full one is kept,
+// whole, under a name that says so.
+TEST_F(HistoryTest, AtItsLimitTheHistoryIsSetAsideWholeAndTheDayStartsANewOne) {
+  const std::string win = "13-Dec-2026    1             0 \r\n";
+  constexpr std::size_t kLimit = kHistoryMaxBytes;
+  ASSERT_EQ(win.size(), 33u);
+  const struct {
+    const char* name;
+    std::size_t junk;   // bytes of a line that is no record
+    bool todayAlready;  // a record of today follows it
+    int won;            // today's wins, the games to record
+    bool setAside;
+  } cases[] = {
+      {"one line below the limit: the day fills it exactly", kLimit - 33, false, 1, false},
+      {"at the limit with today's record last: it merges and does not grow", kLimit - 33, true, 1, false},
+      {"a byte more: the day would take it past", kLimit - 32, false, 1, true},
+      {"67,108,844 bytes and no line for today", 67'108'844, false, 1, true},
+      {"at the limit", kLimit, false, 1, true},
+      {"past it already, as an older game left it: set aside unread", kLimit + 33, false, 1, true},
+      {"past it with no game to record: set aside, and no new one", kLimit + 33, false, 0, true},
+  };
+  const std::string aside = file() + ".full-1";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(file());
+    std::filesystem::remove(aside);
+    w.dialogs.messageBoxes.clear();
+    WriteJunkOfSize(file(), c.junk);
+    if (c.todayAlready) std::ofstream(file(), std::ios::binary | std::ios::app) << win;
+    const FileIdentity before = IdentityOf(file());
+    w.game.gamesWon = c.won;
+
+    MenuQuit(w.game);
+
+    ASSERT_EQ(w.dialogs.messageBoxes.size(), c.setAside ? 1u : 0u);
+    if (!c.setAside) {
+      EXPECT_FALSE(std::filesystem::exists(aside));
+      const std::string after = ReadBytes(file());
+      EXPECT_EQ(after.size(), kLimit);
+      EXPECT_EQ(after.find_first_not_of('\0'), c.junk - 2) << "the line that is no record is kept";
+      EXPECT_EQ(after.substr(c.junk - 2), "\r\n" + (c.todayAlready ? "13-Dec-2026    2             0 \r\n" : win));
+      continue;
+    }
+    EXPECT_EQ(IdentityOf(aside), before) << "the full history is kept whole, as it was";
+    if (c.won > 0) {
+      EXPECT_EQ(ReadBytes(file()), win) << "a new history holds the day";
+    } else {
+      EXPECT_FALSE(fileExists());
+    }
+    const auto& box = w.dialogs.messageBoxes[0];
+    EXPECT_EQ(box.style, kMessageOk);
+    EXPECT_EQ(box.title, "Mary's Game History..");
+    EXPECT_EQ(box.text,
+              "The game history " + file() + " had reached the limit of 64 MiB a history may hold. It is kept, " +
+                  "as it was, in " + aside + ", and " +
+                  (c.won > 0 ? "a new history holds today's games." : "the next day recorded starts a new one."));
+  }
+  EXPECT_EQ(testing::NamesIn(folder.path()), (std::vector<std::string>{".Mary.tot.lock", "Mary.tot.full-1"}))
+      << "nothing but the lock and the full history is left";
+}
+
+// A full history goes to the first name free; when it cannot be set aside,
+// nothing changes and Quit says why.
+TEST_F(HistoryTest, AFullHistoryTakesTheFirstFreeNameOrStaysAsItWas) {
+  WriteJunkOfSize(file(), kHistoryMaxBytes + 1);
+  const FileIdentity full = IdentityOf(file());
+  WriteBytes(file() + ".full-1", "an earlier one\r\n");
+  w.game.gamesWon = 1;
+  MenuQuit(w.game);
+  EXPECT_EQ(ReadBytes(file() + ".full-1"), "an earlier one\r\n");
+  EXPECT_EQ(IdentityOf(file() + ".full-2"), full);
+  EXPECT_EQ(ReadBytes(file()), "13-Dec-2026    1             0 \r\n");
+
+  for (int n = 3; n <= 1000; ++n) WriteBytes(file() + ".full-" + std::to_string(n), "");
+  WriteJunkOfSize(file(), kHistoryMaxBytes + 1);
+  const FileIdentity stays = IdentityOf(file());
+  w.dialogs.messageBoxes.clear();
+  MenuQuit(w.game);
+  EXPECT_EQ(w.system.ended, 2);
+  ASSERT_EQ(w.dialogs.messageBoxes.size(), 1u);
+  EXPECT_EQ(w.dialogs.messageBoxes[0].style, kMessageStop);
+  EXPECT_EQ(w.dialogs.messageBoxes[0].text,
+            "Today's games could not be recorded in " + file() +
+                ": it has reached the limit of 64 MiB a history may hold, and every name to set it aside under is "
+                "taken.");
+  EXPECT_EQ(IdentityOf(file()), stays) << "the history stays as it was";
+}
+
+// A history of about the given size, every line a record of a date of its
+// own, as the game writes them (33 bytes a line).
+std::string RecordsOfDatesOfTheirOwn(std::size_t size) {
+  std::string bytes;
+  bytes.reserve(size);
+  char line[64];
+  for (int day = 0; bytes.size() + 33 <= size; ++day) {
+    std::snprintf(line, sizeof line, "D%-13d 1             0 \r\n", day);
+    bytes += line;
+  }
+  return bytes;
+}
+
 // Centuries of history, or a file of junk, is read, merged and written in
-// time and memory that grow with its size alone. Measured on a run of the
-// helper below, a process of its own.
+// time that grows with its size alone, and in memory within twice its size:
+// the file's bytes, tidied where they lie, and once for a moment a copy with
+// room for today's line. Measured on a run of the helper below, a process of
+// its own, which measures its own peak.
 TEST(HistoryRecords, AHugeHistoryIsRecordedQuicklyInBoundedMemory) {
 #if defined(__SANITIZE_ADDRESS__)
-  // The sanitizers check every byte the merge touches and shadow all memory:
-  // the bounds are the player's build's, with the sanitizers' own cost on top.
+  // The sanitizers check every byte the merge touches, shadow all memory and
+  // keep what is freed for a while: the bounds are the player's build's, with
+  // the sanitizers' own cost on top.
   constexpr int kSlowdown = 4;
+  constexpr double kMemory = 4;
 #else
   constexpr int kSlowdown = 1;
+  constexpr double kMemory = 2;
 #endif
-  TempFolder folder;
-  const std::string path = folder.File("Mary.tot");
   constexpr std::size_t kSize = 20 * 1024 * 1024;
-  WriteBytes(path, std::string(kSize, '\n'));
-  const std::string command = "ZARVANE_HISTORY='" + path + "' exec /proc/" + std::to_string(getpid()) +
-                              "/exe --gtest_also_run_disabled_tests"
-                              " --gtest_filter=HistoryRecords.DISABLED_RecordIn >/dev/null 2>&1";
-  const auto start = std::chrono::steady_clock::now();
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
+  const struct {
+    const char* name;
+    std::string bytes;
+  } histories[] = {
+      {"every day a record of its own", RecordsOfDatesOfTheirOwn(kSize)},
+      {"a file of bare line feeds", std::string(kSize, '\n')},
+  };
+  for (const auto& history : histories) {
+    SCOPED_TRACE(history.name);
+    TempFolder folder;
+    const std::string path = folder.File("Mary.tot");
+    const std::string said = folder.File("helper.out");
+    WriteBytes(path, history.bytes);
+    const std::string command = "ZARVANE_HISTORY='" + path + "' exec /proc/" + std::to_string(getpid()) +
+                                "/exe --gtest_also_run_disabled_tests"
+                                " --gtest_filter=HistoryRecords.DISABLED_RecordIn >'" +
+                                said + "' 2>&1";
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    pid_t done = 0;
+    // It took minutes and gigabytes when it was quadratic. The time that
+    // counts is the processor's: a machine busy with other work stretches the
+    // clock's, which only stops a helper that hangs.
+    while ((done = wait4(child, &status, WNOHANG, &usage)) == 0 &&
+           std::chrono::steady_clock::now() - start < std::chrono::seconds(60 * kSlowdown)) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (done == 0) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      ADD_FAILURE() << "recording a 20 MiB history took more than " << 60 * kSlowdown << " seconds";
+      continue;
+    }
+    const double seconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    const std::string output = ReadBytes(said);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+    EXPECT_LT(seconds, 10.0 * kSlowdown) << "seconds of processor time";
+    const auto grew = output.find("grew by ");
+    ASSERT_NE(grew, std::string::npos) << output;
+    const double peak = std::stod(output.substr(grew + 8));
+    // A mebibyte for what the helper itself does besides.
+    const double size = static_cast<double>(history.bytes.size());
+    EXPECT_LT(peak, kMemory * size + 1024 * 1024) << "bytes more at the peak than before recording";
+    const std::string after = ReadBytes(path);
+    EXPECT_EQ(after.size(), history.bytes.size() + std::string("13-Dec-2026    1             0 \r\n").size())
+        << "the file grew by more than today's record";
+    EXPECT_TRUE(after.compare(0, history.bytes.size(), history.bytes) == 0) << "every line stays as it was";
+    std::cout << history.name << ": recorded in " << seconds << " s of processor time, " << peak / size
+              << " times the file's size at the peak\n";
   }
-  int status = 0;
-  rusage usage{};
-  pid_t done = 0;
-  // On a loaded machine too; it took minutes and gigabytes when it was quadratic.
-  while ((done = wait4(child, &status, WNOHANG, &usage)) == 0 &&
-         std::chrono::steady_clock::now() - start < std::chrono::seconds(30 * kSlowdown)) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
+// The resident memory in bytes that /proc/self/status gives for the field.
+std::size_t ResidentBytes(const std::string& field) {
+  std::istringstream status(ReadBytes("/proc/self/status"));
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind(field + ":", 0) == 0) return std::stoull(line.substr(field.size() + 1)) * 1024;
   }
-  if (done == 0) {
-    kill(child, SIGKILL);
-    waitpid(child, &status, 0);
-    FAIL() << "recording a 20 MiB history took more than " << 30 * kSlowdown << " seconds";
-  }
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
-  EXPECT_LT(seconds, 10.0 * kSlowdown);
-  // The helper's own start costs some; the file may be held about three times over.
-  const double peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
-  EXPECT_LT(peakMiB, (4 * 20 + 60) * kSlowdown) << "peak resident memory in MiB";
-  const std::string after = ReadBytes(path);
-  EXPECT_EQ(after.size(), kSize + std::string("13-Dec-2026    1             0 \r\n").size())
-      << "the file grew by more than today's record";
-  EXPECT_EQ(after.find_first_not_of('\n'), kSize) << "every line feed stays as it was";
-  std::cout << "recorded in " << seconds << " s, peak " << peakMiB << " MiB\n";
+  return 0;
 }
 
 TEST(HistoryRecords, DISABLED_RecordIn) {
   const char* path = std::getenv("ZARVANE_HISTORY");
   ASSERT_NE(path, nullptr);
-  std::string problem;
-  ASSERT_TRUE(RecordInHistory(path, HistoryRecord{"13-Dec-2026", 1, 0}, problem)) << problem;
+  // The peak starts again from what the process holds now.
+  { std::ofstream("/proc/self/clear_refs") << "5"; }
+  const std::size_t before = ResidentBytes("VmRSS");
+  ASSERT_LT(ResidentBytes("VmHWM"), before + 1024 * 1024) << "the peak could not be measured from here";
+  const HistoryRecording recording = RecordInHistory(path, HistoryRecord{"13-Dec-2026", 1, 0});
+  ASSERT_TRUE(recording.recorded) << recording.problem;
+  std::cout << "grew by " << ResidentBytes("VmHWM") - before << " bytes\n";
 }
 
 TEST_F(HistoryTest, TheListingOfALongHistoryShowsTheNewestDaysAndCountsTheOthers) {

@@ -171,16 +171,16 @@ TEST(HostileFiles, TwoCopiesQuittingAtOnceBothKeepTheirGames) {
   std::atomic<bool> secondStarted = false;
   std::string firstProblem, secondProblem;
   std::thread first([&] {
-    RecordInHistory(path, HistoryRecord{"12/13/2026", 3, 0}, firstProblem, [&] {
-      firstHasRead.set_value();
-      while (!secondStarted) std::this_thread::yield();
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    });
+    firstProblem = RecordInHistory(path, HistoryRecord{"12/13/2026", 3, 0}, [&] {
+                     firstHasRead.set_value();
+                     while (!secondStarted) std::this_thread::yield();
+                     std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                   }).problem;
   });
   firstHasRead.get_future().wait();
   std::thread second([&] {
     secondStarted = true;
-    RecordInHistory(path, HistoryRecord{"12/13/2026", 0, 4}, secondProblem);
+    secondProblem = RecordInHistory(path, HistoryRecord{"12/13/2026", 0, 4}).problem;
   });
   first.join();
   second.join();
@@ -197,19 +197,19 @@ TEST(HostileFiles, ACopyWaitsForAnotherAsLongAsItIsAtWork) {
   const std::string path = folder.File("Mary.tot");
   WriteBytes(path, "12/12/2026     1             1 \r\n");
   std::promise<void> firstHasRead;
-  std::string firstProblem, secondProblem;
+  std::string firstProblem;
   std::thread first([&] {
-    RecordInHistory(path, HistoryRecord{"12/13/2026", 3, 0}, firstProblem, [&] {
-      firstHasRead.set_value();
-      std::this_thread::sleep_for(std::chrono::seconds(7));
-    });
+    firstProblem = RecordInHistory(path, HistoryRecord{"12/13/2026", 3, 0}, [&] {
+                     firstHasRead.set_value();
+                     std::this_thread::sleep_for(std::chrono::seconds(7));
+                   }).problem;
   });
   firstHasRead.get_future().wait();
-  const bool secondRecorded = RecordInHistory(path, HistoryRecord{"12/13/2026", 0, 4}, secondProblem);
+  const HistoryRecording second = RecordInHistory(path, HistoryRecord{"12/13/2026", 0, 4});
   first.join();
 
   EXPECT_EQ(firstProblem, "");
-  EXPECT_TRUE(secondRecorded) << secondProblem;
+  EXPECT_TRUE(second.recorded) << second.problem;
   EXPECT_EQ(ReadBytes(path), "12/12/2026     1             1 \r\n12/13/2026     3             4 \r\n");
 }
 
@@ -713,9 +713,9 @@ TEST(HostileFiles, DISABLED_RecordTheDay) {
   const char* refused = std::getenv("ZARVANE_REFUSED");
   ASSERT_NE(history, nullptr);
   ASSERT_NE(refused, nullptr);
-  std::string problem;
-  EXPECT_FALSE(RecordInHistory(history, HistoryRecord{"12/13/2026", 1, 0}, problem));
-  EXPECT_NE(problem.find(refused), std::string::npos) << problem;
+  const HistoryRecording recording = RecordInHistory(history, HistoryRecord{"12/13/2026", 1, 0});
+  EXPECT_FALSE(recording.recorded);
+  EXPECT_NE(recording.problem.find(refused), std::string::npos) << recording.problem;
 }
 
 // A save reaches the disk before it takes the old file's place, and the

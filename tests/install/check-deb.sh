@@ -58,7 +58,8 @@ for path in usr/games/zarvane usr/share/zarvane/DOMINOS.HLP usr/share/zarvane/he
 done
 check "the package has nothing in usr/bin" bash -c "! grep -q '^usr/bin/' '$work/contents'"
 check "the package has nothing in usr/lib" bash -c "! grep -q '^usr/lib/' '$work/contents'"
-dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//' >"$work/depends"
+# By name, without the t64 that Debian 13 gave some libraries (64-bit time).
+dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//; s/t64$//' >"$work/depends"
 # Worked out from the program's libraries, and the two things it loads at run time.
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 qt6-qpa-plugins fonts-liberation; do
   check "the package depends on $needed" grep -qxF "$needed" "$work/depends"

@@ -71,6 +71,15 @@ class KeyboardActions:
         full = [n for n in range(1, 29) if board.boneyard[n - 1]]
         self.item("boneyard", full.index(k))
         self.press("Return")
+        # A draw on the player's turn (the line of play begun) takes the keyboard to the domino
+        # drawn; a refused one leaves it on the boneyard.
+        if board.laid_count():
+            deadline = time.monotonic() + 3
+            while time.monotonic() < deadline:
+                if not self.s.board().boneyard[k - 1]:
+                    self.area = "hand"
+                    break
+                time.sleep(0.2)
 
     def hand(self, board, i):
         # Space is the click on the domino; Enter would lay one that fits a single end.

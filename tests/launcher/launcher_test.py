@@ -366,7 +366,7 @@ class Launch:
 
     def check_quiet(self):
         """Nothing on the console but the instructions: no warnings from the game or the server."""
-        errors = self.errors()
+        errors = besides_stop_report(self.errors())
         if errors.strip():
             raise TestFailure("run.sh wrote to its error output:\n" + errors)
         lines = [l for l in self.output().splitlines() if l.strip()]
@@ -1023,7 +1023,7 @@ def test_locale(args, folder):
                 os.kill(run.pid, signal.SIGTERM)
             run.process.wait(30)
             # Qt's complaint about a locale that is not UTF-8, among anything else.
-            if run.errors().strip():
+            if besides_stop_report(run.errors()).strip():
                 failures.append("%s: run.sh or the game wrote to the error output:\n%s"
                                 % (what, run.errors()))
         except TestFailure as failure:
@@ -1184,6 +1184,13 @@ def display_without_bus_run(args, folder):
 
 
 REPORT = "run.sh: %s received: the game was told to stop, and ended.\n"
+
+
+def besides_stop_report(errors):
+    """The error output less run.sh's word that a game it stopped ended as it should, which
+    the tests that stop it by a signal only to end their run do not check."""
+    return "".join(line for line in errors.splitlines(keepends=True)
+                   if not any(line == REPORT % name for name in ("TERM", "INT", "HUP")))
 KILLED_REPORT = ("run.sh: %s received: the game had not ended %d s after it was told to stop, and was "
                  "killed: today's games may not have been recorded.\n")
 # run.sh's own wait for a game told to stop: the game's bound (10 s) with room to spare.

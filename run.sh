@@ -237,6 +237,15 @@ find_bus_children() {
   done
 }
 
+# Sends signal $1 to every process dbus-run-session started (the daemon and the game).
+signal_bus_children() {
+  local pid
+  find_bus_children
+  for pid in "${bus_children[@]}"; do
+    kill -"$1" "$pid" 2>/dev/null || true
+  done
+}
+
 # The game's own pid into game: our child, or under a private bus the child
 # of dbus-run-session that runs the program (none for the moment before
 # dbus-run-session has started it).
@@ -309,17 +318,11 @@ stop_game() {
       wait_child "$game_pid" 2
       if alive "$game_pid"; then
         # The daemon, asked to end, still removes its socket.
-        find_bus_children
-        for pid in "${bus_children[@]}"; do
-          kill -TERM "$pid" 2>/dev/null || true
-        done
+        signal_bus_children TERM
         wait_child "$game_pid" 1
       fi
       if alive "$game_pid"; then
-        find_bus_children
-        for pid in "${bus_children[@]}"; do
-          kill -KILL "$pid" 2>/dev/null || true
-        done
+        signal_bus_children KILL
       fi
     fi
     if alive "$game_pid"; then

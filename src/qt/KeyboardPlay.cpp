@@ -136,7 +136,9 @@ void KeyboardPlay::Activate(PictureId area, int key) {
     focusKey_[area] = key;
     // A draw on the player's turn: the keyboard goes to the domino drawn.
     const bool playersDraw = area == PictureId::BoneYard && game_.phase == kPlayersTurn;
-    const std::map<int, BoardView::Domino> handBefore = ViewOf(game_, {}).hand;
+    // Only a draw needs the hand as it was: the view is the whole board.
+    const std::map<int, BoardView::Domino> handBefore =
+        playersDraw ? ViewOf(game_, {}).hand : std::map<int, BoardView::Domino>{};
     emit Activating(area, key);
     // The click goes where the pointer would be over the item's centre.
     ClickCentre(area, item);

@@ -33,9 +33,9 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from board import LIGHT_GREY  # noqa: E402
-from xsession import TestFailure  # noqa: E402
-from zarvane_e2e import (OPEN_TITLE, SAVE_TITLE, Player, deal, draw_for_who_starts,  # noqa: E402
+from e2e_support import (OPEN_TITLE, SAVE_TITLE, Player, deal, draw_for_who_starts,  # noqa: E402
                          finish_game, log, main, play_to_the_end, read_saved_game)
+from xsession import TestFailure  # noqa: E402
 
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data")
 MIDGAME = os.path.join(DATA, "midgame.txt")

@@ -23,9 +23,9 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from e2e_support import IDLE_QUIET, OPEN_TITLE, deal, draw_for_who_starts, log, main  # noqa: E402
 from keyboard_e2e import DATA, KeyboardActions  # noqa: E402
 from xsession import TestFailure, require_tools, start_process, stop_process  # noqa: E402
-from zarvane_e2e import IDLE_QUIET, OPEN_TITLE, deal, draw_for_who_starts, log, main  # noqa: E402
 
 
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\{")

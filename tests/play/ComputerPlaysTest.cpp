@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "FakePorts.h"
+#include "GameMenus.h"
 #include "MidGame.h"
 #include "play/ComputerPlays.h"
 #include "rules/Chains.h"
@@ -25,11 +26,9 @@ const std::string kThinking = "Mary, The Computer is Thinking..";
 const std::string kPlayText = "Mary, Click the Left Mouse on one of your Domios";
 const std::string kPassText = "Mary, It's Your Turn, The Computer Can't Play..";
 
-const MenuId kGameMenus[] = {MenuId::Author,   MenuId::GameConditions, MenuId::GameHistory,
-                             MenuId::SaveGame, MenuId::RestartTheGame, MenuId::OpenGame};
-
 void ExpectGameMenusEnabled(FakeWorld& w) {
-  for (MenuId m : kGameMenus) EXPECT_TRUE(w.main.menus[m]) << "menu " << static_cast<int>(m);
+  for (MenuId m : testing::kGameMenus) EXPECT_TRUE(w.main.menus[m]) << "menu " << static_cast<int>(m);
+  EXPECT_TRUE(w.main.menus[MenuId::OpenGame]);
 }
 
 // Both ends 0, every 0 in the line: nobody can ever play again.

@@ -8,6 +8,7 @@
 
 #include "Driving.h"
 #include "FakePorts.h"
+#include "GameMenus.h"
 #include "play/DrawingAndPassing.h"
 #include "play/EndOfGame.h"
 #include "play/GameConditions.h"
@@ -196,21 +197,6 @@ class EndOfGameTest : public ::testing::Test {
     return n;
   }
 
-  bool GameMenusEnabled() const {
-    for (MenuId m :
-         {MenuId::Author, MenuId::GameConditions, MenuId::GameHistory, MenuId::SaveGame, MenuId::RestartTheGame}) {
-      if (!w.main.menus.at(m)) return false;
-    }
-    return true;
-  }
-  bool GameMenusGreyed() const {
-    for (MenuId m :
-         {MenuId::Author, MenuId::GameConditions, MenuId::GameHistory, MenuId::SaveGame, MenuId::RestartTheGame}) {
-      if (w.main.menus.at(m)) return false;
-    }
-    return true;
-  }
-
   bool PlayFieldCleared() {
     FakePictureArea& view = w.main.Area(PictureId::View);
     return *view.ColourAt(4500 + 5, 3500 + 5) == view.BackColour() &&
@@ -380,9 +366,9 @@ TEST_P(EndOfGameEndings, CountsShowsTheResultAndLeavesTheNextOpeningReady) {
   // the next set domino. (After the computer's own last domino its move
   // re-enables them itself, so that case is left to the move's tests.)
   if (tied) {
-    EXPECT_TRUE(GameMenusEnabled());
+    EXPECT_TRUE(GameMenusEnabled(w.main));
   } else if (e.trigger != Trigger::ComputerOut) {
-    EXPECT_TRUE(GameMenusGreyed());
+    EXPECT_TRUE(GameMenusGreyed(w.main));
   }
 }
 
@@ -443,7 +429,7 @@ TEST_F(EndOfGameTest, AfterALossTheWinningComputerDrawsOneSecondAfterTheWindowCl
   EXPECT_EQ(g.phase, 3);
   EXPECT_EQ(g.leftChainRows, 1);
   EXPECT_NE(w.main.computerPlayed, "");
-  EXPECT_TRUE(GameMenusEnabled());
+  EXPECT_TRUE(GameMenusEnabled(w.main));
 }
 
 TEST_F(EndOfGameTest, AfterATieInAGameTheComputerStartedItDrawsAtTheNextBoneYardClick) {
@@ -460,7 +446,7 @@ TEST_F(EndOfGameTest, AfterATieInAGameTheComputerStartedItDrawsAtTheNextBoneYard
   EXPECT_EQ(w.main.message, kComputerWillDraw);
   EXPECT_FALSE(g.computerHasSeven);
   EXPECT_EQ(EmptiedSlots(), 0);
-  EXPECT_TRUE(GameMenusEnabled());
+  EXPECT_TRUE(GameMenusEnabled(w.main));
 
   ClickBoneYardSlot(g, 10);
   EXPECT_TRUE(g.computerHasSeven);
@@ -498,7 +484,7 @@ TEST_P(EndOfGameGoesOn, OnlyTheMenusAndPointersChange) {
   CheckEndOfGame(g);
 
   EXPECT_EQ(g.record(), before);
-  EXPECT_TRUE(GameMenusEnabled());
+  EXPECT_TRUE(GameMenusEnabled(w.main));
   EXPECT_FALSE(w.main.busy);
   EXPECT_TRUE(w.dialogs.results.empty());
   EXPECT_TRUE(w.main.shown);
@@ -569,7 +555,7 @@ TEST_P(EndOfGameRestart, AbandonsTheGameAndOpensTheNext) {
   EXPECT_EQ(w.main.panels[0], "");
   EXPECT_TRUE(PlayFieldCleared());
   EXPECT_TRUE(HandCleared());
-  EXPECT_TRUE(GameMenusGreyed());
+  EXPECT_TRUE(GameMenusGreyed(w.main));
   ASSERT_FALSE(w.main.messages.empty());
   EXPECT_EQ(w.main.messages.front(), c.firstMessage);
   if (c.computerDraws) {

@@ -7,6 +7,7 @@
 
 #include "Driving.h"
 #include "FakePorts.h"
+#include "GameMenus.h"
 #include "play/BoneYardClick.h"
 #include "play/DrawingAndPassing.h"
 #include "play/GameConditions.h"
@@ -116,21 +117,6 @@ class OpeningTest : public ::testing::Test {
     return *w.main.Area(PictureId::View).ColourAt(x + 5, y + 5) != w.main.Area(PictureId::View).BackColour();
   }
 
-  bool GameMenusEnabled() const {
-    for (MenuId m :
-         {MenuId::Author, MenuId::GameConditions, MenuId::GameHistory, MenuId::SaveGame, MenuId::RestartTheGame}) {
-      if (!w.main.menus.at(m)) return false;
-    }
-    return true;
-  }
-  bool GameMenusGreyed() const {
-    for (MenuId m :
-         {MenuId::Author, MenuId::GameConditions, MenuId::GameHistory, MenuId::SaveGame, MenuId::RestartTheGame}) {
-      if (w.main.menus.at(m)) return false;
-    }
-    return true;
-  }
-
   double LabelCentre(LabelId label) const { return w.main.labels.at(label).left + w.main.LabelWidth(label) / 2; }
 
   // The player draws 0-1 and the computer 5-6: the computer starts and, in the
@@ -185,7 +171,7 @@ TEST_F(OpeningDraw, PlayerWithTheHigherTotalStartsAfterTheDrawIsShownInPhaseNine
     EXPECT_FALSE(BoneYardSlotFull(g, mine));
     EXPECT_TRUE(SlotPaintedEmpty(mine));
     EXPECT_TRUE(BoneYardSlotFull(g, theirs));
-    EXPECT_TRUE(GameMenusGreyed());
+    EXPECT_TRUE(GameMenusGreyed(w.main));
   });
   During(2.25, [&] {
     EXPECT_EQ(g.phase, 9);
@@ -224,7 +210,7 @@ TEST_F(OpeningDraw, PlayerWithTheHigherTotalStartsAfterTheDrawIsShownInPhaseNine
   }
   EXPECT_FALSE(g.playerHasSeven);
   EXPECT_FALSE(g.computerHasSeven);
-  EXPECT_TRUE(GameMenusGreyed());
+  EXPECT_TRUE(GameMenusGreyed(w.main));
 }
 
 struct DrawCase {
@@ -287,7 +273,7 @@ TEST_F(OpeningDraw, TieKeepsBothSlotsEmptyAndTheNextTryDrawsFromTheOthers) {
   EXPECT_FALSE(w.main.labels.at(LabelId::ComputersSelect).visible);
   EXPECT_FALSE(ViewShowsDominoAt(3000, 2000));
   EXPECT_FALSE(ViewShowsDominoAt(6000, 2000));
-  EXPECT_TRUE(GameMenusGreyed());
+  EXPECT_TRUE(GameMenusGreyed(w.main));
   for (int k = 1; k <= 28; ++k) {
     if (k == mine || k == theirs) {
       EXPECT_EQ(g.boneYard(k, 1), 7);
@@ -514,7 +500,7 @@ TEST_F(OpeningDeal, PlayerStartingDrawsSevenThenTheComputerCountsDownItsSeven) {
   EXPECT_EQ(EmptiedSlots(), 14);
   EXPECT_EQ(w.main.panels[0], "");
   EXPECT_EQ(w.main.panels[1], "");
-  EXPECT_TRUE(GameMenusGreyed());
+  EXPECT_TRUE(GameMenusGreyed(w.main));
 
   // The player now chooses the set domino; further boneyard clicks do nothing.
   const GameState before = g.record();
@@ -646,7 +632,7 @@ TEST_P(OpeningSetDomino, ComputerLaysItsChoiceAndHandsThePlayerTheTurn) {
       << "the set domino's back is gone";
   EXPECT_EQ(g.phase, 3);
   EXPECT_EQ(w.main.message, "Mary, Click the Left Mouse on one of your Dominos..");
-  EXPECT_TRUE(GameMenusEnabled());
+  EXPECT_TRUE(GameMenusEnabled(w.main));
   EXPECT_TRUE(w.main.menus.at(MenuId::OpenGame));
   // The player's hand is untouched.
   EXPECT_EQ(g.playerHandRows, 7);

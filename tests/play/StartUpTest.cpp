@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Driving.h"
+#include "GameMenus.h"
 #include "play/NameEntry.h"
 #include "play/StartUp.h"
 #include "screen/PlayedPanels.h"
@@ -64,10 +65,7 @@ TEST(MainWindowLoads, LeavesAFreshDealWithGameMenusGreyedOut) {
   ASSERT_EQ(w.random.seeds.size(), 1u);
   EXPECT_DOUBLE_EQ(w.random.seeds[0], 45296.78);
   for (int p = 0; p < 4; ++p) EXPECT_EQ(w.main.panels[p], "") << "panel " << p + 1;
-  for (MenuId m :
-       {MenuId::Author, MenuId::GameConditions, MenuId::GameHistory, MenuId::SaveGame, MenuId::RestartTheGame}) {
-    EXPECT_FALSE(w.main.menus[m]);
-  }
+  for (MenuId m : testing::kGameMenus) EXPECT_FALSE(w.main.menus[m]) << "menu " << static_cast<int>(m);
   for (MenuId m : {MenuId::OpenGame, MenuId::Quit, MenuId::HelpFile}) EXPECT_TRUE(w.main.menus[m]);
   EXPECT_TRUE(g.boxes.novicePlayer && g.boxes.eachDraws);
   EXPECT_FALSE(g.boxes.expertPlayer || g.boxes.winnerStarts || g.boxes.gameHistory);

@@ -10,6 +10,7 @@
 
 #include "ChainGrowing.h"
 #include "Driving.h"
+#include "GameMenus.h"
 #include "MidGame.h"
 #include "TempFolder.h"
 #include "play/DrawingAndPassing.h"
@@ -432,9 +433,7 @@ TEST(SavedGameRoundTrip, AGameBuiltByPlayComesBackWithTheSameRecordAndScreen) {
     EXPECT_EQ(b.game.winnerStartsNext, a.game.winnerStartsNext);
     EXPECT_EQ(b.game.expertLevel, a.game.expertLevel);
     EXPECT_EQ(b.game.keepHistory, a.game.keepHistory);
-    for (MenuId m : {MenuId::SaveGame, MenuId::GameHistory, MenuId::GameConditions, MenuId::RestartTheGame}) {
-      EXPECT_TRUE(b.main.menus[m]) << "game menus are enabled after an open";
-    }
+    EXPECT_TRUE(testing::GameMenusEnabled(b.main)) << "game menus are enabled after an open";
   }
 }
 

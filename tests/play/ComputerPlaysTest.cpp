@@ -55,34 +55,12 @@ struct Choice {
 };
 
 TEST(ComputerPlays, ChoosesItsPlacementByLevelRowAndEndOrder) {
+  // Which placement the computer chooses is ChooseComputerMove's, tabled in
+  // tests/rules/ComputerChoiceTest.cpp (doubles first, the expert's look, the first fit). These
+  // cases show the choice is the one laid and shown, with the level and the player's hand passed
+  // on, and hold the two orders that table leaves out: an earlier row beats a better end, and a
+  // row that fits both ends goes on the left.
   const Choice cases[] = {
-      {"a fitting double comes before an earlier row (novice)",
-       false,
-       {5, 3},
-       {},
-       {{5, 2}, {3, 3}},
-       {{0, 0}, {1, 1}},
-       Chain::Right,
-       {3, 3},
-       2},
-      {"a fitting double comes before the expert's look (player holds a 3 but no 2)",
-       true,
-       {5, 3},
-       {},
-       {{5, 2}, {3, 3}},
-       {{3, 4}, {6, 6}},
-       Chain::Right,
-       {3, 3},
-       2},
-      {"a double fitting both ends goes left",
-       false,
-       {4, 3},
-       {{3, 5}, {5, 4}},
-       {{4, 1}, {4, 4}},
-       {{0, 0}},
-       Chain::Left,
-       {4, 4},
-       2},
       {"row order beats end order", false, {4, 6}, {}, {{6, 1}, {4, 2}}, {{0, 0}}, Chain::Right, {6, 1}, 1},
       {"a row fits the left end by its second half before the right end",
        false,
@@ -102,33 +80,6 @@ TEST(ComputerPlays, ChoosesItsPlacementByLevelRowAndEndOrder) {
        Chain::Right,
        {1, 3},
        2},
-      {"the novice does not look into the player's hand",
-       false,
-       {4, 1},
-       {},
-       {{4, 2}, {1, 3}},
-       {{2, 5}, {6, 6}},
-       Chain::Left,
-       {4, 2},
-       1},
-      {"the expert falls back to the first fit when the player holds every pip left open",
-       true,
-       {4, 1},
-       {},
-       {{4, 2}, {1, 3}},
-       {{2, 5}, {3, 6}},
-       Chain::Left,
-       {4, 2},
-       1},
-      {"the expert judges each placement of a row by its own look",
-       true,
-       {4, 5},
-       {{5, 2}},
-       {{2, 4}, {0, 0}},
-       {{2, 6}, {1, 1}},
-       Chain::Right,
-       {2, 4},
-       1},
   };
 
   for (const Choice& c : cases) {

@@ -147,12 +147,12 @@ struct Lay {
   Link laid;
 };
 
-TEST(PlayersMove, LaysTheSelectionByEachOfTheFourMatchingRules) {
+// Which way a domino fits which end is FittingPlacements', tabled in tests/rules/FitsTest.cpp, and
+// where a laid row goes (a double across the line) is tabled in tests/screen/ChainDrawingTest.cpp:
+// one case on each end here, each turned round, shows the clicked end's placement is the one laid.
+TEST(PlayersMove, LaysTheSelectionOnTheClickedEndTheWayItFits) {
   const Lay cases[] = {
-      {"left end equals the first value", {4, 1}, true, Chain::Left, {4, 1}},
-      {"a double on the left", {4, 4}, true, Chain::Left, {4, 4}},
       {"left end equals the second value", {2, 4}, true, Chain::Left, {4, 2}},
-      {"right end equals the first value", {6, 1}, false, Chain::Right, {6, 1}},
       {"right end equals the second value", {1, 6}, false, Chain::Right, {6, 1}},
   };
   for (const Lay& c : cases) {
@@ -181,7 +181,7 @@ TEST(PlayersMove, LaysTheSelectionByEachOfTheFourMatchingRules) {
     EXPECT_EQ(chain(3, 1), 3);
     EXPECT_EQ(chain(3, 2), c.laid.touching);
     EXPECT_EQ(chain(3, 3), c.laid.open);
-    EXPECT_EQ(chain(3, 4), left ? (c.laid.touching == c.laid.open ? 3600 : 3300) : 5700);
+    EXPECT_EQ(chain(3, 4), left ? 3300 : 5700);
     EXPECT_EQ(left ? g.rightChain(2, 3) : g.leftChain(2, 3), left ? 6 : 4) << "the other chain is untouched";
 
     const std::string caption = std::to_string(c.selected.a) + "-" + std::to_string(c.selected.b);

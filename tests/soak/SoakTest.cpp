@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <random>
 #include <sstream>
+#include <string>
 
 #include "Driving.h"
 #include "play/BoneYardClick.h"
@@ -18,13 +19,34 @@
 
 // Plays many seeded games through the handlers alone, with random clicks on the
 // hand, the chain ends, the boneyard, Can't Play and the menus, plus clicks that
-// arrive in the middle of the game's pauses, and checks the game's invariants
-// after every event.
+// arrive in the middle of the game's pauses, checks the game's invariants after
+// every event, and that the games went as recorded (the digests below).
 
 namespace zarvane {
 namespace {
 
 using testing::FakeWorld;
+
+// The digests of the run below: of the record after every event, and of the
+// record as each result window opens. A rearrangement of the code keeps both. A
+// change of how games go changes them, and the values here with it, in the same
+// commit, whose message says why the games now go otherwise.
+constexpr std::uint64_t kEveryStateDigest = 0x78b2b5e6747237e1ULL;
+constexpr std::uint64_t kFinalStatesDigest = 0xb3ce6423557db23cULL;
+
+// Random numbers that are the same on every build: the engine is fixed by the
+// standard, but the standard library's distributions (and generate_canonical,
+// which the game's own source uses) may differ between its versions, so the
+// soak takes its numbers straight from the engine's bits.
+class PortableRandom {
+ public:
+  explicit PortableRandom(std::uint64_t seed) : engine_(seed) {}
+  double Uniform() { return static_cast<double>(engine_() >> 11) * 0x1p-53; }                  // in [0, 1)
+  int Pick(int n) { return static_cast<int>(engine_() % static_cast<std::uint64_t>(n)) + 1; }  // 1 to n
+
+ private:
+  std::mt19937_64 engine_;
+};
 
 // A fingerprint of every state the runs went through: two builds that print the
 // same digest played the same games, event for event, to the same records.
@@ -98,8 +120,9 @@ class RecordDigest {
 
 class Soak {
  public:
-  explicit Soak(unsigned seed) : rng_(seed) {
-    w_.random.Seed(seed);
+  explicit Soak(unsigned seed) : rng_(seed), gameRandom_(0x9e3779b97f4a7c15ULL ^ seed) {
+    // The game's random source reads the scripted values first; they are kept topped up.
+    TopUpGameRandom();
     w_.main.keepMessages = false;
     for (PictureId id : {PictureId::View, PictureId::Players, PictureId::Computers, PictureId::BoneYard}) {
       w_.main.Area(id).keepOps = false;
@@ -124,7 +147,9 @@ class Soak {
     int eventsThisGame = 0;
     int ended = gamesEnded_;
     while (gamesEnded_ < games) {
+      TopUpGameRandom();
       Step();
+      ASSERT_FALSE(w_.random.values.empty()) << "an event took every random number kept ready: keep more";
       states_.Add(g());
       Check();
       if (::testing::Test::HasFatalFailure()) return;
@@ -144,8 +169,14 @@ class Soak {
   std::uint64_t statesDigest() const { return states_.value(); }
 
  private:
-  double Uniform() { return std::uniform_real_distribution<double>(0, 1)(rng_); }
-  int Pick(int n) { return std::uniform_int_distribution<int>(1, n)(rng_); }
+  double Uniform() { return rng_.Uniform(); }
+  int Pick(int n) { return rng_.Pick(n); }
+
+  // Far more than any one event takes (a new deal's shuffle takes 28; a draw tries slots until
+  // one is full), so the game never reaches the standard library's generate_canonical.
+  void TopUpGameRandom() {
+    while (w_.random.values.size() < 10000) w_.random.values.push_back(gameRandom_.Uniform());
+  }
 
   void RandomClickAnywhere() {
     switch (Pick(4)) {
@@ -368,7 +399,8 @@ class Soak {
   }
 
   FakeWorld w_;
-  std::mt19937 rng_;
+  PortableRandom rng_;         // the soak's own choices
+  PortableRandom gameRandom_;  // the game's random source
   int gamesEnded_ = 0;
   int restarts_ = 0;
   std::array<int, 5> resultsSeen_{};
@@ -376,6 +408,19 @@ class Soak {
   RecordDigest endings_;  // the record as each result window opens
   RecordDigest states_;   // the record after every event
 };
+
+std::string Hex(std::uint64_t value) {
+  char hex[32];
+  std::snprintf(hex, sizeof hex, "0x%016llxULL", static_cast<unsigned long long>(value));
+  return hex;
+}
+
+std::string DigestChanged(const char* name, std::uint64_t now) {
+  return std::string(
+             "the soak's games went otherwise than recorded. A rearrangement must not change them: "
+             "find what plays differently. If the change is meant to change how games go, set ") +
+         name + " in tests/soak/SoakTest.cpp to " + Hex(now) + " in the same commit, and say why in its message.";
+}
 
 TEST(Soak, TenThousandGamesKeepEveryInvariant) {
   constexpr int kWorlds = 40;
@@ -397,8 +442,10 @@ TEST(Soak, TenThousandGamesKeepEveryInvariant) {
   for (int i = 0; i < 5; ++i) EXPECT_GT(results[i], 0) << "result window " << i << " never shown";
   std::printf("endings %d %d %d %d %d, longest chain %d, limit messages %d\n", results[0], results[1], results[2],
               results[3], results[4], longestChain, limitMessages);
-  std::printf("digest of the final states %016llx, of every state %016llx\n",
-              static_cast<unsigned long long>(endings.value()), static_cast<unsigned long long>(states.value()));
+  std::printf("digest of the final states %s, of every state %s\n", Hex(endings.value()).c_str(),
+              Hex(states.value()).c_str());
+  EXPECT_EQ(Hex(states.value()), Hex(kEveryStateDigest)) << DigestChanged("kEveryStateDigest", states.value());
+  EXPECT_EQ(Hex(endings.value()), Hex(kFinalStatesDigest)) << DigestChanged("kFinalStatesDigest", endings.value());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "MidGame.h"
 #include "play/ComputerPlays.h"
 #include "rules/Chains.h"
+#include "texts/Catalogue.h"
 
 namespace zarvane {
 namespace {
@@ -21,9 +22,9 @@ using testing::PickSlot;
 using testing::Rest;
 using testing::Table;
 
-const std::string kThinking = "Mary, The Computer is Thinking..";
-const std::string kPlayText = "Mary, Click the Left Mouse on one of your Domios";
-const std::string kPassText = "Mary, It's Your Turn, The Computer Can't Play..";
+const std::string kThinking = text::ComputerIsThinkingOnItsTurn("Mary");
+const std::string kPlayText = text::ClickOnYourDominoAfterComputersTurn("Mary");
+const std::string kPassText = text::ComputerCantPlayYourTurn("Mary");
 
 const MenuId kGameMenus[] = {MenuId::Author,   MenuId::GameConditions, MenuId::GameHistory,
                              MenuId::SaveGame, MenuId::RestartTheGame, MenuId::OpenGame};

@@ -1,7 +1,7 @@
 # The game is built as a stack of layers, each a library that links only the
 # layer below it (and through it the ones further down):
 #
-#   ports <- rules <- screen <- play <- records <- qt (the front end) <- app
+#   ports <- texts <- rules <- screen <- play <- records <- qt (the front end) <- app
 #
 # A layer's headers are included as "<layer>/File.h". Each layer puts on the
 # include path a folder of the build tree that holds one link, named after the

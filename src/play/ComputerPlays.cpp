@@ -15,12 +15,13 @@
 #include "screen/PlayedPanels.h"
 #include "screen/ScorePanels.h"
 #include "screen/SlotRows.h"
+#include "texts/Catalogue.h"
 
 namespace zarvane {
 
 namespace {
 
-std::string PlayText(const Game& g) { return g.playerName + ", Click the Left Mouse on one of your Domios"; }
+std::string PlayText(const Game& g) { return text::ClickOnYourDominoAfterComputersTurn(g.playerName); }
 
 // The computer's slot cursor computerRowCursor, saved with a game, stays where a search
 // of its hand stopped: on the row chosen, or one past the hand.
@@ -53,12 +54,8 @@ void Lay(Game& g, const ComputerMove& move) {
 
 void HandLimitReached(Game& g, int slot) {
   FillBoneYardSlot(g, slot, g.BoneYardPicture().ForeColour());
-  g.ui.dialogs.MessageBox(g.playerName +
-                              "\r\rThe Computer has exceeded the mazimum of 18\r"
-                              "Dominos and does not have one equal to either\r"
-                              "of the two target Dominos on the Screen.  It is now\r"
-                              "your turn to Play...\r",
-                          "The Computer Exceeded 18 Dominos..", kMessageStop);
+  g.ui.dialogs.MessageBox(text::ComputerExceededTheHandLimit(g.playerName), text::ComputerExceededTheHandLimitTitle(),
+                          kMessageStop);
   g.phase = kPlayersTurn;
   // The move hands the game back in working order itself.
   ShowNormalPointers(g);
@@ -78,7 +75,7 @@ void DrawUntilItFits(Game& g, const OpenEnds& ends) {
   for (;;) {
     if (!BoneYardHoldsADomino(g)) {
       g.computerPassed = true;
-      g.ui.main.SetMessage(g.playerName + ", It's Your Turn, The Computer Can't Play..");
+      g.ui.main.SetMessage(text::ComputerCantPlayYourTurn(g.playerName));
       g.phase = kPlayersTurn;
       CheckEndOfGame(g);
       EnableGameMenus(g);
@@ -123,7 +120,7 @@ void ComputerPlays(Game& g) {
   DisableGameMenus(g);
   if (g.computerHandRows > 1 && g.computerHand(g.computerHandRows, 1) == kEmptied) --g.computerHandRows;
   Pause(g, 1);
-  g.ui.main.SetMessage(g.playerName + ", The Computer is Thinking..");
+  g.ui.main.SetMessage(text::ComputerIsThinkingOnItsTurn(g.playerName));
   ShowBusyPointers(g);
 
   // Without both chains there are no ends to play on.

@@ -8,11 +8,12 @@
 #include "screen/PlayedPanels.h"
 #include "screen/ScorePanels.h"
 #include "screen/SlotRows.h"
+#include "texts/Catalogue.h"
 
 namespace zarvane {
 
 void ComputerSetsDomino(Game& g) {
-  g.ui.main.SetMessage("The Computer will now select a Domino to be used as the Set Domino..");
+  g.ui.main.SetMessage(text::ComputerWillSelectTheSetDomino());
   SetPlayerPlayed(g, "");
   SetComputerPlayed(g, "");
   Pause(g, 0.5);
@@ -36,7 +37,7 @@ void ComputerSetsDomino(Game& g) {
   EraseComputerBack(g, chosen);
 
   g.phase = kPlayersTurn;
-  g.ui.main.SetMessage(g.playerName + ", Click the Left Mouse on one of your Dominos..");
+  g.ui.main.SetMessage(text::ClickOnYourDominoAfterSetDomino(g.playerName));
 }
 
 }  // namespace zarvane

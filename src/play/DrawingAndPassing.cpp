@@ -7,6 +7,7 @@
 #include "screen/Faces.h"
 #include "screen/ScorePanels.h"
 #include "screen/SlotRows.h"
+#include "texts/Catalogue.h"
 
 namespace zarvane {
 
@@ -48,11 +49,8 @@ void PlayerDrawsFromBoneYard(Game& g) {
 
   // The hand is full: the domino goes back and the turn passes to the computer.
   FillBoneYardSlot(g, slot, g.BoneYardPicture().ForeColour());
-  g.ui.dialogs.MessageBox(g.playerName +
-                              "\r\rYou have exceeded the maximum of 18\r"
-                              "Dominos.  It is now the Computer's\r"
-                              "turn to Play...\r",
-                          "You are only allowed 18 Dominos", kMessageStop);
+  g.ui.dialogs.MessageBox(text::PlayerExceededTheHandLimit(g.playerName), text::PlayerExceededTheHandLimitTitle(),
+                          kMessageStop);
   g.phase = kComputersTurn;
   ComputerPlays(g);
   if (g.phase != kWaitingForFirstDraw && g.phase != kDealing) g.phase = kPlayersTurn;

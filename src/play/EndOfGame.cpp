@@ -10,6 +10,7 @@
 #include "screen/Messages.h"
 #include "screen/Pause.h"
 #include "screen/PlayedPanels.h"
+#include "texts/Catalogue.h"
 
 namespace zarvane {
 
@@ -26,10 +27,8 @@ void ClearBoard(Game& g) {
   g.computerHandRows = 7;
 }
 
-std::string ClickOnSevenPrompt(const Game& g) { return g.playerName + ", Click on 7 Dominos from the BoneYard.."; }
-std::string ComputerDrawsSevenPrompt(const Game& g) {
-  return g.playerName + ", The Computer will Draw 7 Dominos from the BoneYard..";
-}
+std::string ClickOnSevenPrompt(const Game& g) { return text::ClickOnSevenFromTheBoneYard(g.playerName); }
+std::string ComputerDrawsSevenPrompt(const Game& g) { return text::ComputerWillDrawSevenAfterTheGame(g.playerName); }
 
 void OpenNextWithDeal(Game& g, int playerClaim, int computerClaim) {
   g.phase = kDealing;
@@ -45,10 +44,10 @@ void EndTheGame(Game& g, Ending ending, ResultWindow window) {
 
   if (ending == Ending::Won) {
     ++g.gamesWon;
-    g.ui.main.SetStatusPanel(3, "Games Won=" + std::to_string(g.gamesWon));
+    g.ui.main.SetStatusPanel(3, text::GamesWonPanel(g.gamesWon));
   } else if (ending == Ending::Lost) {
     ++g.gamesLost;
-    g.ui.main.SetStatusPanel(4, "Games Lost=" + std::to_string(g.gamesLost));
+    g.ui.main.SetStatusPanel(4, text::GamesLostPanel(g.gamesLost));
   }
   if (ending == Ending::Won || ending == Ending::Lost) {
     const CalendarDate today = g.ui.system.Today();

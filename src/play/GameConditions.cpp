@@ -1,6 +1,7 @@
 #include "play/GameConditions.h"
 
 #include "play/StartUp.h"
+#include "texts/Catalogue.h"
 
 namespace zarvane {
 
@@ -66,18 +67,11 @@ void BoxClickHandler(Game& g, ConditionBox box) {
 
 std::string ConditionCaption(const Game& g, ConditionBox box) {
   switch (box) {
-    case ConditionBox::NovicePlayer:
-      return "A Novice Player.  The Computer will not present much of a challenge to " + g.playerName + ".";
-    case ConditionBox::ExpertPlayer:
-      return "An Expert Player.  The Computer will provide fierce competition to " + g.playerName + ".";
-    case ConditionBox::EachDraws:
-      return g.playerName +
-             " and the Computer will each draw one Domino from the BoneYard and whoever has the Domino with the "
-             "largest value will start the next Game.";
-    case ConditionBox::WinnerStarts: return "The Winner of the Game will place the Set Domino on the Next Game.";
-    case ConditionBox::GameHistory:
-      return "Check this Box if You want to record Today's Wins and Losses.  The Game History of the individual "
-             "Player can be viewed by a Menu selection.";
+    case ConditionBox::NovicePlayer: return text::NovicePlayerCondition(g.playerName);
+    case ConditionBox::ExpertPlayer: return text::ExpertPlayerCondition(g.playerName);
+    case ConditionBox::EachDraws: return text::EachDrawsCondition(g.playerName);
+    case ConditionBox::WinnerStarts: return text::WinnerStartsCondition();
+    case ConditionBox::GameHistory: return text::GameHistoryCondition();
   }
   return {};
 }

@@ -10,6 +10,7 @@
 #include "screen/Pause.h"
 #include "screen/PlayedPanels.h"
 #include "screen/SlotRows.h"
+#include "texts/Catalogue.h"
 
 namespace zarvane {
 
@@ -49,9 +50,8 @@ bool DrawForWhoPlaysFirst(Game& g, int k) {
   SetPlayerPlayed(g, DominoText(g.playerHand(1, 1), g.playerHand(1, 2)));
   g.playerClaim = g.playerHand(1, 1) + g.playerHand(1, 2);
 
-  PlaceSelectionLabel(g, LabelId::PlayerSelect, g.playerName + "'s Score is " + std::to_string(g.playerClaim),
-                      kPlayersDrawnLeft);
-  g.ui.main.SetMessage(g.playerName + ", The Computer is Thinking....");
+  PlaceSelectionLabel(g, LabelId::PlayerSelect, text::PlayersDrawScore(g.playerName, g.playerClaim), kPlayersDrawnLeft);
+  g.ui.main.SetMessage(text::ComputerIsThinkingAboutItsDraw(g.playerName));
   ShowDrawnDomino(g, kPlayersDrawnLeft);
 
   g.phase = kShowingFirstDraw;
@@ -64,19 +64,18 @@ bool DrawForWhoPlaysFirst(Game& g, int k) {
   g.computerClaim = g.playerHand(1, 1) + g.playerHand(1, 2);
 
   FillBoneYardSlot(g, a, empty);
-  PlaceSelectionLabel(g, LabelId::ComputersSelect, "Computer's Score is " + std::to_string(g.computerClaim),
-                      kComputersDrawnLeft);
+  PlaceSelectionLabel(g, LabelId::ComputersSelect, text::ComputersDrawScore(g.computerClaim), kComputersDrawnLeft);
   ShowDrawnDomino(g, kComputersDrawnLeft);
   g.ui.main.SetLabelVisible(LabelId::ComputersSelect, true);
 
   if (ComputerStarts(g)) {
-    g.ui.main.SetMessage("The Computer has the Highest Domino, and will Start the Game..");
+    g.ui.main.SetMessage(text::ComputerHasTheHighestDomino());
   } else if (PlayerStarts(g)) {
-    g.ui.main.SetMessage(g.playerName + " has the Highest Domino, and will Start the Game..");
+    g.ui.main.SetMessage(text::PlayerHasTheHighestDomino(g.playerName));
   }
 
   if (g.playerClaim == g.computerClaim) {
-    g.ui.main.SetMessage(g.playerName + ", You Tied with the Computer, Reselect another Domino");
+    g.ui.main.SetMessage(text::TiedReselectAnotherDomino(g.playerName));
     Pause(g, 1.5);
     g.ui.main.SetLabelVisible(LabelId::PlayerSelect, false);
     g.ui.main.SetLabelVisible(LabelId::ComputersSelect, false);
@@ -94,7 +93,7 @@ bool DrawForWhoPlaysFirst(Game& g, int k) {
   Pause(g, 1.5);
   g.ui.main.SetLabelVisible(LabelId::PlayerSelect, false);
   g.ui.main.SetLabelVisible(LabelId::ComputersSelect, false);
-  if (PlayerStarts(g)) g.ui.main.SetMessage(g.playerName + ", Click on 7 Dominos in the BoneYard..");
+  if (PlayerStarts(g)) g.ui.main.SetMessage(text::ClickOnSevenInTheBoneYard(g.playerName));
   g.PlayFieldPicture().Clear();
 
   g.phase = kDealing;
@@ -115,7 +114,7 @@ void DealStep(Game& g) {
   if (playerStarts && g.playerHasSeven && !g.computerHasSeven) ComputerDrawsSeven(g);
   if (computerStarts && g.playerHasSeven && g.computerHasSeven) g.phase = kSetDominoAwaited;
   if (playerStarts && g.playerHasSeven && g.computerHasSeven) {
-    g.ui.main.SetMessage(g.playerName + ", Click on any Domino you wish to be played as the Set Domino..");
+    g.ui.main.SetMessage(text::ClickOnTheSetDomino(g.playerName));
     g.phase = kSetDominoAwaited;
     return;
   }
@@ -148,18 +147,18 @@ void PlayerDrawsForDeal(Game& g) {
 
   const int n = 7 - g.playerHandRows;
   if (n >= 2) {
-    g.ui.main.SetMessage(Joined({g.playerName, ", Click on ", std::to_string(n), " more Dominos in the BoneYard.."}));
+    g.ui.main.SetMessage(text::ClickOnMoreDominos(g.playerName, n));
   } else if (n == 1) {
-    g.ui.main.SetMessage(Joined({g.playerName, ", Click on ", std::to_string(n), " more Domino in the BoneYard.."}));
+    g.ui.main.SetMessage(text::ClickOnMoreDominos(g.playerName, n));
   } else if (n == 0) {
-    g.ui.main.SetMessage("The Computer's Turn to Play....");
+    g.ui.main.SetMessage(text::ComputersTurnToPlay());
   }
 }
 
 void ComputerDrawsSeven(Game& g) {
   g.phase = kComputerDrawingSeven;
   DisableGameMenus(g);
-  g.ui.main.SetMessage("The Computer will Select 7 Dominos from the BoneYard");
+  g.ui.main.SetMessage(text::ComputerWillSelectSeven());
   Pause(g, 1);
 
   // The computer's slot cursor computerRowCursor runs over the rows it fills; it is saved
@@ -173,10 +172,10 @@ void ComputerDrawsSeven(Game& g) {
 
     const int r = g.computerHandRows - g.computerRowCursor;
     if (r >= 2) {
-      g.ui.main.SetMessage(Joined({"The Computer will Draw ", std::to_string(r), " more Dominos from the BoneYard"}));
+      g.ui.main.SetMessage(text::ComputerWillDrawMoreDominos(r));
       Pause(g, 0.5);
     } else if (r == 1) {
-      g.ui.main.SetMessage(Joined({"The Computer will Draw ", std::to_string(r), " more Domino from the BoneYard"}));
+      g.ui.main.SetMessage(text::ComputerWillDrawMoreDominos(r));
       Pause(g, 0.5);
     } else {
       g.ui.main.SetMessage("");
@@ -184,7 +183,7 @@ void ComputerDrawsSeven(Game& g) {
   }
 
   g.computerHasSeven = true;
-  if (ComputerStarts(g)) g.ui.main.SetMessage(g.playerName + ", Click on 7 Dominos in the BoneYard..");
+  if (ComputerStarts(g)) g.ui.main.SetMessage(text::ClickOnSevenInTheBoneYard(g.playerName));
   g.phase = kDealing;
 }
 

@@ -9,6 +9,7 @@
 #include "screen/PlayedPanels.h"
 #include "screen/ScorePanels.h"
 #include "screen/SlotRows.h"
+#include "texts/Catalogue.h"
 
 namespace zarvane {
 
@@ -24,7 +25,7 @@ void ChooseSetDomino(Game& g, int row) {
   SetComputerPlayed(g, "");
   g.playerScore -= a + b;
   ShowPlayerScore(g);
-  g.ui.main.SetStatusPanel(2, "Computer'sScore=" + std::to_string(g.computerScore));
+  g.ui.main.SetStatusPanel(2, text::ComputerScorePanelAfterPlayersMove(g.computerScore));
   PlaceSetDomino(g);
   g.playerHand(row, 1) = kEmptied;
   g.playerHand(row, 2) = kEmptied;
@@ -81,7 +82,7 @@ void HandClick(Game& g) {
   }
   g.selectedHandRow = hit;
   g.selectedHandX = HandSlotLeft(hit);
-  g.ui.main.SetMessage(g.playerName + ", Click on the corresponding Domino in the Play Field..");
+  g.ui.main.SetMessage(text::ClickOnTheCorrespondingDomino(g.playerName));
 }
 
 void PlayFieldClick(Game& g) {
@@ -107,9 +108,9 @@ void PlayFieldClick(Game& g) {
     }
   }
   if (onRight) {
-    g.ui.main.SetMessage(g.playerName + ", Wrong Selection, try again......");
+    g.ui.main.SetMessage(text::WrongSelectionTryAgain(g.playerName));
   } else {
-    g.ui.main.SetMessage(g.playerName + ", Wrong Selection....");
+    g.ui.main.SetMessage(text::WrongSelection(g.playerName));
   }
 }
 

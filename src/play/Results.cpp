@@ -1,20 +1,21 @@
 #include "play/Results.h"
 
 #include "play/StartUp.h"
+#include "texts/Catalogue.h"
 
 namespace zarvane {
 
 namespace {
 
 std::string SpokenResult(ResultWindow window, FinalTotals totals) {
-  const std::string sums =
-      " Totals: you " + std::to_string(totals.player) + ", the computer " + std::to_string(totals.computer) + ".";
+  const int you = totals.player;
+  const int computer = totals.computer;
   switch (window) {
-    case ResultWindow::Winner: return "You won: you laid your last domino." + sums;
-    case ResultWindow::Loser: return "You lost: the computer laid its last domino." + sums;
-    case ResultWindow::PlayerScoreWins: return "You won: both blocked, the lower total wins." + sums;
-    case ResultWindow::ComputerScoreWins: return "You lost: both blocked, the lower total wins." + sums;
-    case ResultWindow::PlayerScoreTies: return "A tie: both blocked with equal totals; ties don't count." + sums;
+    case ResultWindow::Winner: return text::SpokenYouWonLastDomino(you, computer);
+    case ResultWindow::Loser: return text::SpokenYouLostLastDomino(you, computer);
+    case ResultWindow::PlayerScoreWins: return text::SpokenYouWonBlocked(you, computer);
+    case ResultWindow::ComputerScoreWins: return text::SpokenYouLostBlocked(you, computer);
+    case ResultWindow::PlayerScoreTies: return text::SpokenTieBlocked(you, computer);
   }
   return {};
 }
@@ -24,16 +25,15 @@ std::string SpokenResult(ResultWindow window, FinalTotals totals) {
 ResultTexts ResultTextsFor(const std::string& playerName, ResultWindow window, FinalTotals totals) {
   const std::string spoken = SpokenResult(window, totals);
   switch (window) {
-    case ResultWindow::Winner: return {"W I N N E R", "", "", spoken};
-    case ResultWindow::Loser: return {"You Lost", "", "", spoken};
+    case ResultWindow::Winner: return {text::WinnerTitle(), "", "", spoken};
+    case ResultWindow::Loser: return {text::YouLostTitle(), "", "", spoken};
     case ResultWindow::PlayerScoreWins:
-      return {playerName + " ...WINS...", "You Win", "With A Score of " + std::to_string(totals.player), spoken};
-    case ResultWindow::ComputerScoreWins:
-      return {"Sorry, " + playerName, "The Computer Wins", "With a Score of " + std::to_string(totals.computer),
+      return {text::PlayerWinsByScoreTitle(playerName), text::YouWin(), text::WithAScoreOfPlayers(totals.player),
               spoken};
+    case ResultWindow::ComputerScoreWins:
+      return {text::SorryName(playerName), text::ComputerWins(), text::WithAScoreOfComputers(totals.computer), spoken};
     case ResultWindow::PlayerScoreTies:
-      return {playerName + ", You and the Computer Tied with a Score of " + std::to_string(totals.player),
-              "Sorry, Ties Don't Count", "", spoken};
+      return {text::TiedWithAScoreOf(playerName, totals.player), text::SorryTiesDontCount(), "", spoken};
   }
   return {};
 }

@@ -7,6 +7,7 @@
 #include "screen/Messages.h"
 #include "screen/PlayedPanels.h"
 #include "screen/WindowLayout.h"
+#include "texts/Catalogue.h"
 
 namespace zarvane {
 
@@ -44,7 +45,7 @@ void MainWindowLoads(Game& g) {
 }
 
 void MainWindowBecameActive(Game& g) {
-  if (!g.aboutClosed) g.ui.main.SetLabelCaption(LabelId::Player, g.playerName + "'s Dominos");
+  if (!g.aboutClosed) g.ui.main.SetLabelCaption(LabelId::Player, text::PlayersDominosCaption(g.playerName));
   g.playerPassed = false;
   g.computerPassed = false;
   // Clearing the deal flags in the middle of a deal would make a side draw its

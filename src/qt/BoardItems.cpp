@@ -7,6 +7,7 @@
 #include "rules/Texts.h"
 #include "screen/Game.h"
 #include "screen/SlotRows.h"
+#include "texts/Catalogue.h"
 
 namespace zarvane::qt {
 
@@ -57,15 +58,15 @@ bool LineLaid(const Game& g) {
          g.leftChain(1, kChainRightEdge) > g.leftChain(1, kChainLeftEdge);
 }
 
-BoardItem ChainEnd(const ChainTable& chain, int row, int key, const char* side) {
+BoardItem ChainEnd(const ChainTable& chain, int row, int key, bool left) {
   BoardItem end;
   end.key = key;
   end.place = {static_cast<double>(chain(row, kChainLeftEdge)), static_cast<double>(chain(row, kChainTopEdge)),
                static_cast<double>(chain(row, kChainRightEdge) - chain(row, kChainLeftEdge)),
                static_cast<double>(chain(row, kChainBottomEdge) - chain(row, kChainTopEdge))};
   end.reachable = true;
-  end.name =
-      std::string(side) + " end " + std::to_string(chain(row, 3)) + ", on " + DominoText(chain(row, 2), chain(row, 3));
+  const std::string domino = DominoText(chain(row, 2), chain(row, 3));
+  end.name = left ? text::SpokenLeftEndItem(chain(row, 3), domino) : text::SpokenRightEndItem(chain(row, 3), domino);
   return end;
 }
 
@@ -82,7 +83,7 @@ std::vector<BoardItem> BoardItems(const Game& g, PictureId area) {
             {slot,
              {BoneYardSlotLeft(slot), static_cast<double>(g.boneYardRowTop), kBoneYardSlotSize, kBoneYardSlotSize},
              true,
-             "slot " + std::to_string(slot)});
+             text::SpokenBoneYardSlot(slot)});
       }
       break;
     case PictureId::Players: {
@@ -97,8 +98,8 @@ std::vector<BoardItem> BoardItems(const Game& g, PictureId area) {
     }
     case PictureId::View:
       if (LineLaid(g)) {
-        items.push_back(ChainEnd(g.leftChain, g.leftChainRows, kLeftEnd, "left"));
-        items.push_back(ChainEnd(g.rightChain, g.rightChainRows, kRightEnd, "right"));
+        items.push_back(ChainEnd(g.leftChain, g.leftChainRows, kLeftEnd, true));
+        items.push_back(ChainEnd(g.rightChain, g.rightChainRows, kRightEnd, false));
       }
       break;
     case PictureId::Computers: break;
@@ -106,17 +107,17 @@ std::vector<BoardItem> BoardItems(const Game& g, PictureId area) {
   return items;
 }
 
-std::string DominoCount(int count) { return std::to_string(count) + (count == 1 ? " domino" : " dominoes"); }
+std::string DominoCount(int count) { return text::SpokenDominoCount(count); }
 
 std::string BoardSummary(const Game& g, PictureId area, const std::string& caption) {
   switch (area) {
-    case PictureId::BoneYard: return caption + ", " + DominoCount(BoneYardCount(g)) + " left";
-    case PictureId::Players: return caption + ", " + DominoCount(HandCount(g));
-    case PictureId::Computers: return caption + ", " + DominoCount(ComputerCount(g));
+    case PictureId::BoneYard: return text::SpokenBoneYardSummary(caption, BoneYardCount(g));
+    case PictureId::Players: return text::SpokenHandSummary(caption, HandCount(g));
+    case PictureId::Computers: return text::SpokenHandSummary(caption, ComputerCount(g));
     case PictureId::View: {
       const std::vector<BoardItem> ends = BoardItems(g, area);
-      if (ends.empty()) return caption + ", no domino laid";
-      return caption + ", " + ends[0].name + ", " + ends[1].name;
+      if (ends.empty()) return text::SpokenPlayFieldEmpty(caption);
+      return text::SpokenPlayFieldEnds(caption, ends[0].name, ends[1].name);
     }
   }
   return caption;
@@ -150,10 +151,11 @@ BoardView ViewOf(const Game& g, const std::string& message) {
   const std::string lastDrawn = DominoText(g.playerHand(1, 1), g.playerHand(1, 2));
   if (g.phase == kShowingFirstDraw && g.computerPlayedCaption == lastDrawn && g.playerPlayedCaption != lastDrawn &&
       !g.playerPlayedCaption.empty()) {
-    view.firstDraw = "You drew " + g.playerPlayedCaption + ", the computer " + g.computerPlayedCaption + ": " +
-                     (g.playerClaim > g.computerClaim   ? "you start"
-                      : g.playerClaim < g.computerClaim ? "the computer starts"
-                                                        : "a tie, draw again");
+    const std::string& yours = g.playerPlayedCaption;
+    const std::string& computers = g.computerPlayedCaption;
+    view.firstDraw = g.playerClaim > g.computerClaim   ? text::SpokenFirstDrawYouStart(yours, computers)
+                     : g.playerClaim < g.computerClaim ? text::SpokenFirstDrawComputerStarts(yours, computers)
+                                                       : text::SpokenFirstDrawTie(yours, computers);
   }
   if (g.SequenceWaiting()) {
     view.turn = BoardView::Turn::Waiting;

@@ -7,6 +7,7 @@
 #include "qt/Fonts.h"
 #include "qt/Placement.h"
 #include "qt/Twips.h"
+#include "texts/Catalogue.h"
 
 namespace zarvane::qt {
 
@@ -17,7 +18,7 @@ constexpr double kBoxHeight = 4785;
 
 FrmAuthor::FrmAuthor(QWidget* parent) : QDialog(parent, Qt::Dialog | kNoControlBox) {
   setObjectName(QStringLiteral("frmAuthor"));
-  setWindowTitle(QStringLiteral("The Author of Zarvane"));
+  setWindowTitle(QString::fromStdString(text::AboutTitle()));
   setFixedSize(ToPixels(kBoxWidth), ToPixels(kBoxHeight));
   UseDesignLook(this);
   QPalette palette = this->palette();
@@ -27,21 +28,18 @@ FrmAuthor::FrmAuthor(QWidget* parent) : QDialog(parent, Qt::Dialog | kNoControlB
 
   const struct {
     const char* name;
-    const char* text;
+    std::string text;
     double points;
     double top;
     bool centred;
   } lines[] = {
-      {"Label1", "Zarvane", 12, 240, false},
-      {"Label2", "Draw dominoes against the computer", 12, 720, true},
-      {"Label3", "with the double-six set of 28 dominoes.", 9.75, 1260, true},
-      {"Label4", "Match an open end, draw when nothing fits,", 9.75, 1740, true},
-      {"Label5", "and be first to lay down your last domino.", 9.75, 2100, true},
-      {"Label7", "Written for everyone who likes a quiet game.", 9.75, 2760, true},
-      {"Label8", "May 11, 1996", 12, 3360, true},
+      {"Label1", text::GameName(), 12, 240, false},     {"Label2", text::AboutTagline(), 12, 720, true},
+      {"Label3", text::AboutLine1(), 9.75, 1260, true}, {"Label4", text::AboutLine2(), 9.75, 1740, true},
+      {"Label5", text::AboutLine3(), 9.75, 2100, true}, {"Label7", text::AboutLine4(), 9.75, 2760, true},
+      {"Label8", text::AboutDate(), 12, 3360, true},
   };
   for (const auto& line : lines) {
-    auto* label = new QLabel(QString::fromLatin1(line.text), this);
+    auto* label = new QLabel(QString::fromStdString(line.text), this);
     label->setObjectName(QString::fromLatin1(line.name));
     label->setFont(DesignFont(line.points, true));
     label->adjustSize();
@@ -49,7 +47,7 @@ FrmAuthor::FrmAuthor(QWidget* parent) : QDialog(parent, Qt::Dialog | kNoControlB
     label->move(left, ToPixels(line.top));
   }
 
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  auto* ok = new QPushButton(QString::fromStdString(text::OkButton()), this);
   ok->setObjectName(QStringLiteral("Command1"));
   ok->setDefault(true);
   ok->setGeometry((width() - ToPixels(1410)) / 2, ToPixels(4275), ToPixels(1410), ToPixels(450));

@@ -35,6 +35,7 @@
 #include "records/SavedGame.h"
 #include "screen/Game.h"
 #include "screen/MouseMoves.h"
+#include "texts/Catalogue.h"
 
 namespace zarvane::qt {
 
@@ -63,7 +64,7 @@ QLabel* PlayedPanel3D(QWidget* parent, const char* name) {
 
 FrmDominos::FrmDominos(QWidget* parent) : QMainWindow(parent, Qt::Window | kNoControlBox) {
   setObjectName(QStringLiteral("frmDominos"));
-  setWindowTitle(QStringLiteral("Zarvane"));
+  setWindowTitle(QString::fromStdString(text::GameName()));
   // The design's font stands in for the toolkit's default, in the menu bar
   // and the status bar too; the layout measures text heights with it.
   UseDesignLook(this);
@@ -76,8 +77,10 @@ FrmDominos::FrmDominos(QWidget* parent) : QMainWindow(parent, Qt::Window | kNoCo
 
   viewPic_ = new PictureArea(client, kBlack, kLightGrey, kGreen);
   viewPic_->setObjectName(QStringLiteral("ViewPic"));
-  AddAreaLabel(LabelId::PlayerSelect, viewPic_, "LblPlayerSelect", QStringLiteral("Player's Selection"));
-  AddAreaLabel(LabelId::ComputersSelect, viewPic_, "LblComputersSelect", QStringLiteral("Computer's Selection"));
+  AddAreaLabel(LabelId::PlayerSelect, viewPic_, "LblPlayerSelect",
+               QString::fromStdString(text::PlayersSelectionCaption()));
+  AddAreaLabel(LabelId::ComputersSelect, viewPic_, "LblComputersSelect",
+               QString::fromStdString(text::ComputersSelectionCaption()));
 
   label1_ = new BevelledLabel(SunkenPanel(), client);
   label1_->setObjectName(QStringLiteral("Label1"));
@@ -87,10 +90,10 @@ FrmDominos::FrmDominos(QWidget* parent) : QMainWindow(parent, Qt::Window | kNoCo
 
   playersPic_ = new PictureArea(client, kBlack, kLightGrey, kGreen);
   playersPic_->setObjectName(QStringLiteral("PlayersPic"));
-  AddAreaLabel(LabelId::Player, playersPic_, "LblPlayer", QStringLiteral("Player's Dominos"));
+  AddAreaLabel(LabelId::Player, playersPic_, "LblPlayer", QString::fromStdString(text::PlayersDominosDesignCaption()));
   // Over the hand, but no part of it: a screen reader must not count it among
   // the hand's dominoes.
-  cantPlay_ = new QPushButton(QStringLiteral("Can't Play"), client);
+  cantPlay_ = new QPushButton(QString::fromStdString(text::CantPlayButton()), client);
   cantPlay_->setObjectName(QStringLiteral("ComPlayerCantPlay"));
   cantPlay_->setFont(DesignFont(8.25, true));
   cantPlay_->setFocusPolicy(Qt::NoFocus);
@@ -104,13 +107,14 @@ FrmDominos::FrmDominos(QWidget* parent) : QMainWindow(parent, Qt::Window | kNoCo
                                   FromQColor(design.color(QPalette::Button)), kBlack);
   computersPic_->setObjectName(QStringLiteral("ComputersPic"));
   computersPic_->SetPenWidth(1);
-  AddAreaLabel(LabelId::Computer, computersPic_, "LblComputer", QStringLiteral("Computer's Dominos"));
+  AddAreaLabel(LabelId::Computer, computersPic_, "LblComputer",
+               QString::fromStdString(text::ComputersDominosCaption()));
 
   boneYardPic_ = new PictureArea(client, kBlack, kLightGrey, kBlack);
   boneYardPic_->setObjectName(QStringLiteral("BoneYardPic"));
   boneYardPic_->SetPenWidth(1);
-  QLabel* lblBoneYard =
-      AddAreaLabel(LabelId::BoneYard, boneYardPic_, "LblBoneYard", QStringLiteral("BoneYard Dominos"));
+  QLabel* lblBoneYard = AddAreaLabel(LabelId::BoneYard, boneYardPic_, "LblBoneYard",
+                                     QString::fromStdString(text::BoneYardDominosCaption()));
   lblBoneYard->setAutoFillBackground(true);  // opaque, in the default background
   lblBoneYard->setBackgroundRole(QPalette::Button);
   // A background role of its own would bring the button's text colour with it.
@@ -135,28 +139,28 @@ QLabel* FrmDominos::AddAreaLabel(LabelId id, PictureArea* area, const char* name
 }
 
 void FrmDominos::BuildMenus() {
-  QMenu* game = menuBar()->addMenu(QStringLiteral("&Game Conditions"));
+  QMenu* game = menuBar()->addMenu(QString::fromStdString(text::GameConditionsMenu()));
   game->setObjectName(QStringLiteral("mnuwaste"));
-  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  QMenu* help = menuBar()->addMenu(QString::fromStdString(text::HelpMenu()));
   help->setObjectName(QStringLiteral("mnuwastee"));
 
   const struct {
     MenuId id;
     QMenu* menu;
     const char* name;
-    const char* caption;
+    std::string caption;
   } entries[] = {
-      {MenuId::OpenGame, game, "mnuOpenGame", "&Open a Previous Game"},
-      {MenuId::SaveGame, game, "mnuSaveGame", "&Save the Present Game"},
-      {MenuId::RestartTheGame, game, "mnuRestartTheGame", "&Restart The Game"},
-      {MenuId::GameHistory, game, "mnuGameHistory", "Game &History"},
-      {MenuId::GameConditions, game, "mnuGameConditions", "&Playing Conditions"},
-      {MenuId::Quit, game, "mnuQuit", "&Quit"},
-      {MenuId::HelpFile, help, "mnuHelpFile", "&Contents"},
-      {MenuId::Author, help, "mnuAuthor", "&About Dominos"},
+      {MenuId::OpenGame, game, "mnuOpenGame", text::OpenGameMenu()},
+      {MenuId::SaveGame, game, "mnuSaveGame", text::SaveGameMenu()},
+      {MenuId::RestartTheGame, game, "mnuRestartTheGame", text::RestartMenu()},
+      {MenuId::GameHistory, game, "mnuGameHistory", text::GameHistoryMenu()},
+      {MenuId::GameConditions, game, "mnuGameConditions", text::PlayingConditionsMenu()},
+      {MenuId::Quit, game, "mnuQuit", text::QuitMenu()},
+      {MenuId::HelpFile, help, "mnuHelpFile", text::ContentsMenu()},
+      {MenuId::Author, help, "mnuAuthor", text::AboutMenu()},
   };
   for (const auto& entry : entries) {
-    QAction* action = entry.menu->addAction(QString::fromLatin1(entry.caption));
+    QAction* action = entry.menu->addAction(QString::fromStdString(entry.caption));
     action->setObjectName(QString::fromLatin1(entry.name));
     menus_[entry.id] = action;
   }
@@ -169,17 +173,17 @@ void FrmDominos::BuildStatusBar() {
   bar->setFixedHeight(ToPixels(kStatusBarHeight));
   // Design widths share out the bar; the two score panels keep their minimum.
   const struct {
-    const char* text;
+    std::string text;
     double width;
     double minimum;
-  } designs[] = {{"Player's Score=", 3687, 3528},
-                 {"Computer's Score=", 3687, 3528},
-                 {"Games Won=", 2699, 0},
-                 {"Games Lost=", 2699, 0},
+  } designs[] = {{text::PlayerScorePanelDesign(), 3687, 3528},
+                 {text::ComputerScorePanelDesign(), 3687, 3528},
+                 {text::GamesWonPanelDesign(), 2699, 0},
+                 {text::GamesLostPanelDesign(), 2699, 0},
                  {"", 2699, 0}};
   for (std::size_t i = 0; i < panels_.size(); ++i) {
     auto* panel = new BevelledLabel(SunkenBox(), bar);
-    panel->setText(QString::fromLatin1(designs[i].text));
+    panel->setText(QString::fromStdString(designs[i].text));
     panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i + 1));
     panel->setContentsMargins(4, 2, 4, 2);
     panel->setMinimumWidth(std::min(ToPixels(designs[i].minimum), ToPixels(kMainWindowWidth) / 4));
@@ -248,7 +252,7 @@ void FrmDominos::HandToGame(void (*handler)(Game&)) {
     GameApplication::Fault(fault.what());
     return;
   } catch (...) {
-    GameApplication::Fault("an unknown fault");
+    GameApplication::Fault(text::UnknownFault());
     return;
   }
   if (g.savedGamesOpened != opened) reader_->GameOpened();

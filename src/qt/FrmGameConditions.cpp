@@ -10,6 +10,7 @@
 #include "qt/Fonts.h"
 #include "qt/Placement.h"
 #include "qt/Twips.h"
+#include "texts/Catalogue.h"
 
 namespace zarvane::qt {
 
@@ -51,7 +52,7 @@ QGroupBox* Frame(QWidget* parent, const char* name, const QString& title, double
 
 FrmGameConditions::FrmGameConditions(QWidget* parent) : QDialog(parent, Qt::Dialog | kNoControlBox) {
   setObjectName(QStringLiteral("frmGameConditions"));
-  setWindowTitle(QStringLiteral("Game Conditions"));
+  setWindowTitle(QString::fromStdString(text::GameConditionsTitle()));
   setFixedSize(ToPixels(kDialogWidth), ToPixels(kDialogHeight));
   UseDesignLook(this);
   QPalette palette = this->palette();
@@ -59,8 +60,8 @@ FrmGameConditions::FrmGameConditions(QWidget* parent) : QDialog(parent, Qt::Dial
   setPalette(palette);
   setAutoFillBackground(true);
 
-  QGroupBox* frame1 = Frame(this, "Frame1", QStringLiteral("Starting the Next Game"), 3960, 2550);
-  QGroupBox* frame2 = Frame(this, "Frame2", QStringLiteral("Level of Play"), 3360, 2520);
+  QGroupBox* frame1 = Frame(this, "Frame1", QString::fromStdString(text::StartingTheNextGameFrame()), 3960, 2550);
+  QGroupBox* frame2 = Frame(this, "Frame2", QString::fromStdString(text::LevelOfPlayFrame()), 3360, 2520);
   // The two frames stand side by side, 200 apart, centred as a group.
   const double frame1Left = (kDialogWidth - (3960 + 200 + 3360)) / 2;
   frame1->move(ToPixels(frame1Left), ToPixels(300));
@@ -72,7 +73,7 @@ FrmGameConditions::FrmGameConditions(QWidget* parent) : QDialog(parent, Qt::Dial
   AddBox(ConditionBox::ExpertPlayer, frame2, "CHKExpertPlayer", 240, 1395, 3090, 945);
   AddBox(ConditionBox::GameHistory, this, "ChkGameHistory", 645, 2970, 6000, 660);
 
-  auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+  auto* ok = new QPushButton(QString::fromStdString(text::OkButtonWithKey()), this);
   ok->setObjectName(QStringLiteral("Command1"));
   ok->setGeometry(ToPixelRect((kDialogWidth - 1095) / 2, 3810, 1095, 375));
   ok->setDefault(true);

@@ -16,6 +16,7 @@
 #include "qt/Placement.h"
 #include "qt/Twips.h"
 #include "screen/Game.h"
+#include "texts/Catalogue.h"
 
 namespace zarvane::qt {
 
@@ -37,7 +38,7 @@ FrmTitle::FrmTitle(Game& game, Dialogs& dialogs)
     : QWidget(nullptr, Qt::Window | kNoControlBox), game_(game), dialogs_(dialogs) {
   setObjectName(QStringLiteral("frmTitle"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("Zarvane"));
+  setWindowTitle(QString::fromStdString(text::GameName()));
   setFixedSize(ToPixels(7050), ToPixels(1680));
   UseDesignLook(this);
   QPalette palette = this->palette();
@@ -45,7 +46,7 @@ FrmTitle::FrmTitle(Game& game, Dialogs& dialogs)
   setPalette(palette);
   setAutoFillBackground(true);
 
-  label1_ = new QLabel(QStringLiteral("What is Your Name?"), this);
+  label1_ = new QLabel(QString::fromStdString(text::WhatIsYourName()), this);
   label1_->setObjectName(QStringLiteral("Label1"));
   label1_->setFont(DesignFont(24, true));
   label1_->adjustSize();

@@ -7,6 +7,7 @@
 #include "qt/Fonts.h"
 #include "qt/Placement.h"
 #include "qt/WindowIcon.h"
+#include "texts/Catalogue.h"
 
 namespace zarvane::qt {
 
@@ -36,8 +37,7 @@ void FrontEnd::Start() {
 }
 
 void FrontEnd::RecoverFromFault(const std::string& what) {
-  dialogs_.MessageBox("Zarvane met a fault it cannot play on from: " + what + ".\rThe game is dealt afresh.", "Zarvane",
-                      kMessageStop);
+  dialogs_.MessageBox(text::FaultDealtAfresh(what), text::GameName(), kMessageStop);
   // Before the name is entered there is no game on the board yet.
   if (prompt_) return;
   DealAfreshAfterFault(game_);

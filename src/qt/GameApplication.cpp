@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <exception>
 
+#include "texts/Catalogue.h"
+
 namespace zarvane::qt {
 
 GameApplication::GameApplication(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -13,7 +15,7 @@ bool GameApplication::notify(QObject* receiver, QEvent* event) {
   } catch (const std::exception& fault) {
     Recover(fault.what());
   } catch (...) {
-    Recover("an unknown fault");
+    Recover(text::UnknownFault());
   }
   return true;
 }

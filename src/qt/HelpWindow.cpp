@@ -10,6 +10,7 @@
 #include "qt/Announcer.h"
 #include "qt/DesignLook.h"
 #include "qt/Placement.h"
+#include "texts/Catalogue.h"
 
 namespace zarvane::qt {
 
@@ -20,7 +21,7 @@ constexpr int kGap = 8;
 HelpWindow::HelpWindow(QWidget* parent) : QTextBrowser(parent) {
   setWindowFlag(Qt::Window);
   setObjectName(QStringLiteral("HelpWindow"));
-  setWindowTitle(QStringLiteral("Zarvane Help"));
+  setWindowTitle(QString::fromStdString(text::HelpTitle()));
   setOpenExternalLinks(true);
   // The document was written for a white page (dark red and dark blue
   // headings, light yellow notes): it keeps one under a dark theme too.
@@ -30,7 +31,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QTextBrowser(parent) {
   document()->setDefaultStyleSheet(
       QStringLiteral("a { color: %1; }").arg(DesignPalette().color(QPalette::Link).name()));
 
-  close_ = new QPushButton(QStringLiteral("&Close"), this);
+  close_ = new QPushButton(QString::fromStdString(text::CloseButton()), this);
   close_->setObjectName(QStringLiteral("HelpClose"));
   connect(close_, &QPushButton::clicked, this, &HelpWindow::CloseByPlayer);
   setViewportMargins(0, 0, 0, close_->sizeHint().height() + 2 * kGap);
@@ -53,7 +54,7 @@ bool HelpWindow::focusNextPrevChild(bool next) {
 
 void HelpWindow::SayLinkSelected() {
   const QString link = textCursor().selectedText().simplified();
-  if (!link.isEmpty()) voice_->Say(QStringLiteral("Link: ") + link);
+  if (!link.isEmpty()) voice_->Say(QString::fromStdString(text::SpokenLink(link.toStdString())));
 }
 
 void HelpWindow::ShowDocument(const QString& path) {
@@ -62,8 +63,7 @@ void HelpWindow::ShowDocument(const QString& path) {
     // The name ends in .HLP, so say what it holds.
     setSource(QUrl::fromLocalFile(file.absoluteFilePath()), QTextDocument::HtmlResource);
   } else {
-    setHtml(
-        QStringLiteral("<p>The help file <b>%1</b> was not found next to the program.</p>").arg(path.toHtmlEscaped()));
+    setHtml(QString::fromStdString(text::HelpFileNotFound(path.toHtmlEscaped().toStdString())));
   }
   ShowInFront(this);
   setFocus();

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <tuple>
 
+#include "texts/Catalogue.h"
+
 namespace zarvane::qt {
 
 namespace {
-
-std::string Count(int n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
 
 bool Laid(const BoardView& v) { return v.left.rows > 0 && v.right.rows > 0; }
 
@@ -19,10 +19,6 @@ std::vector<BoardView::Domino> Gone(const BoardView& from, const BoardView& to) 
     if (still == to.hand.end() || still->second.a != d.a || still->second.b != d.b) gone.push_back(d);
   }
   return gone;
-}
-
-std::string EndName(const char* side, int open) {
-  return std::string("the ") + side + " end, now " + std::to_string(open);
 }
 
 }  // namespace
@@ -41,16 +37,16 @@ std::vector<int> DrawnRows(const BoardView& before, const BoardView& after) {
   return rows;
 }
 
-// Where a drawn domino shows among the hand's dominoes, left to right.
-std::string PlaceInHand(const BoardView& view, int row) {
+// The drawn domino, and where it shows among the hand's dominoes, left to right.
+std::string DrawnWithPlaceInHand(const BoardView& view, int row) {
   int place = 0;
   for (const auto& [r, d] : view.hand) {
     ++place;
     if (r == row) break;
   }
   const int count = static_cast<int>(view.hand.size());
-  if (place == count) return "at the end of your hand";
-  return "place " + std::to_string(place) + " of " + std::to_string(count);
+  if (place == count) return text::SpokenYouDrewAtTheEndOfYourHand(HandItemName(view, row));
+  return text::SpokenYouDrewAtPlace(HandItemName(view, row), place, count);
 }
 
 }  // namespace
@@ -64,57 +60,54 @@ std::vector<std::string> Narrate(const BoardView& before, const BoardView& after
   const int computerDrew =
       std::max(0, before.boneYardHolds - after.boneYardHolds - static_cast<int>(DrawnRows(before, after).size()));
   // What the computer did, said as one sentence with the facts after it.
-  std::string computerDid;
+  text::ComputerLaid computerLaid = text::ComputerLaid::Nothing;
+  std::string computerDomino;
 
   if (!after.firstDraw.empty() && after.firstDraw != before.firstDraw) said.push_back(after.firstDraw);
   if (!newDeal) {
     if (!Laid(before) && Laid(after)) {
       if (played.empty()) {
-        computerDid = "laid the set domino " + after.setDomino;
+        computerLaid = text::ComputerLaid::SetDomino;
+        computerDomino = after.setDomino;
       } else {
-        said.push_back("You laid the set domino " + after.setDomino);
+        said.push_back(text::SpokenYouLaidTheSetDomino(after.setDomino));
       }
     } else if (Laid(before) && Laid(after)) {
-      for (const auto& [side, was, now] :
-           {std::tuple{"left", before.left, after.left}, std::tuple{"right", before.right, after.right}}) {
+      for (const auto& [side, was, now] : {std::tuple{text::ComputerLaid::Left, before.left, after.left},
+                                           std::tuple{text::ComputerLaid::Right, before.right, after.right}}) {
         if (now.rows <= was.rows) continue;
+        const bool left = side == text::ComputerLaid::Left;
         if (!played.empty()) {
-          said.push_back("You laid " + DominoName(played.front()) + " on " + EndName(side, now.open));
+          said.push_back(left ? text::SpokenYouLaidOnTheLeftEnd(DominoName(played.front()), now.open)
+                              : text::SpokenYouLaidOnTheRightEnd(DominoName(played.front()), now.open));
         } else {
-          computerDid = "laid " + after.computerPlayed + " " + side;
+          computerLaid = side;
+          computerDomino = after.computerPlayed;
         }
       }
     }
     if (after.boneYardHolds < before.boneYardHolds) {
       for (int row : drawn) {
-        std::string draw = "You drew " + HandItemName(after, row);
-        if (after.turn == BoardView::Turn::Players) draw += ", " + PlaceInHand(after, row);
-        said.push_back(draw);
+        said.push_back(after.turn == BoardView::Turn::Players ? DrawnWithPlaceInHand(after, row)
+                                                              : text::SpokenYouDrew(HandItemName(after, row)));
         said.push_back(BoneYardSentence(after));
       }
     }
   }
   const bool computerPassed = after.computerPassed && !before.computerPassed;
-  const bool computersTurn = !computerDid.empty() || computerPassed ||
+  const bool computersTurn = computerLaid != text::ComputerLaid::Nothing || computerPassed ||
                              (computerDrew > 0 && after.turn == BoardView::Turn::Players && Laid(after));
   if (computersTurn && !newDeal) {
-    std::string turn = "Computer ";
-    if (computerDrew > 0)
-      turn += "drew " + std::to_string(computerDrew) + (computerDid.empty() && !computerPassed ? "" : ", ");
-    if (!computerDid.empty()) turn += computerDid;
-    if (computerPassed) turn += "cannot play";
-    said.push_back(turn);
+    said.push_back(text::SpokenComputersTurn(computerDrew, computerLaid, computerDomino, computerPassed));
     if (Laid(after)) said.push_back(EndsSentence(after));
-    said.push_back("Computer holds " + std::to_string(after.computerHolds) + ", boneyard " +
-                   std::to_string(after.boneYardHolds));
-    if (after.turn == BoardView::Turn::Players) said.push_back("Your turn");
+    said.push_back(text::SpokenComputerHoldsBoneYard(after.computerHolds, after.boneYardHolds));
+    if (after.turn == BoardView::Turn::Players) said.push_back(text::SpokenYourTurn());
   } else if (computerDrew > 0 && !newDeal && after.boneYardHolds < before.boneYardHolds) {
-    said.push_back("The computer drew " + Count(computerDrew, "domino", "dominoes") + ", it holds " +
-                   Count(after.computerHolds, "domino", "dominoes"));
+    said.push_back(text::SpokenComputerDrew(computerDrew, after.computerHolds));
   }
   if (after.selected != before.selected && after.turn == BoardView::Turn::Players && drawn.empty()) {
     const auto selected = after.hand.find(after.selected);
-    if (selected != after.hand.end()) said.push_back("You selected " + HandItemName(after, after.selected));
+    if (selected != after.hand.end()) said.push_back(text::SpokenYouSelected(HandItemName(after, after.selected)));
   }
   if (after.message != before.message && !after.message.empty() && !IsMousePrompt(after.message) &&
       !(computersTurn && after.turn == BoardView::Turn::Players)) {
@@ -124,52 +117,57 @@ std::vector<std::string> Narrate(const BoardView& before, const BoardView& after
 }
 
 bool IsMousePrompt(const std::string& message) {
-  for (const char* prompt : {"Click the Left Mouse", "Click on the corresponding Domino", "The Computer is Thinking"}) {
+  // The prompts without the name that starts them.
+  for (const std::string& prompt :
+       {text::ClickOnYourDominoAfterComputersTurn(""), text::ClickOnYourDominoAfterSetDomino(""),
+        text::ClickOnYourDominoAfterOpening(""), text::ClickOnTheCorrespondingDomino(""),
+        text::ComputerIsThinkingOnItsTurn(""), text::ComputerIsThinkingAboutItsDraw("")}) {
     if (message.find(prompt) != std::string::npos) return true;
   }
   return false;
 }
 
 std::string EndsSentence(const BoardView& view) {
-  if (!Laid(view)) return "No domino laid";
-  return "Ends " + std::to_string(view.left.open) + " and " + std::to_string(view.right.open);
+  if (!Laid(view)) return text::SpokenNoDominoLaid();
+  return text::SpokenEnds(view.left.open, view.right.open);
 }
 
 std::string HandSentence(const BoardView& view) {
-  if (view.hand.empty()) return "Your hand is empty";
-  std::string said = Count(static_cast<int>(view.hand.size()), "domino", "dominoes") + ":";
+  if (view.hand.empty()) return text::SpokenYourHandIsEmpty();
   const bool fitsShown = view.turn == BoardView::Turn::Players && Laid(view);
-  bool first = true;
+  const std::string separator = text::SpokenListSeparator();
+  std::string list;
   for (const auto& [row, d] : view.hand) {
-    said += first ? " " : ", ";
-    first = false;
-    said += DominoName(d);
-    if (!fitsShown) continue;
-    if (d.fitsLeft && d.fitsRight) {
-      said += " fits both";
+    if (!list.empty()) list += separator;
+    const std::string name = DominoName(d);
+    if (!fitsShown) {
+      list += name;
+    } else if (d.fitsLeft && d.fitsRight) {
+      list += text::SpokenHandDominoFitsBoth(name);
     } else if (d.fitsLeft) {
-      said += " fits left";
+      list += text::SpokenHandDominoFitsLeft(name);
     } else if (d.fitsRight) {
-      said += " fits right";
+      list += text::SpokenHandDominoFitsRight(name);
+    } else {
+      list += name;
     }
   }
-  return said;
+  return text::SpokenHand(static_cast<int>(view.hand.size()), list);
 }
 
-std::string BoneYardSentence(const BoardView& view) { return "Boneyard " + std::to_string(view.boneYardHolds); }
+std::string BoneYardSentence(const BoardView& view) { return text::SpokenBoneYard(view.boneYardHolds); }
 
 std::string ComputerSentence(const BoardView& view) {
-  std::string said = "Computer holds " + std::to_string(view.computerHolds);
-  if (!view.computerPlayed.empty()) said += "; last laid " + view.computerPlayed;
-  return said;
+  if (view.computerPlayed.empty()) return text::SpokenComputerHolds(view.computerHolds);
+  return text::SpokenComputerHoldsLastLaid(view.computerHolds, view.computerPlayed);
 }
 
 std::string ChooseEndSentence(const BoardView& view, int row) {
   const auto at = view.hand.find(row);
   if (at == view.hand.end()) return {};
   const BoardView::Domino& d = at->second;
-  if (d.fitsLeft && d.fitsRight) return DominoName(d) + " fits both ends: [ lays it left, ] right";
-  return DominoName(d) + " does not fit either end";
+  if (d.fitsLeft && d.fitsRight) return text::SpokenChooseAnEnd(DominoName(d));
+  return text::SpokenFitsNeitherEnd(DominoName(d));
 }
 
 std::string HandItemName(const BoardView& view, int row) {
@@ -178,15 +176,15 @@ std::string HandItemName(const BoardView& view, int row) {
   const BoardView::Domino& d = at->second;
   std::string name = DominoName(d);
   if (view.turn != BoardView::Turn::Players || !Laid(view)) return name;
-  if (d.fitsLeft && d.fitsRight) return name + ", fits both ends";
-  if (d.fitsLeft) return name + ", fits the left end";
-  if (d.fitsRight) return name + ", fits the right end";
-  return name + ", does not fit";
+  if (d.fitsLeft && d.fitsRight) return text::SpokenHandItemFitsBothEnds(name);
+  if (d.fitsLeft) return text::SpokenHandItemFitsTheLeftEnd(name);
+  if (d.fitsRight) return text::SpokenHandItemFitsTheRightEnd(name);
+  return text::SpokenHandItemDoesNotFit(name);
 }
 
 std::string Refusal(const BoardView& view, Act act, int handRow) {
   if (view.turn == BoardView::Turn::Waiting || view.turn == BoardView::Turn::Computers) {
-    return "Wait, the computer is playing";
+    return text::SpokenWaitTheComputerIsPlaying();
   }
   const auto fitting = [&] {
     for (const auto& [row, d] : view.hand) {
@@ -197,28 +195,26 @@ std::string Refusal(const BoardView& view, Act act, int handRow) {
   switch (act) {
     case Act::BoneYardSlot:
       if (view.turn == BoardView::Turn::Players && !fitting().empty()) {
-        return "You cannot draw: " + fitting() + " fits";
+        return text::SpokenYouCannotDraw(fitting());
       }
       return {};
     case Act::CantPlay:
-      if (view.turn != BoardView::Turn::Players) return "Can't Play is for your turn in a game";
-      if (!fitting().empty()) return "You cannot pass: " + fitting() + " fits";
+      if (view.turn != BoardView::Turn::Players) return text::SpokenCantPlayIsForYourTurn();
+      if (!fitting().empty()) return text::SpokenYouCannotPass(fitting());
       if (view.boneYardHolds > 0) {
-        return "You cannot pass while the boneyard holds " + Count(view.boneYardHolds, "domino", "dominoes") +
-               ": draw one";
+        return text::SpokenYouCannotPassWhileTheBoneYardHolds(view.boneYardHolds);
       }
       return {};
     case Act::HandDomino:
-      if (view.turn == BoardView::Turn::Players) return "You selected " + HandItemName(view, handRow);
+      if (view.turn == BoardView::Turn::Players) return text::SpokenYouSelected(HandItemName(view, handRow));
       return {};
     case Act::LeftEnd:
     case Act::RightEnd: {
       if (view.turn != BoardView::Turn::Players) return {};
       const auto selected = view.hand.find(view.selected);
-      if (selected == view.hand.end()) return "Select a domino of your hand first";
-      const bool left = act == Act::LeftEnd;
-      return DominoName(selected->second) + " does not fit the " + (left ? "left end, " : "right end, ") +
-             std::to_string(left ? view.left.open : view.right.open);
+      if (selected == view.hand.end()) return text::SpokenSelectADominoFirst();
+      if (act == Act::LeftEnd) return text::SpokenDoesNotFitTheLeftEnd(DominoName(selected->second), view.left.open);
+      return text::SpokenDoesNotFitTheRightEnd(DominoName(selected->second), view.right.open);
     }
   }
   return {};

@@ -10,6 +10,7 @@
 #include "qt/ResultPictures.h"
 #include "qt/Twips.h"
 #include "qt/WholePixels.h"
+#include "texts/Catalogue.h"
 
 namespace zarvane::qt {
 
@@ -104,7 +105,7 @@ ResultDialog::ResultDialog(ResultWindow kind, QWidget* parent)
 }
 
 void ResultDialog::AddOkButton(double left, double top, double width, double height) {
-  auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+  auto* ok = new QPushButton(QString::fromStdString(text::OkButtonWithKey()), this);
   ok->setObjectName(QStringLiteral("Command1"));
   ok->setGeometry(ToPixelRect(left, top, width, height));
   ok->setDefault(true);

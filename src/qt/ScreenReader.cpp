@@ -19,6 +19,7 @@
 #include "qt/KeyboardPlay.h"
 #include "qt/PictureArea.h"
 #include "screen/Game.h"
+#include "texts/Catalogue.h"
 
 namespace zarvane::qt {
 
@@ -127,12 +128,12 @@ ScreenReader::ScreenReader(FrmDominos& window, const Game& game, KeyboardPlay& k
   connect(
       window_.Menu(MenuId::RestartTheGame), &QAction::triggered, this,
       [this] {
-        if (View().boneYardHolds == kAllDominoes) SayNow("New game");
+        if (View().boneYardHolds == kAllDominoes) SayNow(text::SpokenNewGame());
       },
       Qt::QueuedConnection);
   connect(window_.Menu(MenuId::Quit), &QAction::triggered, this, [this] {
-    SayNow(game_.keepHistory && (game_.gamesWon > 0 || game_.gamesLost > 0) ? "Quitting: today's games recorded"
-                                                                            : "Quitting");
+    SayNow(game_.keepHistory && (game_.gamesWon > 0 || game_.gamesLost > 0) ? text::SpokenQuittingRecorded()
+                                                                            : text::SpokenQuitting());
   });
 }
 
@@ -213,13 +214,13 @@ void ScreenReader::ExplainIfRefused(const BoardView& before, Act act, int handRo
 void ScreenReader::GameOpened() {
   const BoardView now = View();
   heard_ = now;
-  toSay_.push_back("Saved game opened: you hold " + DominoCount(static_cast<int>(now.hand.size())) + ", the computer " +
-                   DominoCount(now.computerHolds) + ", the boneyard " + DominoCount(now.boneYardHolds));
+  toSay_.push_back(
+      text::SpokenSavedGameOpened(static_cast<int>(now.hand.size()), now.computerHolds, now.boneYardHolds));
   // The saved message line, unless it is the mouse's prompt: then what it means.
   if (!IsMousePrompt(now.message)) {
     if (!now.message.empty()) toSay_.push_back(now.message);
   } else if (now.turn == BoardView::Turn::Players) {
-    toSay_.push_back("Your turn");
+    toSay_.push_back(text::SpokenYourTurn());
   }
   ScheduleRefresh();
 }
@@ -276,9 +277,9 @@ void ScreenReader::NothingFits() {
   if (now.turn == BoardView::Turn::Waiting || now.turn == BoardView::Turn::Computers) {
     SayNow(Refusal(now, Act::HandDomino));
   } else if (now.turn != BoardView::Turn::Players) {
-    SayNow("Not your turn to lay");
+    SayNow(text::SpokenNotYourTurnToLay());
   } else {
-    SayNow(now.boneYardHolds > 0 ? "Nothing fits: draw from the boneyard" : "Nothing fits: Can't Play");
+    SayNow(now.boneYardHolds > 0 ? text::SpokenNothingFitsDraw() : text::SpokenNothingFitsCantPlay());
   }
 }
 
@@ -296,12 +297,12 @@ void ScreenReader::SayStatus() {
   std::vector<std::string> panels;
   for (int panel = 1; panel <= 4; ++panel) panels.push_back(window_.StatusPanel(panel)->text().toStdString());
   const QString status = Sentences(panels);
-  voice_->Say(status.isEmpty() ? QStringLiteral("No scores yet.") : status);
+  voice_->Say(status.isEmpty() ? QString::fromStdString(text::SpokenNoScoresYet()) : status);
 }
 
 void ScreenReader::SayMessage() {
   const QString message = window_.MessageLine()->text().simplified();
-  voice_->Say(message.isEmpty() ? QStringLiteral("The message line is empty.") : message);
+  voice_->Say(message.isEmpty() ? QString::fromStdString(text::SpokenMessageLineEmpty()) : message);
 }
 
 std::string ScreenReader::AreaName(PictureId area) const {
@@ -309,7 +310,7 @@ std::string ScreenReader::AreaName(PictureId area) const {
     case PictureId::BoneYard: return BoardSummary(game_, area, window_.Label(LabelId::BoneYard)->text().toStdString());
     case PictureId::Players: return BoardSummary(game_, area, window_.Label(LabelId::Player)->text().toStdString());
     case PictureId::Computers: return BoardSummary(game_, area, window_.Label(LabelId::Computer)->text().toStdString());
-    case PictureId::View: return BoardSummary(game_, area, "Play Field");
+    case PictureId::View: return BoardSummary(game_, area, text::SpokenPlayFieldCaption());
   }
   return {};
 }

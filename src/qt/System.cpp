@@ -11,6 +11,7 @@
 
 #include "play/Help.h"
 #include "records/RecordFiles.h"
+#include "texts/Catalogue.h"
 
 namespace zarvane::qt {
 
@@ -22,7 +23,7 @@ QString PlayersFilesFolder(const QString& programFolder, std::string* whyNotBesi
     std::string problem;
     if (FitFolder(QFile::encodeName(programFolder).toStdString(), Sharing::kNone, problem)) {
       if (QFileInfo(programFolder).isWritable()) return programFolder;
-      problem = "the folder " + programFolder.toStdString() + " cannot be written";
+      problem = text::ProgramFolderCannotBeWritten(programFolder.toStdString());
     }
     if (whyNotBeside) *whyNotBeside = problem;
   }

@@ -14,6 +14,7 @@
 
 #include "records/PrintZones.h"
 #include "records/RecordFiles.h"
+#include "texts/Catalogue.h"
 
 namespace zarvane {
 
@@ -249,11 +250,10 @@ std::string HistoryListing(const std::string& playerName, std::string_view bytes
     newest.push_back(*record);
     if (newest.size() > kListedDays) newest.pop_front();
   }
-  std::string text = playerName + ",  Your game history is:\r\rDate of Play       Games Won        Games Lost\r";
+  std::string text = text::HistoryListingHeading(playerName);
   const std::size_t earlier = records - newest.size();
   if (earlier > 0) {
-    text += "  (" + std::to_string(earlier) +
-            (earlier == 1 ? " earlier day is not shown)\r" : " earlier days are not shown)\r");
+    text += text::HistoryEarlierDaysNotShown(static_cast<long long>(earlier));
   }
   for (const RecordView& record : newest) {
     text += "  ";
@@ -262,8 +262,7 @@ std::string HistoryListing(const std::string& playerName, std::string_view bytes
         std::string(23, ' ') + std::to_string(record.won) + std::string(24, ' ') + std::to_string(record.lost) + "\r";
   }
   if (unreadable > 0) {
-    text += "\r" + std::to_string(unreadable) +
-            (unreadable == 1 ? " line of the file could not be read.\r" : " lines of the file could not be read.\r");
+    text += text::HistoryLinesUnreadable(static_cast<long long>(unreadable));
   }
   return text;
 }
@@ -293,7 +292,7 @@ std::optional<std::string> SetFullHistoryAside(const std::filesystem::path& file
   for (int attempt = 0; attempt < 10; ++attempt) {
     const auto aside = FreeFullName(file);
     if (!aside) {
-      problem = "every name to set it aside under is taken";
+      problem = text::EveryNameToSetAsideIsTaken();
       return std::nullopt;
     }
     std::error_code linkError;
@@ -305,7 +304,7 @@ std::optional<std::string> SetFullHistoryAside(const std::filesystem::path& file
       std::error_code renameError;
       fs::rename(file, *aside, renameError);
       if (renameError) {
-        problem = "it could not be set aside as " + aside->string() + " (" + renameError.message() + ")";
+        problem = text::NotSetAsideAs(aside->string(), renameError.message());
         return std::nullopt;
       }
     }
@@ -313,11 +312,11 @@ std::optional<std::string> SetFullHistoryAside(const std::filesystem::path& file
     bool placed = true;
     if (!newBytes.empty()) {
       placed = ReplaceFile(file.string(), newBytes, written);
-      if (!placed) written = "no new history could be written: " + written;
+      if (!placed) written = text::NoNewHistoryWritten(written);
     } else if (linked) {
       std::error_code ec;
       placed = fs::remove(file, ec);
-      if (!placed) written = "it could not be set aside (" + ec.message() + ")";
+      if (!placed) written = text::NotSetAside(ec.message());
     }
     if (placed) return aside->string();
     // Back as it was: the history under its own name alone.
@@ -330,7 +329,7 @@ std::optional<std::string> SetFullHistoryAside(const std::filesystem::path& file
     problem = written;
     return std::nullopt;
   }
-  problem = "every name to set it aside under was taken";
+  problem = text::EveryNameToSetAsideWasTaken();
   return std::nullopt;
 }
 
@@ -381,8 +380,7 @@ HistoryRecording RecordInHistory(const std::string& path, const std::optional<Hi
     const std::string todayAlone = today ? TidyHistory(std::string(), today) : std::string();
     const auto aside = SetFullHistoryAside(*behind, todayAlone, problem);
     if (!aside) {
-      problem = "it has reached the limit of " + std::to_string(kHistoryMaxBytes / (1024 * 1024)) +
-                " MiB a history may hold, and " + problem;
+      problem = text::HistoryReachedTheLimit(static_cast<long long>(kHistoryMaxBytes / (1024 * 1024)), problem);
       return result;
     }
     result.setAside = *aside;
@@ -403,11 +401,10 @@ void MenuGameHistory(Game& g) {
   std::string problem;
   const auto bytes = ReadWholeFile(path, kHistoryMaxBytes, problem);
   if (!bytes) {
-    g.ui.dialogs.MessageBox("The history file " + path + " cannot be read: " + problem + ".",
-                            g.playerName + "'s Game History..", kMessageStop);
+    g.ui.dialogs.MessageBox(text::HistoryCannotBeRead(path, problem), text::HistoryTitle(g.playerName), kMessageStop);
     return;
   }
-  g.ui.dialogs.MessageBox(HistoryListing(g.playerName, *bytes), g.playerName + "'s Game History..", kMessageOk);
+  g.ui.dialogs.MessageBox(HistoryListing(g.playerName, *bytes), text::HistoryTitle(g.playerName), kMessageOk);
 }
 
 }  // namespace zarvane

@@ -5,6 +5,7 @@
 
 #include "records/History.h"
 #include "rules/Texts.h"
+#include "texts/Catalogue.h"
 
 namespace zarvane {
 
@@ -48,16 +49,14 @@ void MenuQuit(Game& g) {
   }
   const HistoryRecording recording =
       RecordInHistory(path, today, {}, g.stopping ? kStopLockPatience : kHistoryLockPatience);
-  const std::string title = g.playerName + "'s Game History..";
+  const std::string title = text::HistoryTitle(g.playerName);
   if (!recording.recorded) {
-    g.ui.dialogs.MessageBox("Today's games could not be recorded in " + path + ": " + recording.problem + ".", title,
-                            kMessageStop);
+    g.ui.dialogs.MessageBox(text::TodaysGamesNotRecorded(path, recording.problem), title, kMessageStop);
   } else if (!recording.setAside.empty()) {
-    g.ui.dialogs.MessageBox(
-        "The game history " + path + " had reached the limit of " + std::to_string(kHistoryMaxBytes / (1024 * 1024)) +
-            " MiB a history may hold. It is kept, as it was, in " + recording.setAside + ", and " +
-            (today ? "a new history holds today's games." : "the next day recorded starts a new one."),
-        title, kMessageOk);
+    const auto limit = static_cast<long long>(kHistoryMaxBytes / (1024 * 1024));
+    g.ui.dialogs.MessageBox(today ? text::HistorySetAsideWithToday(path, limit, recording.setAside)
+                                  : text::HistorySetAsideWithoutToday(path, limit, recording.setAside),
+                            title, kMessageOk);
   }
   g.ui.system.EndProgram();
 }

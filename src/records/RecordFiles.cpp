@@ -22,6 +22,8 @@
 #include <thread>
 #include <vector>
 
+#include "texts/Catalogue.h"
+
 namespace zarvane {
 
 namespace fs = std::filesystem;
@@ -71,15 +73,15 @@ int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
   return fd;
 }
 
-std::string WhatItIs(mode_t mode) {
-  if (S_ISDIR(mode)) return "is a folder, not a file";
-  if (S_ISFIFO(mode)) return "is a pipe, not a file";
-  if (S_ISSOCK(mode)) return "is a socket, not a file";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "is a device, not a file";
-  return "is not a regular file";
+text::FileKind KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return text::FileKind::Folder;
+  if (S_ISFIFO(mode)) return text::FileKind::Pipe;
+  if (S_ISSOCK(mode)) return text::FileKind::Socket;
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return text::FileKind::Device;
+  return text::FileKind::Other;
 }
 
-std::string KindProblem(mode_t mode) { return "it " + WhatItIs(mode); }
+std::string KindProblem(mode_t mode) { return text::ItIsNoFile(KindOf(mode)); }
 
 // The user's or group's name, or its number when it has none.
 std::string UserName(uid_t uid) {
@@ -137,18 +139,18 @@ bool PlayersOwnGroup(gid_t gid) {
 // What is wrong with writing in the folder whose status is info, or nothing.
 // stickyRoot: a sticky folder of root's, as /tmp, is fit whoever may write to it.
 std::optional<std::string> FolderFault(const fs::path& folder, const struct stat& info, bool stickyRoot) {
-  const std::string named = "the folder " + folder.string();
-  if (info.st_uid != ::geteuid() && info.st_uid != 0) return named + " is owned by user " + UserName(info.st_uid);
+  const std::string named = folder.string();
+  if (info.st_uid != ::geteuid() && info.st_uid != 0) return text::FolderOwnedByUser(named, UserName(info.st_uid));
   if (stickyRoot && info.st_uid == 0 && (info.st_mode & S_ISVTX) != 0) return std::nullopt;
-  if ((info.st_mode & S_IWOTH) != 0) return named + " is writable by other users";
+  if ((info.st_mode & S_IWOTH) != 0) return text::FolderWritableByOthers(named);
   if ((info.st_mode & S_IWGRP) != 0) {
     // With an access control list the group's bits are the most that any
     // user or group it names may do.
     if (::lgetxattr(folder.c_str(), "system.posix_acl_access", nullptr, 0) > 0) {
-      return named + " is writable by other users through its access control list";
+      return text::FolderWritableThroughItsAccessList(named);
     }
     if (!PlayersOwnGroup(info.st_gid)) {
-      return named + " is writable by the group " + GroupName(info.st_gid).value_or(std::to_string(info.st_gid));
+      return text::FolderWritableByGroup(named, GroupName(info.st_gid).value_or(std::to_string(info.st_gid)));
     }
   }
   return std::nullopt;
@@ -156,8 +158,7 @@ std::optional<std::string> FolderFault(const fs::path& folder, const struct stat
 
 std::optional<std::string> LinkFault(const fs::path& link, const struct stat& info) {
   if (info.st_uid == ::geteuid() || info.st_uid == 0) return std::nullopt;
-  return "the link " + link.string() + " is owned by user " + UserName(info.st_uid) +
-         ", and links of other users are not followed";
+  return text::LinkOfAnotherUser(link.string(), UserName(info.st_uid));
 }
 
 // As many links as the system itself follows before it gives up.
@@ -171,7 +172,7 @@ std::optional<std::string> WalkToFolder(const std::string& folder, Sharing shari
   std::error_code ec;
   const fs::path start = fs::absolute(folder.empty() ? fs::path(".") : fs::path(folder), ec);
   if (ec) {
-    problem = "the current folder cannot be found (" + ec.message() + ")";
+    problem = text::CurrentFolderNotFound(ec.message());
     return std::nullopt;
   }
   const fs::path below = start.relative_path();
@@ -179,7 +180,7 @@ std::optional<std::string> WalkToFolder(const std::string& folder, Sharing shari
   fs::path current = "/";
   struct stat info {};
   if (::lstat("/", &info) != 0) {
-    problem = "the folder / cannot be examined (" + SystemError(errno) + ")";
+    problem = text::RootFolderCannotBeExamined(SystemError(errno));
     return std::nullopt;
   }
   if (auto fault = FolderFault(current, info, true)) {
@@ -199,22 +200,22 @@ std::optional<std::string> WalkToFolder(const std::string& folder, Sharing shari
     const fs::path next = current / name;
     if (::lstat(next.c_str(), &info) != 0) {
       if (errno != ENOENT) {
-        problem = "the folder " + next.string() + " cannot be examined (" + SystemError(errno) + ")";
+        problem = text::FolderCannotBeExamined(next.string(), SystemError(errno));
         return std::nullopt;
       }
       if (!make) {
-        problem = "the folder " + next.string() + " does not exist";
+        problem = text::FolderDoesNotExist(next.string());
         return std::nullopt;
       }
       // Made with the mode asked for whatever the umask; the folder it is in
       // lets nobody else move or replace it in between.
       if ((::mkdir(next.c_str(), 0700) != 0 && errno != EEXIST) || ::lstat(next.c_str(), &info) != 0) {
-        problem = "the folder " + next.string() + " cannot be made (" + SystemError(errno) + ")";
+        problem = text::FolderCannotBeMade(next.string(), SystemError(errno));
         return std::nullopt;
       }
       if (S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 07777) != 0700) {
         if (::chmod(next.c_str(), 0700) != 0 || ::lstat(next.c_str(), &info) != 0) {
-          problem = "the folder " + next.string() + " cannot be kept private (" + SystemError(errno) + ")";
+          problem = text::FolderCannotBeKeptPrivate(next.string(), SystemError(errno));
           return std::nullopt;
         }
       }
@@ -225,13 +226,13 @@ std::optional<std::string> WalkToFolder(const std::string& folder, Sharing shari
         return std::nullopt;
       }
       if (++links > kMostLinks) {
-        problem = "the links on the way to the folder " + folder + " go round in a circle";
+        problem = text::FolderLinksGoRound(folder);
         return std::nullopt;
       }
       std::vector<char> target(static_cast<std::size_t>(std::max<off_t>(info.st_size, PATH_MAX)) + 1);
       const ssize_t length = ::readlink(next.c_str(), target.data(), target.size() - 1);
       if (length < 0) {
-        problem = "the link " + next.string() + " cannot be read (" + SystemError(errno) + ")";
+        problem = text::LinkCannotBeRead(next.string(), SystemError(errno));
         return std::nullopt;
       }
       const fs::path to(std::string(target.data(), static_cast<std::size_t>(length)));
@@ -241,7 +242,7 @@ std::optional<std::string> WalkToFolder(const std::string& folder, Sharing shari
       continue;
     }
     if (!S_ISDIR(info.st_mode)) {
-      problem = next.string() + " is not a folder";
+      problem = text::NotAFolder(next.string());
       return std::nullopt;
     }
     if (auto fault = FolderFault(next, info, true)) {
@@ -253,7 +254,7 @@ std::optional<std::string> WalkToFolder(const std::string& folder, Sharing shari
   // The folder itself, where the files go.
   if (sharing == Sharing::kNone) {
     if (::lstat(current.c_str(), &info) != 0) {
-      problem = "the folder " + current.string() + " cannot be examined (" + SystemError(errno) + ")";
+      problem = text::FolderCannotBeExamined(current.string(), SystemError(errno));
       return std::nullopt;
     }
     if (auto fault = FolderFault(current, info, false)) {
@@ -378,7 +379,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t ma
   // The kind first, without opening: opening some devices does something.
   struct stat before {};
   if (::stat(path.c_str(), &before) != 0) {
-    problem = "it cannot be opened (" + SystemError(errno) + ")";
+    problem = text::ItCannotBeOpened(SystemError(errno));
     return std::nullopt;
   }
   if (!S_ISREG(before.st_mode)) {
@@ -386,19 +387,19 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t ma
     return std::nullopt;
   }
   if (static_cast<std::uintmax_t>(before.st_size) > maxBytes) {
-    problem = "it is far too large";
+    problem = text::ItIsFarTooLarge();
     return std::nullopt;
   }
   // Non-blocking, so that a pipe put in the file's place since does not hold
   // the game; and it must still be the file just looked at.
   Descriptor in(OpenRetrying(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!in.valid()) {
-    problem = errno == EISDIR ? "it is a folder, not a file" : "it cannot be opened (" + SystemError(errno) + ")";
+    problem = errno == EISDIR ? text::ItIsNoFile(text::FileKind::Folder) : text::ItCannotBeOpened(SystemError(errno));
     return std::nullopt;
   }
   struct stat info {};
   if (::fstat(in.get(), &info) != 0) {
-    problem = "it cannot be read (" + SystemError(errno) + ")";
+    problem = text::ItCannotBeRead(SystemError(errno));
     return std::nullopt;
   }
   if (!S_ISREG(info.st_mode)) {
@@ -406,11 +407,11 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t ma
     return std::nullopt;
   }
   if (!SameFile(before, info)) {
-    problem = "it was replaced while it was being opened";
+    problem = text::ItWasReplacedWhileOpening();
     return std::nullopt;
   }
   if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
-    problem = "it is far too large";
+    problem = text::ItIsFarTooLarge();
     return std::nullopt;
   }
   std::string bytes;
@@ -420,14 +421,14 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t ma
     const ssize_t got = ::read(in.get(), buffer, sizeof buffer);
     if (got < 0) {
       if (errno == EINTR) continue;
-      problem = "it cannot be read (" + SystemError(errno) + ")";
+      problem = text::ItCannotBeRead(SystemError(errno));
       return std::nullopt;
     }
     if (got == 0) break;
     bytes.append(buffer, static_cast<std::size_t>(got));
     // The file may have grown since it was measured.
     if (bytes.size() > maxBytes) {
-      problem = "it is far too large";
+      problem = text::ItIsFarTooLarge();
       return std::nullopt;
     }
   }
@@ -457,13 +458,13 @@ std::optional<std::string> FileBehindLinks(const std::string& path, std::string&
     std::vector<char> target(static_cast<std::size_t>(std::max<off_t>(info.st_size, PATH_MAX)) + 1);
     const ssize_t length = ::readlink(current.c_str(), target.data(), target.size() - 1);
     if (length < 0) {
-      problem = "its link cannot be read (" + SystemError(errno) + ")";
+      problem = text::ItsLinkCannotBeRead(SystemError(errno));
       return std::nullopt;
     }
     const fs::path next(std::string(target.data(), static_cast<std::size_t>(length)));
     current = next.is_absolute() ? next : fs::path(*folder) / next;
   }
-  problem = "its links go round in a circle";
+  problem = text::ItsLinksGoRound();
   return std::nullopt;
 }
 
@@ -491,21 +492,21 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& p
     }
     Descriptor probe(OpenRetrying(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
     if (!probe.valid()) {
-      problem = "the file may not be written (" + SystemError(errno) + ")";
+      problem = text::FileMayNotBeWritten(SystemError(errno));
       return false;
     }
     struct stat info {};
     if (::fstat(probe.get(), &info) != 0) {
-      problem = "the file cannot be examined (" + SystemError(errno) + ")";
+      problem = text::FileCannotBeExamined(SystemError(errno));
       return false;
     }
     if (!S_ISREG(info.st_mode) || !SameFile(existing, info)) {
-      problem = "the file was replaced while it was being saved";
+      problem = text::FileReplacedWhileSaving();
       return false;
     }
     keptMode = info.st_mode & 07777;
   } else if (errno != ENOENT) {
-    problem = "the file cannot be examined (" + SystemError(errno) + ")";
+    problem = text::FileCannotBeExamined(SystemError(errno));
     return false;
   }
 
@@ -515,23 +516,23 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& p
   Temporary temporary;
   int error = 0;
   if (!MakeTemporary(folder, target, temporary, error)) {
-    problem = "no file can be made in its folder (" + SystemError(error) + ")";
+    problem = text::NoFileCanBeMadeInItsFolder(SystemError(error));
     return false;
   }
-  auto giveUp = [&](const std::string& what, int why) {
-    problem = what + " (" + SystemError(why) + ")";
+  auto giveUp = [&](std::string (*what)(std::string_view), int why) {
+    problem = what(SystemError(why));
     if (!temporary.name.empty()) ::unlink(temporary.name.c_str());
     return false;
   };
-  if (!WriteAll(temporary.fd.get(), bytes)) return giveUp("writing failed", errno);
+  if (!WriteAll(temporary.fd.get(), bytes)) return giveUp(&text::WritingFailed, errno);
   // A new file has the mode it was made with, as any file the process makes.
   if (keptMode && ::fchmod(temporary.fd.get(), *keptMode) != 0) {
-    return giveUp("the file's permissions could not be kept", errno);
+    return giveUp(&text::PermissionsNotKept, errno);
   }
-  if (::fsync(temporary.fd.get()) != 0) return giveUp("the file could not be flushed to the disk", errno);
-  if (!NameTemporary(folder, target, temporary, error)) return giveUp("the new file could not be named", error);
+  if (::fsync(temporary.fd.get()) != 0) return giveUp(&text::NotFlushedToTheDisk, errno);
+  if (!NameTemporary(folder, target, temporary, error)) return giveUp(&text::NewFileNotNamed, error);
   if (::rename(temporary.name.c_str(), target.c_str()) != 0) {
-    return giveUp("the new file could not take the old one's place", errno);
+    return giveUp(&text::NewFileNotInPlace, errno);
   }
   temporary.name.clear();
   // Closing reports a late write error, but the file is in place by now and
@@ -597,12 +598,12 @@ std::string PidIn(const std::string& sign) {
 
 std::string HolderOf(const std::string& sign) {
   const std::string pid = PidIn(sign);
-  return pid.empty() ? "another copy of the game" : "another copy of the game (process " + pid + ")";
+  return pid.empty() ? text::AnotherCopyOfTheGame() : text::AnotherCopyOfTheGameWithProcess(pid);
 }
 
 std::string Seconds(std::chrono::milliseconds time) {
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(time).count();
-  return std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
+  return text::SecondsSpan(static_cast<long long>(seconds));
 }
 
 }  // namespace
@@ -626,45 +627,45 @@ std::optional<HistoryLock> HistoryLock::Take(const std::string& historyFile, Loc
     struct stat before {};
     if (::lstat(path.c_str(), &before) != 0) {
       if (errno != ENOENT) {
-        problem = "its lock file " + path + " cannot be examined (" + SystemError(errno) + ")";
+        problem = text::LockFileCannotBeExamined(path, SystemError(errno));
         return std::nullopt;
       }
       held->fd.Reset(OpenRetrying(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600));
       if (!held->fd.valid() && errno == EEXIST) continue;  // another copy made it just now
       // A umask may have taken the player's own right to write it.
       if (!held->fd.valid() || ::fchmod(held->fd.get(), 0600) != 0) {
-        problem = "its lock file " + path + " cannot be made (" + SystemError(errno) + ")";
+        problem = text::LockFileCannotBeMade(path, SystemError(errno));
         return std::nullopt;
       }
       break;
     }
     if (!S_ISREG(before.st_mode)) {
-      problem = "its lock file " + path + " " + WhatItIs(before.st_mode);
+      problem = text::LockFileIsNoFile(path, KindOf(before.st_mode));
       return std::nullopt;
     }
     if (before.st_uid != ::geteuid()) {
-      problem = "its lock file " + path + " is owned by user " + UserName(before.st_uid);
+      problem = text::LockFileOwnedByUser(path, UserName(before.st_uid));
       return std::nullopt;
     }
     held->fd.Reset(OpenRetrying(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!held->fd.valid()) {
       if (errno == ENOENT) continue;  // removed just now
-      problem = "its lock file " + path + " cannot be opened (" + SystemError(errno) + ")";
+      problem = text::LockFileCannotBeOpened(path, SystemError(errno));
       return std::nullopt;
     }
     struct stat info {};
     if (::fstat(held->fd.get(), &info) != 0 || !SameFile(before, info)) {
-      problem = "its lock file " + path + " was replaced while it was being opened";
+      problem = text::LockFileReplacedWhileOpening(path);
       return std::nullopt;
     }
     // Whoever can open the file can take the lock: only its owner may.
     if ((info.st_mode & 077) != 0 && ::fchmod(held->fd.get(), 0600) != 0) {
-      problem = "its lock file " + path + " cannot be kept private (" + SystemError(errno) + ")";
+      problem = text::LockFileCannotBeKeptPrivate(path, SystemError(errno));
       return std::nullopt;
     }
   }
   if (!held->fd.valid()) {
-    problem = "its lock file " + path + " keeps changing";
+    problem = text::LockFileKeepsChanging(path);
     return std::nullopt;
   }
 
@@ -679,7 +680,7 @@ std::optional<HistoryLock> HistoryLock::Take(const std::string& historyFile, Loc
   for (;;) {
     if (::flock(held->fd.get(), LOCK_EX | LOCK_NB) == 0) break;
     if (errno != EWOULDBLOCK && errno != EINTR) {
-      problem = "its lock file " + path + " cannot be locked (" + SystemError(errno) + ")";
+      problem = text::LockFileCannotBeLocked(path, SystemError(errno));
       return std::nullopt;
     }
     const auto now = std::chrono::steady_clock::now();
@@ -689,11 +690,11 @@ std::optional<HistoryLock> HistoryLock::Take(const std::string& historyFile, Loc
       lastSign = now;
     }
     if (now - lastSign >= patience.silence) {
-      problem = HolderOf(sign) + " holds it locked and has given no sign of work for " + Seconds(patience.silence);
+      problem = text::HeldLockedWithoutSign(HolderOf(sign), Seconds(patience.silence));
       return std::nullopt;
     }
     if (now - heldSince >= patience.atMost) {
-      problem = HolderOf(sign) + " has held it locked for " + Seconds(patience.atMost);
+      problem = text::HeldLockedFor(HolderOf(sign), Seconds(patience.atMost));
       return std::nullopt;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));

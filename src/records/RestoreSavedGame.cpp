@@ -8,6 +8,7 @@
 #include "screen/PlayedPanels.h"
 #include "screen/ScorePanels.h"
 #include "screen/SlotRows.h"
+#include "texts/Catalogue.h"
 
 namespace zarvane {
 
@@ -75,7 +76,7 @@ void RestoreSavedGame(Game& g, const GameState& loaded) {
 
   g.restoring = false;
 
-  g.ui.main.SetMessage(g.playerName + ",  Click the Left Mouse on one of your Dominos...");
+  g.ui.main.SetMessage(text::ClickOnYourDominoAfterOpening(g.playerName));
   if (g.playerScore > 0) ShowPlayerScore(g);
   if (g.computerScore > 0) ShowComputerScore(g);
 

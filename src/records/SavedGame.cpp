@@ -7,19 +7,16 @@
 #include "records/RestoreSavedGame.h"
 #include "records/SavedGameFile.h"
 #include "screen/Messages.h"
+#include "texts/Catalogue.h"
 
 namespace zarvane {
 
 namespace {
 
-const char* const kFileFilter = "All Files (*.txt*) | *.txt";
-const char* const kSaveTitle = "Save the Present Game";
-const char* const kOpenTitle = "Open the Previous Game";
-
-FileDialogSettings DialogSettings(Game& g, const char* title) {
+FileDialogSettings DialogSettings(Game& g, const std::string& title) {
   FileDialogSettings settings;
   settings.title = title;
-  settings.filter = kFileFilter;
+  settings.filter = text::SavedGameFileFilter();
   settings.defaultExtension = "txt";
   settings.initialFolder = g.ui.system.SavedGamesFolder();
   settings.flags = g.fileDialogFlags;
@@ -33,19 +30,18 @@ void MenuSaveGame(Game& g) {
   // write a game caught half-way through a move.
   if (g.SequenceWaiting()) return;
   g.fileDialogFlags = 6;  // ask before replacing, hide the read-only box
-  const auto path = g.ui.dialogs.ChooseFile(true, DialogSettings(g, kSaveTitle));
+  const auto path = g.ui.dialogs.ChooseFile(true, DialogSettings(g, text::SaveDialogTitle()));
   if (!path) return;
   std::string problem;
   auto refuse = [&] {
-    g.ui.dialogs.MessageBox("The game could not be saved in " + *path + ": " + problem + ".", kSaveTitle, kMessageStop);
+    g.ui.dialogs.MessageBox(text::GameCouldNotBeSaved(*path, problem), text::SaveDialogTitle(), kMessageStop);
   };
   // A place the game does not write to is refused before anything is asked.
   if (!FileBehindLinks(*path, problem)) return refuse();
   // The file dialog asks before replacing a file, but a link to no file is no
   // file to it: writing would make one under a name the player never saw.
   if (IsLinkToNothing(*path) &&
-      !g.ui.dialogs.AskYesNo(*path + " is a link to a file that does not exist yet.\rSave the game there all the same?",
-                             kSaveTitle)) {
+      !g.ui.dialogs.AskYesNo(text::SaveThroughLinkToNothing(*path), text::SaveDialogTitle())) {
     return;
   }
 
@@ -58,7 +54,7 @@ void MenuSaveGame(Game& g) {
   // Never write a file that the Open command would turn away.
   if (problem.empty()) {
     const SavedGameRead check = ReadSavedGame(bytes, g.record());
-    if (!check.game) problem = "this game cannot be saved as it stands: " + check.problem;
+    if (!check.game) problem = text::GameCannotBeSavedAsItStands(check.problem);
   }
   if (problem.empty() && ReplaceFile(*path, bytes, problem)) return;
   refuse();
@@ -72,7 +68,7 @@ void MenuOpenGame(Game& g) {
     return;
   }
   g.openWaiting = false;
-  const auto path = g.ui.dialogs.ChooseFile(false, DialogSettings(g, kOpenTitle));
+  const auto path = g.ui.dialogs.ChooseFile(false, DialogSettings(g, text::OpenDialogTitle()));
   if (!path) return;
 
   std::string problem;
@@ -87,17 +83,13 @@ void MenuOpenGame(Game& g) {
         // options, and a boneyard to draw from.
         NewDeal(g);
         g.ui.main.SetMessage(WhoPlaysFirstPrompt(g));
-        g.ui.dialogs.MessageBox(
-            "Ties in the draw for who plays first had taken every domino of this game from "
-            "the boneyard.\rThe dominoes are dealt afresh.",
-            kOpenTitle, kMessageOk);
+        g.ui.dialogs.MessageBox(text::BoneYardDrawnAwayDealtAfresh(), text::OpenDialogTitle(), kMessageOk);
       }
       return;
     }
     problem = read.problem;
   }
-  g.ui.dialogs.MessageBox("The file " + *path + " cannot be opened as a saved game: " + problem + ".", kOpenTitle,
-                          kMessageStop);
+  g.ui.dialogs.MessageBox(text::FileCannotBeOpenedAsSavedGame(*path, problem), text::OpenDialogTitle(), kMessageStop);
 }
 
 void OpenWaitingGame(Game& g) {

@@ -36,6 +36,7 @@
 #include "records/PrintZones.h"
 #include "rules/BoneYard.h"
 #include "rules/Hands.h"
+#include "texts/Catalogue.h"
 
 namespace zarvane {
 
@@ -69,6 +70,9 @@ std::string Quoted(std::string_view zone) {
   return "\"" + shown + "\"";
 }
 
+// A value's name as the player reads it in a message.
+std::string SavedName(text::SavedItem item) { return text::SavedItemName(item); }
+
 // One line of the file, read item by item with the range each value may take.
 class LineReader {
  public:
@@ -76,14 +80,13 @@ class LineReader {
   LineReader(std::string_view line, int lineNumber, int items, std::string what, int required = 0)
       : zones_(line, items), line_(lineNumber), what_(std::move(what)) {
     if (required > 0 ? !zones_.Reaches(required) : !zones_.HasAllItems()) {
-      Fail("line " + std::to_string(line_) + " (" + what_ + ") holds fewer than the " + std::to_string(items) +
-           " items it should");
+      Fail(text::SavedLineTooShort(line_, what_, items));
     }
   }
 
   long long Integer(int item, const std::string& name, long long low, long long high) const {
     const auto value = zones_.Integer(item);
-    if (!value) Fail(Where(item, name) + " should be a whole number but holds " + Quoted(zones_.Zone(item)));
+    if (!value) Fail(text::SavedShouldBeWholeNumber(Where(item, name), Quoted(zones_.Zone(item))));
     CheckRange(item, name, static_cast<double>(*value), low, high);
     return *value;
   }
@@ -91,43 +94,38 @@ class LineReader {
   // A number kind whose value the record keeps whole.
   int WholeNumber(int item, const std::string& name, long long low, long long high) const {
     const double value = Number(item, name, static_cast<double>(low), static_cast<double>(high));
-    if (value != std::trunc(value))
-      Fail(Where(item, name) + " should be a whole number but holds " + Quoted(zones_.Zone(item)));
+    if (value != std::trunc(value)) Fail(text::SavedShouldBeWholeNumber(Where(item, name), Quoted(zones_.Zone(item))));
     return static_cast<int>(value);
   }
 
   double Number(int item, const std::string& name, double low, double high) const {
     const auto value = zones_.Number(item);
-    if (!value) Fail(Where(item, name) + " should be a number but holds " + Quoted(zones_.Zone(item)));
+    if (!value) Fail(text::SavedShouldBeNumber(Where(item, name), Quoted(zones_.Zone(item))));
     CheckRange(item, name, *value, low, high);
     return *value;
   }
 
   bool Boolean(int item, const std::string& name) const {
     const auto value = zones_.Boolean(item);
-    if (!value) Fail(Where(item, name) + " should be True or False but holds " + Quoted(zones_.Zone(item)));
+    if (!value) Fail(text::SavedShouldBeTrueOrFalse(Where(item, name), Quoted(zones_.Zone(item))));
     return *value;
   }
 
   std::string Text(int item, const std::string& name) const {
     const auto value = zones_.Text(item);
-    if (!value) Fail(Where(item, name) + " holds characters no text of the game has");
+    if (!value) Fail(text::SavedForeignCharacters(Where(item, name)));
     return *value;
   }
 
-  std::string Where(int item, const std::string& name) const {
-    return "line " + std::to_string(line_) + ", item " + std::to_string(item) + " (" + name + ")";
-  }
+  std::string Where(int item, const std::string& name) const { return text::SavedItemWhere(line_, item, name); }
 
  private:
   void CheckRange(int item, const std::string& name, double value, double low, double high) const {
     if (value < low || value > high) {
-      Fail(Where(item, name) + " holds " + Quoted(zones_.Zone(item)) + ", outside " + Plain(low) + " to " +
-           Plain(high));
+      Fail(text::SavedOutsideRange(Where(item, name), Quoted(zones_.Zone(item)), static_cast<long long>(low),
+                                   static_cast<long long>(high)));
     }
   }
-  static std::string Plain(double value) { return std::to_string(static_cast<long long>(value)); }
-
   PrintZoneReader zones_;
   int line_;
   std::string what_;
@@ -151,14 +149,13 @@ class FileReader {
 
   void Pips(PipTable& table, int rows, const std::string& name) {
     for (int r = 1; r <= rows; ++r) {
-      const std::string row = name + " row " + std::to_string(r);
+      const std::string row = text::SavedRow(name, r);
       const LineReader line = Next(2, row);
-      const int first = static_cast<int>(line.Integer(1, row + ", column 1", 0, kEmptied));
-      const int second = static_cast<int>(line.Integer(2, row + ", column 2", 0, kEmptied));
+      const int first = static_cast<int>(line.Integer(1, text::SavedCell(row, 1), 0, kEmptied));
+      const int second = static_cast<int>(line.Integer(2, text::SavedCell(row, 2), 0, kEmptied));
       // 7 marks an emptied place in both columns at once.
       if ((first == kEmptied) != (second == kEmptied)) {
-        Fail(line.Where(2, row) + ": " + std::to_string(first) + " and " + std::to_string(second) +
-             " are neither a domino nor an emptied place");
+        Fail(text::SavedNeitherDominoNorEmptied(line.Where(2, row), first, second));
       }
       table(r, 1) = first;
       table(r, 2) = second;
@@ -167,10 +164,10 @@ class FileReader {
 
   void Chain(ChainTable& table, int rows, const std::string& name, bool numbers) {
     for (int r = 1; r <= rows; ++r) {
-      const std::string row = name + " row " + std::to_string(r);
+      const std::string row = text::SavedRow(name, r);
       const LineReader line = Next(kChainColumnsInFile, row);
       for (int c = 1; c <= kChainColumnsInFile; ++c) {
-        const std::string cell = row + ", column " + std::to_string(c);
+        const std::string cell = text::SavedCell(row, c);
         long long low = kShortLow, high = kShortHigh;
         if (c == 1) low = 0, high = kSetSize;
         if (c == 2 || c == 3) low = 0, high = 6;
@@ -189,12 +186,11 @@ void CheckChain(const ChainTable& chain, int rows, const std::string& name, bool
   for (int r = 1; r <= rows; ++r) {
     if (chain(r, 1) == r) continue;
     if (r == 1 && rows == 1 && mayBeErased && ChainRowErased(chain, 1)) continue;
-    Fail(name + " row " + std::to_string(r) + " holds " + std::to_string(chain(r, 1)) +
-         " where its own number belongs");
+    Fail(text::SavedLineRowWrongNumber(text::SavedRow(name, r), chain(r, 1)));
   }
   for (int r = 2; r <= rows; ++r) {
     if (chain(r, 2) != chain(r - 1, 3)) {
-      Fail(name + " row " + std::to_string(r) + " does not match the open end of the row before it");
+      Fail(text::SavedLineRowDoesNotMatch(text::SavedRow(name, r)));
     }
   }
 }
@@ -202,16 +198,16 @@ void CheckChain(const ChainTable& chain, int rows, const std::string& name, bool
 void CheckTheGameHangsTogether(const GameState& s) {
   const bool turnOfPlay = s.phase == kPlayersTurn || s.phase == kComputersTurn;
   if (turnOfPlay && (s.leftChainRows < 1 || s.rightChainRows < 1)) {
-    Fail("GameStatus " + std::to_string(s.phase) + " is a turn of play, but no set domino has been laid");
+    Fail(text::SavedTurnWithoutSetDomino());
   }
   // The set domino starts both chains at once.
-  if ((s.leftChainRows == 0) != (s.rightChainRows == 0)) Fail("one chain holds dominoes and the other none");
-  CheckChain(s.leftChain, s.leftChainRows, "gameleftarray", !turnOfPlay);
-  CheckChain(s.rightChain, s.rightChainRows, "GameRightArray", !turnOfPlay);
+  if ((s.leftChainRows == 0) != (s.rightChainRows == 0)) Fail(text::SavedOneLineEndOnly());
+  CheckChain(s.leftChain, s.leftChainRows, SavedName(text::SavedItem::LeftLine), !turnOfPlay);
+  CheckChain(s.rightChain, s.rightChainRows, SavedName(text::SavedItem::RightLine), !turnOfPlay);
   if (s.leftChainRows >= 1) {
     const bool leftErased = s.leftChain(1, 1) == 0, rightErased = s.rightChain(1, 1) == 0;
     const bool sameSetDomino = s.leftChain(1, 2) == s.rightChain(1, 3) && s.leftChain(1, 3) == s.rightChain(1, 2);
-    if (leftErased != rightErased || !sameSetDomino) Fail("the two chains do not start with the same set domino");
+    if (leftErased != rightErased || !sameSetDomino) Fail(text::SavedEndsDifferentSetDomino());
   }
 }
 
@@ -224,13 +220,13 @@ class WhereaboutsOfTheSet {
   void Add(int a, int b, const std::string& where) {
     if (a >= kEmptied) return;
     int& seen = seen_[std::min(a, b)][std::max(a, b)];
-    if (seen > 0) Fail(where + " holds " + Domino(a, b) + ", which is already elsewhere in the game");
+    if (seen > 0) Fail(text::SavedDominoTwice(where, Domino(a, b)));
     ++seen;
   }
   void RequireEveryDomino() const {
     for (int a = 0; a <= 6; ++a) {
       for (int b = a; b <= 6; ++b) {
-        if (seen_[a][b] == 0) Fail("the domino " + Domino(a, b) + " is nowhere in the game");
+        if (seen_[a][b] == 0) Fail(text::SavedDominoNowhere(Domino(a, b)));
       }
     }
   }
@@ -246,10 +242,10 @@ int CountHand(WhereaboutsOfTheSet& set, const PipTable& hand, int rows, const st
   for (int r = 1; r <= rows; ++r) {
     const int a = hand(r, 1), b = hand(r, 2);
     if (a == kEmptied) {
-      if (!mayHoldEmptiedRows) Fail(name + " row " + std::to_string(r) + " is empty in the middle of the deal");
+      if (!mayHoldEmptiedRows) Fail(text::SavedHandRowEmptyInTheDeal(text::SavedRow(name, r)));
       continue;
     }
-    set.Add(a, b, name + " row " + std::to_string(r));
+    set.Add(a, b, text::SavedRow(name, r));
     total += a + b;
   }
   return total;
@@ -257,7 +253,7 @@ int CountHand(WhereaboutsOfTheSet& set, const PipTable& hand, int rows, const st
 
 void CheckScore(int score, int handTotal, const std::string& name) {
   if (score != handTotal) {
-    Fail(name + " is " + std::to_string(score) + ", but the hand's pips add up to " + std::to_string(handTotal));
+    Fail(text::SavedScoreDisagrees(name, score, handTotal));
   }
 }
 
@@ -265,56 +261,58 @@ void CheckScore(int score, int handTotal, const std::string& name) {
 // side that starts first. Chains and hand rows past the counts are leftovers
 // of the last game, which the set domino and the draws write over.
 void CheckTheDeal(const GameState& s, WhereaboutsOfTheSet& set) {
-  if (s.playerClaim == s.computerClaim) Fail("plae and clae are equal, so neither side can start the deal");
+  if (s.playerClaim == s.computerClaim) Fail(text::SavedDrawsEqual());
   if (s.computerHandRows != kDealtHand) {
-    Fail("ComputerDom is " + std::to_string(s.computerHandRows) + " during the deal, where it is always 7");
+    Fail(text::SavedComputerHandDuringTheDeal(s.computerHandRows));
   }
-  if (s.playerHandRows > kDealtHand) Fail("the player holds more than 7 dominoes during the deal");
+  if (s.playerHandRows > kDealtHand) Fail(text::SavedPlayerHoldsMoreThanSeven());
   if (s.playerHasSeven != (s.playerHandRows == kDealtHand)) {
-    Fail("PlayerHasSeven does not agree with the " + std::to_string(s.playerHandRows) +
-         " dominoes in the player's hand");
+    Fail(text::SavedPlayerHasSevenDisagrees(s.playerHandRows));
   }
   const bool computerStarts = s.computerClaim > s.playerClaim;
   if (computerStarts && s.playerHandRows > 0 && !s.computerHasSeven) {
-    Fail("the player has drawn before the computer, which starts");
+    Fail(text::SavedPlayerDrewFirst());
   }
   if (!computerStarts && s.computerHasSeven && !s.playerHasSeven) {
-    Fail("the computer has drawn before the player, who starts");
+    Fail(text::SavedComputerDrewFirst());
   }
   if (s.phase == kSetDominoAwaited) {
-    if (!s.playerHasSeven || !s.computerHasSeven) Fail("the set domino is awaited before both sides hold seven");
+    if (!s.playerHasSeven || !s.computerHasSeven) Fail(text::SavedSetDominoBeforeSevens());
     // The computer lays its set domino in the click that ends the deal.
-    if (computerStarts) Fail("the set domino is awaited from the player, but the computer starts");
+    if (computerStarts) Fail(text::SavedSetDominoFromThePlayerButComputerStarts());
   }
-  CheckScore(s.playerScore, CountHand(set, s.playerHand, s.playerHandRows, "PlayerArray", false), "PlayerScore");
-  const int computerTotal =
-      s.computerHasSeven ? CountHand(set, s.computerHand, s.computerHandRows, "ComputerArray", false) : 0;
-  CheckScore(s.computerScore, computerTotal, "ComputerScore");
+  CheckScore(s.playerScore,
+             CountHand(set, s.playerHand, s.playerHandRows, SavedName(text::SavedItem::PlayerHand), false),
+             SavedName(text::SavedItem::PlayerScore));
+  const int computerTotal = s.computerHasSeven ? CountHand(set, s.computerHand, s.computerHandRows,
+                                                           SavedName(text::SavedItem::ComputerHand), false)
+                                               : 0;
+  CheckScore(s.computerScore, computerTotal, SavedName(text::SavedItem::ComputerScore));
   set.RequireEveryDomino();
 }
 
 // A turn of play: every domino in exactly one place, each hand still holding
 // one (else the game would have ended), and the scores the hands' totals.
 void CheckTheTurn(const GameState& s, WhereaboutsOfTheSet& set) {
-  const int playerTotal = CountHand(set, s.playerHand, s.playerHandRows, "PlayerArray", true);
-  const int computerTotal = CountHand(set, s.computerHand, s.computerHandRows, "ComputerArray", true);
+  const int playerTotal = CountHand(set, s.playerHand, s.playerHandRows, SavedName(text::SavedItem::PlayerHand), true);
+  const int computerTotal =
+      CountHand(set, s.computerHand, s.computerHandRows, SavedName(text::SavedItem::ComputerHand), true);
   for (int r = 1; r <= s.leftChainRows; ++r) {
-    set.Add(s.leftChain(r, 2), s.leftChain(r, 3), "gameleftarray row " + std::to_string(r));
+    set.Add(s.leftChain(r, 2), s.leftChain(r, 3), text::SavedRow(SavedName(text::SavedItem::LeftLine), r));
   }
   // Row 1 of the right chain is the set domino, counted with the left chain.
   for (int r = 2; r <= s.rightChainRows; ++r) {
-    set.Add(s.rightChain(r, 2), s.rightChain(r, 3), "GameRightArray row " + std::to_string(r));
+    set.Add(s.rightChain(r, 2), s.rightChain(r, 3), text::SavedRow(SavedName(text::SavedItem::RightLine), r));
   }
   set.RequireEveryDomino();
-  if (!HandHoldsADomino(s.playerHand, s.playerHandRows)) Fail("the player's hand is empty, so the game is over");
-  if (!HandHoldsADomino(s.computerHand, s.computerHandRows)) Fail("the computer's hand is empty, so the game is over");
-  CheckScore(s.playerScore, playerTotal, "PlayerScore");
-  CheckScore(s.computerScore, computerTotal, "ComputerScore");
+  if (!HandHoldsADomino(s.playerHand, s.playerHandRows)) Fail(text::SavedPlayersHandEmpty());
+  if (!HandHoldsADomino(s.computerHand, s.computerHandRows)) Fail(text::SavedComputersHandEmpty());
+  CheckScore(s.playerScore, playerTotal, SavedName(text::SavedItem::PlayerScore));
+  CheckScore(s.computerScore, computerTotal, SavedName(text::SavedItem::ComputerScore));
 
   const int inBoneYard = FullBoneYardSlots(s);
   if (inBoneYard > kLeftAfterTheDeal) {
-    Fail("the boneyard holds " + std::to_string(inBoneYard) + " dominoes during play, but the deal leaves at most " +
-         std::to_string(kLeftAfterTheDeal) + " there");
+    Fail(text::SavedBoneYardTooFull(inBoneYard, kLeftAfterTheDeal));
   }
   // The computer passes only with the boneyard empty, and it stays empty until
   // the next deal. A restart keeps the flag, though, until the computer's first
@@ -325,8 +323,7 @@ void CheckTheTurn(const GameState& s, WhereaboutsOfTheSet& set) {
   const bool computerLaidOnlyTheSetDomino =
       s.computerClaim > s.playerClaim && s.leftChainRows == 1 && s.rightChainRows == 1;
   if (s.computerPassed && inBoneYard > 0 && !computerLaidOnlyTheSetDomino) {
-    Fail("ComputerCantPlay says the computer passed, but the boneyard holds " + std::to_string(inBoneYard) +
-         (inBoneYard == 1 ? " domino" : " dominoes") + " and the computer passes only when it is empty");
+    Fail(text::SavedComputerPassedBesideBoneYard(inBoneYard));
   }
 }
 
@@ -339,36 +336,33 @@ void CheckTheTurn(const GameState& s, WhereaboutsOfTheSet& set) {
 // is opened (see BoneYardDrawnAway).
 void CheckTheWaitForTheDraw(const GameState& s) {
   if (s.playerHasSeven || s.computerHasSeven) {
-    Fail("a side holds its seven dominoes before the draw for who plays first");
+    Fail(text::SavedSevenBeforeTheDraw());
   }
   if (s.playerHandRows > 1) {
-    Fail("Playerdom is " + std::to_string(s.playerHandRows) +
-         " before the draw for who plays first, where it is 0 or 1");
+    Fail(text::SavedPlayerHandBeforeTheDraw(s.playerHandRows));
   }
   if (s.computerHandRows != kDealtHand) {
-    Fail("ComputerDom is " + std::to_string(s.computerHandRows) +
-         " before the draw for who plays first, where it is always 7");
+    Fail(text::SavedComputerHandBeforeTheDraw(s.computerHandRows));
   }
-  CheckScore(s.playerScore, 0, "PlayerScore");
-  CheckScore(s.computerScore, 0, "ComputerScore");
+  CheckScore(s.playerScore, 0, SavedName(text::SavedItem::PlayerScore));
+  CheckScore(s.computerScore, 0, SavedName(text::SavedItem::ComputerScore));
 }
 
 // Only a position the game can reach and go on from: play from anything else
 // could lay a domino twice or grow a chain past its table.
 void CheckThePosition(const GameState& s) {
   if (s.phase == kComputersTurn || s.phase == kShowingFirstDraw || s.phase == kComputerDrawingSeven) {
-    Fail("GameStatus " + std::to_string(s.phase) +
-         " is a moment in the middle of a sequence, where no game is ever saved");
+    Fail(text::SavedInTheMiddleOfASequence());
   }
   // Both passes in turn end the game as blocked before anything can be saved,
   // and the main window clears both flags once the result has been seen. One
   // flag alone may be left over from a game restarted after a pass.
   if (s.playerPassed && s.computerPassed) {
-    Fail("PlayerCantPlay and ComputerCantPlay say both sides have passed, so the game is blocked and over");
+    Fail(text::SavedBothPassed());
   }
   WhereaboutsOfTheSet set;
   for (int k = 1; k <= kSetSize; ++k) {
-    set.Add(s.boneYard(k, 1), s.boneYard(k, 2), "BoneYardArray row " + std::to_string(k));
+    set.Add(s.boneYard(k, 1), s.boneYard(k, 2), text::SavedRow(SavedName(text::SavedItem::BoneYard), k));
   }
   if (s.phase == kPlayersTurn) return CheckTheTurn(s, set);
   // Before the set domino a chain holds at most the erased row the last game
@@ -376,76 +370,79 @@ void CheckThePosition(const GameState& s) {
   // domino is in a hand or the boneyard as well.
   if (s.leftChainRows > 1 || s.rightChainRows > 1 || (s.leftChainRows == 1 && !ChainRowErased(s.leftChain, 1)) ||
       (s.rightChainRows == 1 && !ChainRowErased(s.rightChain, 1))) {
-    Fail("the chains hold dominoes before the set domino has been laid");
+    Fail(text::SavedLineBeforeTheSetDomino());
   }
   if (s.phase == kDealing || s.phase == kSetDominoAwaited) CheckTheDeal(s, set);
   if (s.phase == kWaitingForFirstDraw) CheckTheWaitForTheDraw(s);
 }
 
 void ReadInto(GameState& s, std::string_view bytes) {
-  if (bytes.empty()) Fail("the file is empty");
+  if (bytes.empty()) Fail(text::SavedFileEmpty());
   std::vector<std::string_view> lines = SplitLines(bytes);
   // An editor's extra line end at the bottom is no damage.
   while (!lines.empty() && lines.back().empty()) lines.pop_back();
   const std::size_t lineCount = lines.size();
   if (lineCount < kSingleValueLines) {
-    Fail("it holds " + std::to_string(lineCount) + (lineCount == 1 ? " line" : " lines") +
-         ", fewer than any saved game");
+    Fail(text::SavedTooFewLines(static_cast<long long>(lineCount)));
   }
   FileReader file(std::move(lines));
 
   // The two captions may be empty, and a line may end before them.
-  const LineReader line1 = file.Next(8, "the counts", 6);
-  const int status = static_cast<int>(line1.Integer(1, "GameStatus", 0, 10));
+  const LineReader line1 = file.Next(8, text::SavedCountsLine(), 6);
+  const int status = static_cast<int>(line1.Integer(1, SavedName(text::SavedItem::Moment), 0, 10));
   if (!IsPhase(status)) {
-    Fail(line1.Where(1, "GameStatus") + " holds " + std::to_string(status) + ", which is no phase of play");
+    Fail(line1.Where(1, SavedName(text::SavedItem::Moment)) + " holds " + std::to_string(status) +
+         ", which is no phase of play");
   }
   s.phase = static_cast<Phase>(status);
-  s.playerName = CleanPlayerName(line1.Text(2, "Playername"));
-  s.playerHandRows = static_cast<int>(line1.Integer(3, "Playerdom", 0, kHandLimit));
-  s.computerHandRows = static_cast<int>(line1.Integer(4, "ComputerDom", 0, kHandLimit));
-  s.leftChainRows = static_cast<int>(line1.Integer(5, "Dominoleft", 0, kSetSize));
-  s.rightChainRows = static_cast<int>(line1.Integer(6, "DominoRight", 0, kSetSize));
-  s.playerPlayedCaption = line1.Text(7, "LBLPlayerPlayed");
-  s.computerPlayedCaption = line1.Text(8, "LBLComputerPlayed");
-  if (!IsDominoCaption(s.playerPlayedCaption)) Fail(line1.Where(7, "LBLPlayerPlayed") + " is no domino");
-  if (!IsDominoCaption(s.computerPlayedCaption)) Fail(line1.Where(8, "LBLComputerPlayed") + " is no domino");
+  s.playerName = CleanPlayerName(line1.Text(2, SavedName(text::SavedItem::PlayerName)));
+  s.playerHandRows = static_cast<int>(line1.Integer(3, SavedName(text::SavedItem::PlayerHandPlaces), 0, kHandLimit));
+  s.computerHandRows =
+      static_cast<int>(line1.Integer(4, SavedName(text::SavedItem::ComputerHandPlaces), 0, kHandLimit));
+  s.leftChainRows = static_cast<int>(line1.Integer(5, SavedName(text::SavedItem::LeftLineCount), 0, kSetSize));
+  s.rightChainRows = static_cast<int>(line1.Integer(6, SavedName(text::SavedItem::RightLineCount), 0, kSetSize));
+  s.playerPlayedCaption = line1.Text(7, SavedName(text::SavedItem::PlayerLaidLast));
+  s.computerPlayedCaption = line1.Text(8, SavedName(text::SavedItem::ComputerLaidLast));
+  if (!IsDominoCaption(s.playerPlayedCaption))
+    Fail(line1.Where(7, SavedName(text::SavedItem::PlayerLaidLast)) + " is no domino");
+  if (!IsDominoCaption(s.computerPlayedCaption))
+    Fail(line1.Where(8, SavedName(text::SavedItem::ComputerLaidLast)) + " is no domino");
 
-  const LineReader line2 = file.Next(9, "the chain ends, claims and scores");
-  s.leftAttachX = line2.Number(1, "LeftEndX", kShortLow, kShortHigh);
-  s.leftAttachY = static_cast<int>(line2.Integer(2, "LeftEndY", kShortLow, kShortHigh));
-  s.rightAttachX = line2.Number(3, "RightEndX", kShortLow, kShortHigh);
-  s.rightAttachY = static_cast<int>(line2.Integer(4, "RightEndY", kShortLow, kShortHigh));
-  s.playerClaim = static_cast<int>(line2.Integer(5, "plae", 0, kMaxClaim));
-  s.computerClaim = static_cast<int>(line2.Integer(6, "clae", 0, kMaxClaim));
-  s.winnerStartsNext = line2.Boolean(7, "WinnerReStartsGame");
-  s.playerScore = static_cast<int>(line2.Integer(8, "PlayerScore", 0, kMaxPipTotal));
-  s.computerScore = static_cast<int>(line2.Integer(9, "ComputerScore", 0, kMaxPipTotal));
+  const LineReader line2 = file.Next(9, text::SavedEndsDrawsScoresLine());
+  s.leftAttachX = line2.Number(1, SavedName(text::SavedItem::LeftEndAcross), kShortLow, kShortHigh);
+  s.leftAttachY = static_cast<int>(line2.Integer(2, SavedName(text::SavedItem::LeftEndDown), kShortLow, kShortHigh));
+  s.rightAttachX = line2.Number(3, SavedName(text::SavedItem::RightEndAcross), kShortLow, kShortHigh);
+  s.rightAttachY = static_cast<int>(line2.Integer(4, SavedName(text::SavedItem::RightEndDown), kShortLow, kShortHigh));
+  s.playerClaim = static_cast<int>(line2.Integer(5, SavedName(text::SavedItem::PlayersDraw), 0, kMaxClaim));
+  s.computerClaim = static_cast<int>(line2.Integer(6, SavedName(text::SavedItem::ComputersDraw), 0, kMaxClaim));
+  s.winnerStartsNext = line2.Boolean(7, SavedName(text::SavedItem::WinnerStarts));
+  s.playerScore = static_cast<int>(line2.Integer(8, SavedName(text::SavedItem::PlayerScore), 0, kMaxPipTotal));
+  s.computerScore = static_cast<int>(line2.Integer(9, SavedName(text::SavedItem::ComputerScore), 0, kMaxPipTotal));
 
-  const LineReader line3 = file.Next(6, "the turn's flags");
+  const LineReader line3 = file.Next(6, text::SavedTurnLine());
   // One past the fullest hand: where the computer's slot loops leave it.
-  s.computerRowCursor = static_cast<int>(line3.Integer(1, "Zombie", 0, kHandLimit + 1));
-  s.playerPassed = line3.Boolean(2, "PlayerCantPlay");
-  s.computerPassed = line3.Boolean(3, "ComputerCantPlay");
-  s.lastDrawArea = static_cast<int>(line3.Integer(4, "DrawTarget", 0, 1));
-  s.playerHasSeven = line3.Boolean(5, "PlayerHasSeven");
-  s.computerHasSeven = line3.Boolean(6, "ComputerHasSeven");
+  s.computerRowCursor =
+      static_cast<int>(line3.Integer(1, SavedName(text::SavedItem::ComputersPlaceInHand), 0, kHandLimit + 1));
+  s.playerPassed = line3.Boolean(2, SavedName(text::SavedItem::PlayerPassed));
+  s.computerPassed = line3.Boolean(3, SavedName(text::SavedItem::ComputerPassed));
+  s.lastDrawArea = static_cast<int>(line3.Integer(4, SavedName(text::SavedItem::LastDrawnWhere), 0, 1));
+  s.playerHasSeven = line3.Boolean(5, SavedName(text::SavedItem::PlayerHasSeven));
+  s.computerHasSeven = line3.Boolean(6, SavedName(text::SavedItem::ComputerHasSeven));
 
-  const LineReader line4 = file.Next(2, "the options");
-  s.keepHistory = line4.Boolean(1, "RecordHistory");
-  s.expertLevel = line4.Boolean(2, "PlayAtExpertLevel");
+  const LineReader line4 = file.Next(2, text::SavedOptionsLine());
+  s.keepHistory = line4.Boolean(1, SavedName(text::SavedItem::RecordHistory));
+  s.expertLevel = line4.Boolean(2, SavedName(text::SavedItem::ExpertLevel));
 
   const std::size_t expected = static_cast<std::size_t>(kSingleValueLines + s.playerHandRows + s.computerHandRows +
                                                         kSetSize + s.leftChainRows + s.rightChainRows);
   if (lineCount != expected) {
-    Fail("it holds " + std::to_string(lineCount) + " lines, but the counts in line 1 call for " +
-         std::to_string(expected));
+    Fail(text::SavedLineCountDisagrees(static_cast<long long>(lineCount), static_cast<long long>(expected)));
   }
-  file.Pips(s.playerHand, s.playerHandRows, "PlayerArray");
-  file.Pips(s.computerHand, s.computerHandRows, "ComputerArray");
-  file.Pips(s.boneYard, kSetSize, "BoneYardArray");
-  file.Chain(s.leftChain, s.leftChainRows, "gameleftarray", true);
-  file.Chain(s.rightChain, s.rightChainRows, "GameRightArray", false);
+  file.Pips(s.playerHand, s.playerHandRows, SavedName(text::SavedItem::PlayerHand));
+  file.Pips(s.computerHand, s.computerHandRows, SavedName(text::SavedItem::ComputerHand));
+  file.Pips(s.boneYard, kSetSize, SavedName(text::SavedItem::BoneYard));
+  file.Chain(s.leftChain, s.leftChainRows, SavedName(text::SavedItem::LeftLine), true);
+  file.Chain(s.rightChain, s.rightChainRows, SavedName(text::SavedItem::RightLine), false);
 
   CheckTheGameHangsTogether(s);
   CheckThePosition(s);

@@ -4,15 +4,6 @@
 
 namespace zarvane {
 
-std::string Joined(std::initializer_list<std::string_view> parts) {
-  std::size_t size = 0;
-  for (std::string_view part : parts) size += part.size();
-  std::string text(size, ' ');
-  char* out = text.data();
-  for (std::string_view part : parts) out = std::copy(part.begin(), part.end(), out);
-  return text;
-}
-
 std::string DominoText(int first, int second) {
   // Pips are single digits; this text is written on every move.
   if (first >= 0 && first <= 9 && second >= 0 && second <= 9) {

@@ -1,9 +1,9 @@
 #include "screen/Messages.h"
 
+#include "texts/Catalogue.h"
+
 namespace zarvane {
 
-std::string WhoPlaysFirstPrompt(const GameState& s) {
-  return s.playerName + ", Click on any Domino in the BoneYard to see who Plays First..";
-}
+std::string WhoPlaysFirstPrompt(const GameState& s) { return text::WhoPlaysFirstPrompt(s.playerName); }
 
 }  // namespace zarvane

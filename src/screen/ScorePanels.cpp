@@ -1,11 +1,11 @@
 #include "screen/ScorePanels.h"
 
+#include "texts/Catalogue.h"
+
 namespace zarvane {
 
-void ShowPlayerScore(Game& g) {
-  g.ui.main.SetStatusPanel(1, g.playerName + "'s Score=" + std::to_string(g.playerScore));
-}
+void ShowPlayerScore(Game& g) { g.ui.main.SetStatusPanel(1, text::PlayerScorePanel(g.playerName, g.playerScore)); }
 
-void ShowComputerScore(Game& g) { g.ui.main.SetStatusPanel(2, "Computer's Score=" + std::to_string(g.computerScore)); }
+void ShowComputerScore(Game& g) { g.ui.main.SetStatusPanel(2, text::ComputerScorePanel(g.computerScore)); }
 
 }  // namespace zarvane

@@ -9,6 +9,7 @@
 #include "MidGame.h"
 #include "play/ComputerPlays.h"
 #include "rules/Chains.h"
+#include "texts/Catalogue.h"
 
 namespace zarvane {
 namespace {
@@ -22,9 +23,9 @@ using testing::PickSlot;
 using testing::Rest;
 using testing::Table;
 
-const std::string kThinking = "Mary, The Computer is Thinking..";
-const std::string kPlayText = "Mary, Click the Left Mouse on one of your Domios";
-const std::string kPassText = "Mary, It's Your Turn, The Computer Can't Play..";
+const std::string kThinking = text::ComputerIsThinkingOnItsTurn("Mary");
+const std::string kPlayText = text::ClickOnYourDominoAfterComputersTurn("Mary");
+const std::string kPassText = text::ComputerCantPlayYourTurn("Mary");
 
 void ExpectGameMenusEnabled(FakeWorld& w) {
   for (MenuId m : testing::kGameMenus) EXPECT_TRUE(w.main.menus[m]) << "menu " << static_cast<int>(m);

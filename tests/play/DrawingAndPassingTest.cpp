@@ -13,6 +13,7 @@
 #include "play/PlayersMove.h"
 #include "screen/MouseMoves.h"
 #include "screen/SlotRows.h"
+#include "texts/Catalogue.h"
 
 namespace zarvane {
 namespace {
@@ -25,9 +26,9 @@ using testing::Rest;
 using testing::SlotShownFull;
 using testing::Table;
 
-const std::string kThinking = "Mary, The Computer is Thinking..";
-const std::string kPlayText = "Mary, Click the Left Mouse on one of your Domios";
-const std::string kPassText = "Mary, It's Your Turn, The Computer Can't Play..";
+const std::string kThinking = text::ComputerIsThinkingOnItsTurn("Mary");
+const std::string kPlayText = text::ClickOnYourDominoAfterComputersTurn("Mary");
+const std::string kPassText = text::ComputerCantPlayYourTurn("Mary");
 
 bool Contains(const std::vector<std::string>& texts, const std::string& text) {
   return std::find(texts.begin(), texts.end(), text) != texts.end();

@@ -18,6 +18,7 @@
 #include "screen/Menus.h"
 #include "screen/ScorePanels.h"
 #include "screen/SlotRows.h"
+#include "texts/Catalogue.h"
 
 namespace zarvane {
 namespace {
@@ -74,11 +75,11 @@ const std::vector<Domino> kHand59{{2, 5}, {2, 6}, {3, 4}, {3, 6}, {4, 4}, {4, 5}
 const std::vector<Domino> kHand46a{{5, 6}, {4, 5}, {3, 6}, {2, 6}, {0, 6}, {0, 3}};
 const std::vector<Domino> kHand46b{{0, 4}, {0, 5}, {2, 2}, {2, 3}, {2, 4}, {2, 5}, {3, 4}, {4, 4}};
 
-const std::string kWhoPlaysFirst = "Mary, Click on any Domino in the BoneYard to see who Plays First..";
-const std::string kClickSevenFrom = "Mary, Click on 7 Dominos from the BoneYard..";
-const std::string kClickSevenIn = "Mary, Click on 7 Dominos in the BoneYard..";
-const std::string kComputerWillDraw = "Mary, The Computer will Draw 7 Dominos from the BoneYard..";
-const std::string kComputerSelects = "The Computer will Select 7 Dominos from the BoneYard";
+const std::string kWhoPlaysFirst = text::WhoPlaysFirstPrompt("Mary");
+const std::string kClickSevenFrom = text::ClickOnSevenFromTheBoneYard("Mary");
+const std::string kClickSevenIn = text::ClickOnSevenInTheBoneYard("Mary");
+const std::string kComputerWillDraw = text::ComputerWillDrawSevenAfterTheGame("Mary");
+const std::string kComputerSelects = text::ComputerWillSelectSeven();
 
 class EndOfGameTest : public ::testing::Test {
  protected:

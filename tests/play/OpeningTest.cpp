@@ -17,6 +17,7 @@
 #include "rules/Texts.h"
 #include "screen/MouseMoves.h"
 #include "screen/SlotRows.h"
+#include "texts/Catalogue.h"
 
 namespace zarvane {
 namespace {
@@ -60,8 +61,8 @@ BoneYard DealtWith(const std::vector<double>& shuffle) {
   return scratch.game.boneYard;
 }
 
-const std::string kWhoPlaysFirst = "Mary, Click on any Domino in the BoneYard to see who Plays First..";
-const std::string kPlayerClicksSeven = "Mary, Click on 7 Dominos in the BoneYard..";
+const std::string kWhoPlaysFirst = text::WhoPlaysFirstPrompt("Mary");
+const std::string kPlayerClicksSeven = text::ClickOnSevenInTheBoneYard("Mary");
 
 std::vector<std::string> ComputerCountDown() {
   return {"The Computer will Select 7 Dominos from the BoneYard",

@@ -13,6 +13,7 @@
 #include "rules/Chains.h"
 #include "screen/MouseMoves.h"
 #include "screen/SlotRows.h"
+#include "texts/Catalogue.h"
 
 namespace zarvane {
 namespace {
@@ -25,10 +26,10 @@ using testing::Link;
 using testing::PickSlot;
 using testing::Table;
 
-const std::string kSelected = "Mary, Click on the corresponding Domino in the Play Field..";
-const std::string kWrongOnRight = "Mary, Wrong Selection, try again......";
-const std::string kWrong = "Mary, Wrong Selection....";
-const std::string kThinking = "Mary, The Computer is Thinking..";
+const std::string kSelected = text::ClickOnTheCorrespondingDomino("Mary");
+const std::string kWrongOnRight = text::WrongSelectionTryAgain("Mary");
+const std::string kWrong = text::WrongSelection("Mary");
+const std::string kThinking = text::ComputerIsThinkingOnItsTurn("Mary");
 
 // Set domino 3-5 with one row on each side: left end 4 at (3900, 3650)-(4500, 3950),
 // right end 6 at (5100, 3650)-(5700, 3950).

@@ -676,21 +676,28 @@ const Damage kDamages[] = {
     {"only three lines", [](auto& l) { l.resize(3); }, "3 lines"},
     {"items missing on line 2", [](auto& l) { l[kLine2] = l[kLine2].substr(0, 56) + " 9 "; }, "line 2"},
     {"an item missing in a hand row", [](auto& l) { l[kPlayerRow1] = " 6 "; }, "line 5"},
-    {"a blank where a number belongs", [](auto& l) { l[kLine2] = WithZone(l[kLine2], 5, ""); }, "plae"},
-    {"a chain count above the table", [](auto& l) { l[kLine1] = WithZone(l[kLine1], 5, " 29 "); }, "Dominoleft"},
-    {"a hand above the limit", [](auto& l) { l[kLine1] = WithZone(l[kLine1], 3, " 19 "); }, "Playerdom"},
-    {"a negative count", [](auto& l) { l[kLine1] = WithZone(l[kLine1], 4, "-1 "); }, "ComputerDom"},
-    {"pip 9 in the hand", [](auto& l) { l[kPlayerRow1] = " 9             1 "; }, "PlayerArray row 1"},
-    {"pip 9 in the boneyard", [](auto& l) { l[kBoneYardRow1] = " 0             9 "; }, "BoneYardArray row 1"},
+    {"a blank where a number belongs", [](auto& l) { l[kLine2] = WithZone(l[kLine2], 5, ""); },
+     "the player's draw for who starts"},
+    {"a chain count above the table", [](auto& l) { l[kLine1] = WithZone(l[kLine1], 5, " 29 "); },
+     "the dominoes on the left of the line of play"},
+    {"a hand above the limit", [](auto& l) { l[kLine1] = WithZone(l[kLine1], 3, " 19 "); },
+     "the places of the player's hand"},
+    {"a negative count", [](auto& l) { l[kLine1] = WithZone(l[kLine1], 4, "-1 "); },
+     "the places of the computer's hand"},
+    {"pip 9 in the hand", [](auto& l) { l[kPlayerRow1] = " 9             1 "; }, "the player's hand, row 1"},
+    {"pip 9 in the boneyard", [](auto& l) { l[kBoneYardRow1] = " 0             9 "; }, "the boneyard, row 1"},
     {"half an emptied place", [](auto& l) { l[kBoneYardRow1 + 5] = " 7             3 "; }, "emptied"},
-    {"GameStatus 5", [](auto& l) { l[kLine1] = WithZone(l[kLine1], 1, " 5 "); }, "GameStatus"},
-    {"Maybe for a boolean", [](auto& l) { l[kLine4] = "Maybe         False"; }, "RecordHistory"},
-    {"-1 for a boolean", [](auto& l) { l[kLine4] = "True          -1 "; }, "PlayAtExpertLevel"},
-    {"a score too big for its variable", [](auto& l) { l[kLine2] = WithZone(l[kLine2], 8, " 99999 "); }, "PlayerScore"},
+    {"GameStatus 5", [](auto& l) { l[kLine1] = WithZone(l[kLine1], 1, " 5 "); }, "the moment of play"},
+    {"Maybe for a boolean", [](auto& l) { l[kLine4] = "Maybe         False"; }, "whether today's games are recorded"},
+    {"-1 for a boolean", [](auto& l) { l[kLine4] = "True          -1 "; }, "whether the computer plays as an expert"},
+    {"a score too big for its variable", [](auto& l) { l[kLine2] = WithZone(l[kLine2], 8, " 99999 "); },
+     "the player's score"},
     {"a number too long for any variable",
-     [](auto& l) { l[kLine2] = WithZone(l[kLine2], 9, " 123456789012345678901 ", true); }, "ComputerScore"},
-    {"a fraction in a whole-number field", [](auto& l) { l[kLine2] = WithZone(l[kLine2], 2, " 3650.5 "); }, "LeftEndY"},
-    {"an end point off any play field", [](auto& l) { l[kLine2] = WithZone(l[kLine2], 1, " 99999999 "); }, "LeftEndX"},
+     [](auto& l) { l[kLine2] = WithZone(l[kLine2], 9, " 123456789012345678901 ", true); }, "the computer's score"},
+    {"a fraction in a whole-number field", [](auto& l) { l[kLine2] = WithZone(l[kLine2], 2, " 3650.5 "); },
+     "where the left end lies down the play field"},
+    {"an end point off any play field", [](auto& l) { l[kLine2] = WithZone(l[kLine2], 1, " 99999999 "); },
+     "where the left end lies across the play field"},
     {"a turn of play with no chain",
      [](auto& l) {
        l[kLine1] = WithZone(WithZone(l[kLine1], 5, " 0 "), 6, " 0 ");
@@ -702,14 +709,15 @@ const Damage kDamages[] = {
        l[kLine1] = WithZone(WithZone(l[kLine1], 1, " 0 "), 6, " 0 ");
        l.pop_back();
      },
-     "one chain"},
+     "one side of the line of play holds dominoes and the other none"},
     {"a chain row with another row's number", [](auto& l) { l[kLeftRow2] = WithZone(l[kLeftRow2], 1, " 5 "); },
      "own number"},
     {"a chain row that does not touch the one before", [](auto& l) { l[kLeftRow2] = WithZone(l[kLeftRow2], 2, " 3 "); },
      "open end"},
     {"chains that start with different set dominoes",
      [](auto& l) { l[kRightRow1] = WithZone(l[kRightRow1], 3, " 5 "); }, "same set domino"},
-    {"pip 7 in a chain", [](auto& l) { l[kLeftRow2] = WithZone(l[kLeftRow2], 3, " 7 "); }, "gameleftarray row 2"},
+    {"pip 7 in a chain", [](auto& l) { l[kLeftRow2] = WithZone(l[kLeftRow2], 3, " 7 "); },
+     "the left of the line of play, row 2"},
     {"an erased set domino during a turn",
      [](auto& l) {
        l[kLine1] = WithZone(l[kLine1], 5, " 1 ");
@@ -718,8 +726,10 @@ const Damage kDamages[] = {
        l[kLeftRow2 - 1] = l[kLeftRow2] = erased;
      },
      "own number"},
-    {"a caption that is no domino", [](auto& l) { l[kLine1] = WithZone(l[kLine1], 7, "hello"); }, "LBLPlayerPlayed"},
-    {"a control character in the name", [](auto& l) { l[kLine1] = WithZone(l[kLine1], 2, "Ma\x01ry"); }, "Playername"},
+    {"a caption that is no domino", [](auto& l) { l[kLine1] = WithZone(l[kLine1], 7, "hello"); },
+     "the domino the player laid last"},
+    {"a control character in the name", [](auto& l) { l[kLine1] = WithZone(l[kLine1], 2, "Ma\x01ry"); },
+     "the player's name"},
 };
 
 struct OpenAttempt {
@@ -934,7 +944,7 @@ const Unreachable kUnreachable[] = {
        s.playerScore = 9;
        return s;
      },
-     "PlayerScore"},
+     "the player's score is 9"},
     {"a turn of play with the computer's hand empty",
      [] {
        GameState s = KnownGame();
@@ -974,14 +984,14 @@ const Unreachable kUnreachable[] = {
        s.computerClaim = 8;
        return s;
      },
-     "plae"},
+     "both sides drew dominoes of the same value for who starts"},
     {"a computer about to draw eighteen",
      [] {
        GameState s = DealUnderWay();
        s.computerHandRows = 18;
        return s;
      },
-     "ComputerDom"},
+     "the computer's hand has 18 places during the deal"},
     {"the player drawing before the computer, which starts",
      [] {
        GameState s = DealUnderWay();
@@ -1010,7 +1020,7 @@ const Unreachable kUnreachable[] = {
        s.playerScore = 5;
        return s;
      },
-     "PlayerScore"},
+     "the player's score is 5"},
     {"the deal with a set domino on the board that is also in the boneyard",
      [] {
        GameState s = DealUnderWay();
@@ -1049,21 +1059,21 @@ const Unreachable kUnreachable[] = {
        s.playerHandRows = s.computerHandRows = kHandLimit;
        return s;
      },
-     "Playerdom is 18 before the draw"},
+     "the player's hand has 18 places before the draw"},
     {"a player's hand of two rows before the draw for who plays first",
      [] {
        GameState s = WaitingForTheDraw();
        s.playerHandRows = 2;
        return s;
      },
-     "Playerdom is 2 before the draw"},
+     "the player's hand has 2 places before the draw"},
     {"a computer's hand of eight rows before the draw for who plays first",
      [] {
        GameState s = WaitingForTheDraw();
        s.computerHandRows = 8;
        return s;
      },
-     "ComputerDom is 8 before the draw"},
+     "the computer's hand has 8 places before the draw"},
     {"fifteen dominoes in the boneyard during play",
      [] {
        GameState s = KnownGame();
@@ -1079,7 +1089,7 @@ const Unreachable kUnreachable[] = {
        s.computerPassed = true;
        return s;
      },
-     "ComputerCantPlay"},
+     "the game says the computer passed"},
     {"the computer's pass beside a boneyard in a game the player started",
      [] {
        FakeWorld w;
@@ -1087,7 +1097,7 @@ const Unreachable kUnreachable[] = {
        std::swap(w.game.playerClaim, w.game.computerClaim);
        return w.game.record();
      },
-     "ComputerCantPlay"},
+     "the game says the computer passed"},
     {"both pass flags",
      [] {
        GameState s = WaitingForTheDraw();

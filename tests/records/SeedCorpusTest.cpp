@@ -24,10 +24,10 @@ const std::filesystem::path kCorpus = std::filesystem::path(ZARVANE_FUZZ_CORPUS)
 // a rule of the reader, so the fuzzer starts on both sides of the rule.
 constexpr const char* kRefusedPrefix = "refused-";
 const std::map<std::string, std::string> kMutants = {
-    {"refused-hands-before-the-draw.txt", "Playerdom is 18 before the draw for who plays first"},
+    {"refused-hands-before-the-draw.txt", "the player's hand has 18 places before the draw for who plays first"},
     {"refused-both-passed.txt", "both sides have passed"},
     {"refused-boneyard-in-play.txt", "dominoes during play"},
-    {"refused-pass-beside-the-boneyard.txt", "ComputerCantPlay says the computer passed"},
+    {"refused-pass-beside-the-boneyard.txt", "the game says the computer passed"},
 };
 
 bool IsMutant(const std::filesystem::path& file) { return file.filename().string().starts_with(kRefusedPrefix); }

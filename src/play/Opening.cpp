@@ -4,6 +4,7 @@
 #include "play/NewDeal.h"
 #include "rules/BoneYard.h"
 #include "rules/Texts.h"
+#include "rules/WhoStarts.h"
 #include "screen/Faces.h"
 #include "screen/Menus.h"
 #include "screen/Messages.h"
@@ -15,8 +16,8 @@ namespace zarvane {
 
 namespace {
 
-bool ComputerStarts(const Game& g) { return g.computerClaim > g.playerClaim; }
-bool PlayerStarts(const Game& g) { return g.playerClaim > g.computerClaim; }
+bool ComputerStarts(const Game& g) { return WhoStarts(g) == Starter::Computer; }
+bool PlayerStarts(const Game& g) { return WhoStarts(g) == Starter::Player; }
 
 // The drawn dominoes stand upright in the play field, each with its label
 // centred under it.
@@ -75,7 +76,7 @@ bool DrawForWhoPlaysFirst(Game& g, int k) {
     g.ui.main.SetMessage(g.playerName + " has the Highest Domino, and will Start the Game..");
   }
 
-  if (g.playerClaim == g.computerClaim) {
+  if (WhoStarts(g) == Starter::Neither) {
     g.ui.main.SetMessage(g.playerName + ", You Tied with the Computer, Reselect another Domino");
     Pause(g, 1.5);
     g.ui.main.SetLabelVisible(LabelId::PlayerSelect, false);

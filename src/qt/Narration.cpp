@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "rules/Texts.h"
+
 namespace zarvane::qt {
 
 namespace {
@@ -27,7 +29,7 @@ std::string EndName(const char* side, int open) {
 
 }  // namespace
 
-std::string DominoName(const BoardView::Domino& d) { return std::to_string(d.a) + "-" + std::to_string(d.b); }
+std::string DominoName(const BoardView::Domino& d) { return DominoText(d.a, d.b); }
 
 namespace {
 
@@ -196,16 +198,16 @@ std::string Refusal(const BoardView& view, Act act, int handRow) {
   };
   switch (act) {
     case Act::BoneYardSlot:
-      if (view.turn == BoardView::Turn::Players && !fitting().empty()) {
-        return "You cannot draw: " + fitting() + " fits";
-      }
+      if (view.mayDraw == DrawOrPass::DominoFits) return "You cannot draw: " + fitting() + " fits";
       return {};
     case Act::CantPlay:
-      if (view.turn != BoardView::Turn::Players) return "Can't Play is for your turn in a game";
-      if (!fitting().empty()) return "You cannot pass: " + fitting() + " fits";
-      if (view.boneYardHolds > 0) {
-        return "You cannot pass while the boneyard holds " + Count(view.boneYardHolds, "domino", "dominoes") +
-               ": draw one";
+      switch (view.mayPass) {
+        case DrawOrPass::NotPlayersTurn: return "Can't Play is for your turn in a game";
+        case DrawOrPass::DominoFits: return "You cannot pass: " + fitting() + " fits";
+        case DrawOrPass::BoneYardHolds:
+          return "You cannot pass while the boneyard holds " + Count(view.boneYardHolds, "domino", "dominoes") +
+                 ": draw one";
+        case DrawOrPass::Allowed: return {};
       }
       return {};
     case Act::HandDomino:

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "rules/DrawOrPass.h"
+
 namespace zarvane::qt {
 
 // What a screen reader's user needs to know of the board, read off the game
@@ -34,6 +36,9 @@ struct BoardView {
   int selected = 0;  // the hand's row selected for a move, 0 for none
   Turn turn = Turn::Opening;
   std::string message;  // the message line
+  // The rules' answers to a draw and to Can't Play now; a refusal says why.
+  DrawOrPass mayDraw = DrawOrPass::NotPlayersTurn;
+  DrawOrPass mayPass = DrawOrPass::NotPlayersTurn;
 
   bool operator==(const BoardView&) const = default;
 };

@@ -45,7 +45,6 @@ void DrawComputerBack(Game& g, int slot) { PaintComputerSlot(g, slot, g.Computer
 
 void EraseComputerBack(Game& g, int slot) {
   PaintComputerSlot(g, slot, g.ComputersHandPicture().BackColour());
-  if (g.computerHandRows >= 1 && g.computerHand(g.computerHandRows, 1) == kEmptied) --g.computerHandRows;
 }
 
 void RepaintBoneYard(Game& g) {

@@ -21,6 +21,8 @@ std::string Type(const std::vector<int>& keys) {
 
 std::vector<int> Keys(const std::string& text) { return {text.begin(), text.end()}; }
 
+// Which characters a name takes is the rule's (tests/rules/PlayerNameTest.cpp);
+// here the keys, Enter and Backspace, and the capitals.
 TEST(NameEntry, BuildsTheNameFromTheKeysByItsRules) {
   const struct {
     std::vector<int> keys;
@@ -30,11 +32,6 @@ TEST(NameEntry, BuildsTheNameFromTheKeysByItsRules) {
       {{}, "Player"},
       {Keys("Jo3hn"), "John"},                 // a digit shows in the box but is not taken
       {Keys("abcdefghijk"), "Abcdefgh"},       // cut to eight after Enter
-      {Keys("a b-c'd"), "Abcd"},               // blank, hyphen, apostrophe
-      {{'a', 91, 93, 94, 95, 96}, "A[]^_`"},   // codes 91..96 are taken...
-      {{'a', '\\', 'b'}, "Ab"},                // ...but never the backslash
-      {{'a', 123, 200, 'b'}, "Ab"},            // above 122
-      {{'a', 9, 10, 'b'}, "Ab"},               // control keys
       {{'t', 'o', 'm', 'x', 8, 'm'}, "Tomm"},  // Backspace takes back the last character taken
       {{8, 8, 'z'}, "Z"},                      // Backspace on an empty name is harmless
   };
@@ -69,8 +66,9 @@ TEST(MainWindowLoads, LeavesAFreshDealWithGameMenusGreyedOut) {
     EXPECT_FALSE(w.main.menus[m]);
   }
   for (MenuId m : {MenuId::OpenGame, MenuId::Quit, MenuId::HelpFile}) EXPECT_TRUE(w.main.menus[m]);
-  EXPECT_TRUE(g.boxes.novicePlayer && g.boxes.eachDraws);
-  EXPECT_FALSE(g.boxes.expertPlayer || g.boxes.winnerStarts || g.boxes.gameHistory);
+  const ConditionBoxes shown = w.dialogs.ShownBoxes();
+  EXPECT_TRUE(shown.novicePlayer && shown.eachDraws) << "the dialog shows the defaults checked";
+  EXPECT_FALSE(shown.expertPlayer || shown.winnerStarts || shown.gameHistory);
   EXPECT_FALSE(g.expertLevel || g.winnerStartsNext || g.keepHistory || g.restoring);
   EXPECT_EQ(g.phase, 0);
   EXPECT_EQ(g.gamesWon + g.gamesLost, 0);

@@ -30,6 +30,7 @@ BoardView MidGame() {
   v.setDomino = "6-6";
   v.turn = Turn::Players;
   v.message = "Mary, Click the Left Mouse on one of your Dominos...";
+  v.mayDraw = v.mayPass = DrawOrPass::DominoFits;  // 0-2 fits
   return v;
 }
 
@@ -173,14 +174,18 @@ TEST(Narration, EachKeyOfTheTableSaysOneShortSentence) {
 TEST(Narration, SaysWhyAnActChangedNothing) {
   BoardView noFit = MidGame();
   noFit.hand.erase(1);
+  noFit.mayDraw = DrawOrPass::Allowed;
+  noFit.mayPass = DrawOrPass::BoneYardHolds;
   BoardView dry = noFit;
   dry.boneYardHolds = 0;
+  dry.mayPass = DrawOrPass::Allowed;
   BoardView selected = MidGame();
   selected.selected = 3;
   BoardView waiting = MidGame();
   waiting.turn = Turn::Waiting;
   BoardView opening = MidGame();
   opening.turn = Turn::Opening;
+  opening.mayDraw = opening.mayPass = DrawOrPass::NotPlayersTurn;
   const struct {
     const char* what;
     BoardView view;
@@ -198,6 +203,7 @@ TEST(Narration, SaysWhyAnActChangedNothing) {
       {"the same domino selected again", selected, Act::HandDomino, 3, "You selected 3-4, does not fit"},
       {"during the computer's move", waiting, Act::BoneYardSlot, 0, "Wait, the computer is playing"},
       {"a draw in the deal that found nothing", opening, Act::BoneYardSlot, 0, ""},
+      {"Can't Play in the deal", opening, Act::CantPlay, 0, "Can't Play is for your turn in a game"},
   };
   for (const auto& c : cases) EXPECT_EQ(Refusal(c.view, c.act, c.row), c.said) << c.what;
 }

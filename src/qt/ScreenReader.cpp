@@ -278,7 +278,8 @@ void ScreenReader::NothingFits() {
   } else if (now.turn != BoardView::Turn::Players) {
     SayNow("Not your turn to lay");
   } else {
-    SayNow(now.mayPass == DrawOrPass::BoneYardHolds ? "Nothing fits: draw from the boneyard" : "Nothing fits: Can't Play");
+    SayNow(now.mayPass == DrawOrPass::BoneYardHolds ? "Nothing fits: draw from the boneyard"
+                                                    : "Nothing fits: Can't Play");
   }
 }
 

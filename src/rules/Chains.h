@@ -15,7 +15,9 @@ inline const ChainTable& ChainRows(const GamePosition& s, Chain chain) {
   return chain == Chain::Left ? s.leftChain : s.rightChain;
 }
 // leftChainRows or rightChainRows.
-inline int& ChainCount(GamePosition& s, Chain chain) { return chain == Chain::Left ? s.leftChainRows : s.rightChainRows; }
+inline int& ChainCount(GamePosition& s, Chain chain) {
+  return chain == Chain::Left ? s.leftChainRows : s.rightChainRows;
+}
 
 // Row 1 of both chains for a set domino held as (a, b); both counts become 1.
 void WriteSetDominoRows(GamePosition& s, int a, int b);

@@ -43,9 +43,7 @@ void PaintComputerSlot(Game& g, int slot, Colour colour) {
 
 void DrawComputerBack(Game& g, int slot) { PaintComputerSlot(g, slot, g.ComputersHandPicture().ForeColour()); }
 
-void EraseComputerBack(Game& g, int slot) {
-  PaintComputerSlot(g, slot, g.ComputersHandPicture().BackColour());
-}
+void EraseComputerBack(Game& g, int slot) { PaintComputerSlot(g, slot, g.ComputersHandPicture().BackColour()); }
 
 void RepaintBoneYard(Game& g) {
   PictureArea& pic = g.BoneYardPicture();

@@ -12,10 +12,9 @@ namespace {
 
 TEST(NameCharacter, CodesFrom65To122ButTheBackslash) {
   const std::pair<int, bool> cases[] = {
-      {'A', true},  {'z', true},  {'[', true},  {'`', true},  {'\\', false}, {'@', false},
-      {'{', false}, {'0', false}, {' ', false}, {13, false},  {0xE9, false}, {-61, false},
-      {'-', false}, {'\'', false}, {9, false},  {10, false},  {123, false},  {200, false},
-      {91, true},   {96, true},
+      {'A', true},  {'z', true},  {'[', true},  {'`', true},   {'\\', false}, {'@', false}, {'{', false},
+      {'0', false}, {' ', false}, {13, false},  {0xE9, false}, {-61, false},  {'-', false}, {'\'', false},
+      {9, false},   {10, false},  {123, false}, {200, false},  {91, true},    {96, true},
   };
   for (const auto& [code, takes] : cases) EXPECT_EQ(NameCharacter(code), takes) << code;
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "rules/BoneYard.h"
-#include "rules/DrawOrPass.h"
 #include "rules/Fits.h"
 #include "rules/Hands.h"
 #include "rules/Phases.h"
@@ -154,8 +153,6 @@ BoardView ViewOf(const Game& g, const std::string& message) {
     view.turn = BoardView::Turn::Computers;
   }
   if (g.phase == kPlayersTurn && view.hand.count(g.selectedHandRow) != 0) view.selected = g.selectedHandRow;
-  view.mayDraw = CanDraw(g);
-  view.mayPass = CanPass(g);
   view.message = message;
   return view;
 }

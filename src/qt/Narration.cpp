@@ -186,7 +186,7 @@ std::string HandItemName(const BoardView& view, int row) {
   return name + ", does not fit";
 }
 
-std::string Refusal(const BoardView& view, Act act, int handRow) {
+std::string Refusal(const BoardView& view, Act act, int handRow, DrawOrPass rule) {
   if (view.turn == BoardView::Turn::Waiting || view.turn == BoardView::Turn::Computers) {
     return "Wait, the computer is playing";
   }
@@ -198,10 +198,10 @@ std::string Refusal(const BoardView& view, Act act, int handRow) {
   };
   switch (act) {
     case Act::BoneYardSlot:
-      if (view.mayDraw == DrawOrPass::DominoFits) return "You cannot draw: " + fitting() + " fits";
+      if (rule == DrawOrPass::DominoFits) return "You cannot draw: " + fitting() + " fits";
       return {};
     case Act::CantPlay:
-      switch (view.mayPass) {
+      switch (rule) {
         case DrawOrPass::NotPlayersTurn: return "Can't Play is for your turn in a game";
         case DrawOrPass::DominoFits: return "You cannot pass: " + fitting() + " fits";
         case DrawOrPass::BoneYardHolds:

@@ -49,7 +49,7 @@ void RepaintBoneYard(Game& g) {
   PictureArea& pic = g.BoneYardPicture();
   for (int k = 1; k <= kSetSize; ++k) {
     FillBoneYardSlot(g, k, pic.BackColour());
-    if (g.boneYard(k, 1) < kEmptied) FillBoneYardSlot(g, k, pic.ForeColour());
+    if (BoneYardSlotFull(g, k)) FillBoneYardSlot(g, k, pic.ForeColour());
   }
 }
 

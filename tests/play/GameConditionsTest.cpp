@@ -38,22 +38,23 @@ TEST(GameConditions, KeepsExactlyOneBoxOfEachPairCheckedWithTheOptionAgreeing) {
     if (c.startExpert) ConditionBoxClicked(g, ConditionBox::ExpertPlayer, true);
     if (c.startWinner) ConditionBoxClicked(g, ConditionBox::WinnerStarts, true);
 
-    bool& box = c.clicked == ConditionBox::ExpertPlayer   ? g.boxes.expertPlayer
-                : c.clicked == ConditionBox::NovicePlayer ? g.boxes.novicePlayer
-                : c.clicked == ConditionBox::WinnerStarts ? g.boxes.winnerStarts
-                                                          : g.boxes.eachDraws;
+    const ConditionBoxes before = w.dialogs.ShownBoxes();
+    const bool box = c.clicked == ConditionBox::ExpertPlayer   ? before.expertPlayer
+                     : c.clicked == ConditionBox::NovicePlayer ? before.novicePlayer
+                     : c.clicked == ConditionBox::WinnerStarts ? before.winnerStarts
+                                                               : before.eachDraws;
     ConditionBoxClicked(g, c.clicked, !box);  // a click flips the box
 
     const std::string what = "case clicking box " + std::to_string(static_cast<int>(c.clicked));
-    EXPECT_EQ(g.boxes.novicePlayer, c.after.novice) << what;
-    EXPECT_EQ(g.boxes.expertPlayer, c.after.expert) << what;
-    EXPECT_EQ(g.boxes.eachDraws, c.after.eachDraws) << what;
-    EXPECT_EQ(g.boxes.winnerStarts, c.after.winnerStarts) << what;
     EXPECT_EQ(g.expertLevel, c.after.expert) << what;
     EXPECT_EQ(g.winnerStartsNext, c.after.winnerStarts) << what;
-    // The dialog on the screen shows the same.
-    EXPECT_EQ(w.dialogs.boxes[ConditionBox::ExpertPlayer], g.boxes.expertPlayer) << what;
-    EXPECT_EQ(w.dialogs.boxes[ConditionBox::EachDraws], g.boxes.eachDraws) << what;
+    // The dialog on the screen shows the boxes the conditions give.
+    const ConditionBoxes shown = w.dialogs.ShownBoxes();
+    EXPECT_EQ(shown, ConditionBoxesOf(g)) << what;
+    EXPECT_EQ(shown.novicePlayer, c.after.novice) << what;
+    EXPECT_EQ(shown.expertPlayer, c.after.expert) << what;
+    EXPECT_EQ(shown.eachDraws, c.after.eachDraws) << what;
+    EXPECT_EQ(shown.winnerStarts, c.after.winnerStarts) << what;
   }
 }
 

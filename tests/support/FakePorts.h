@@ -198,6 +198,15 @@ class FakeDialogs : public Dialogs {
   std::deque<bool> yesNoAnswers;  // nothing left: No
   std::map<ConditionBox, bool> boxes;
   std::map<ConditionBox, std::string> captions;
+  // The boxes the dialog shows; a box never set shows unchecked, as Qt's does.
+  ConditionBoxes ShownBoxes() const {
+    const auto shown = [this](ConditionBox box) {
+      const auto at = boxes.find(box);
+      return at != boxes.end() && at->second;
+    };
+    return {shown(ConditionBox::NovicePlayer), shown(ConditionBox::ExpertPlayer), shown(ConditionBox::EachDraws),
+            shown(ConditionBox::WinnerStarts), shown(ConditionBox::GameHistory)};
+  }
   std::function<void()> whileConditionsShown;
   int conditionsShown = 0;
   std::function<void()> whileAboutShown;

@@ -442,11 +442,11 @@
     </message>
     <message>
         <source>%1&apos;s Score is %2</source>
-        <translation>%1 a tiré %2 points</translation>
+        <translation>Tirage de %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Computer&apos;s Score is %1</source>
-        <translation>L&apos;ordinateur a tiré %1 points</translation>
+        <translation>Tirage de l&apos;ordinateur&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1, The Computer is Thinking....</source>
@@ -834,7 +834,7 @@
     <name>Results</name>
     <message>
         <source>W I N N E R</source>
-        <translation>Gagnant</translation>
+        <translation>Victoire</translation>
     </message>
     <message>
         <source>You Lost</source>
@@ -866,7 +866,7 @@
     </message>
     <message>
         <source>%1, You and the Computer Tied with a Score of %2</source>
-        <translation>%1, égalité avec l&apos;ordinateur, à %2 points chacun</translation>
+        <translation>%1, égalité avec l&apos;ordinateur avec un score de %2</translation>
     </message>
     <message>
         <source>Sorry, Ties Don&apos;t Count</source>
@@ -985,7 +985,7 @@
     </message>
     <message>
         <source>The computer drew %1, it holds %2</source>
-        <translation>L&apos;ordinateur a pioché %1, il en a maintenant %2</translation>
+        <translation>L&apos;ordinateur a pioché %1, il a maintenant %2 en main</translation>
     </message>
     <message>
         <source>You selected %1</source>

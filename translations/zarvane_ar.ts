@@ -299,7 +299,7 @@
     </message>
     <message>
         <source>%1 holds %2 where its own number belongs</source>
-        <translation>يحوي %1 القيمة %2 في موضع رقمه</translation>
+        <translation>يحوي %1 القيمة %2 في الموضع الذي يجب أن يكون فيه رقمه</translation>
     </message>
     <message>
         <source>%1 does not match the open end of the row before it</source>

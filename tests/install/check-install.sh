@@ -39,6 +39,17 @@ check "the help shows pictures" test -n "$pictures"
 for picture in $pictures; do
   check "picture $picture beside the help" test -s "$usr/share/zarvane/$picture"
 done
+# Each translated copy in its language's folder, showing the same pictures from there.
+for language in es pt_BR fr ar; do
+  copy=$usr/share/zarvane/$language/DOMINOS.HLP
+  check "the $language copy lies in share/zarvane/$language" test -f "$copy" -a ! -L "$copy"
+  copied=$(grep -o '<img [^>]*src="[^"]*"' "$copy" 2>/dev/null | sed 's/.*src="\([^"]*\)"/\1/')
+  check "the $language copy shows the English one's pictures" \
+    test "$(echo "$copied" | xargs -rn1 basename)" = "$(echo "$pictures" | xargs -rn1 basename)"
+  for picture in $copied; do
+    check "picture $picture beside the $language copy" test -s "$usr/share/zarvane/$language/$picture"
+  done
+done
 
 # The desktop entry and its icon.
 app_id=io.github.zarvane.zarvane

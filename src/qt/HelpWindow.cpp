@@ -80,6 +80,7 @@ void HelpWindow::FollowTheDocumentsDirection(Qt::LayoutDirection direction) {
   option.setTextDirection(direction);
   document()->setDefaultTextOption(option);
   setLayoutDirection(direction);
+  PlaceCloseButton();
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent* event) {
@@ -92,10 +93,13 @@ void HelpWindow::keyPressEvent(QKeyEvent* event) {
 
 void HelpWindow::resizeEvent(QResizeEvent* event) {
   QTextBrowser::resizeEvent(event);
-  // Bottom right, clear of the vertical scroll bar, which runs down the
-  // whole right side.
+  PlaceCloseButton();
+}
+
+void HelpWindow::PlaceCloseButton() {
+  // Bottom right, clear of the vertical scroll bar, which runs down the whole right side; a
+  // right-to-left document has the scroll bar on the left, and the button bottom left.
   const QSize button = close_->sizeHint().expandedTo(QSize(90, 0));
-  // A right-to-left document has the scroll bar on the left, and the button bottom left.
   const QRect inside = contentsRect();
   const int scrollBar = verticalScrollBar()->isVisible() ? verticalScrollBar()->width() : 0;
   const int left = layoutDirection() == Qt::RightToLeft ? inside.left() + scrollBar + kGap

@@ -34,6 +34,7 @@ class HelpWindow : public QTextBrowser {
   void CloseByPlayer();
   void SayLinkSelected();
   void FollowTheDocumentsDirection(Qt::LayoutDirection direction);
+  void PlaceCloseButton();
 
   // Below the text, in a strip the viewport leaves free: without a window
   // manager there is no other way to close the window.

@@ -58,6 +58,11 @@ check "desktop entry installed" test -f "$desktop"
 check "desktop entry validates" desktop-file-validate "$desktop"
 check "desktop entry starts the program on the PATH" grep -qx 'Exec=zarvane' "$desktop"
 check "desktop entry names the icon" grep -qx 'Icon=zarvane' "$desktop"
+for language in es pt_BR fr ar; do
+  for key in GenericName Comment Keywords; do
+    check "desktop entry has $key in $language" grep -q "^$key\[$language\]=." "$desktop"
+  done
+done
 check "scalable icon installed" test -s "$usr/share/icons/hicolor/scalable/apps/zarvane.svg"
 for size in 16 32 48 64 128 256; do
   icon=$usr/share/icons/hicolor/${size}x${size}/apps/zarvane.png

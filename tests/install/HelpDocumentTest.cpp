@@ -114,7 +114,9 @@ TEST_F(HelpDocument, TellsEveryKeyOfKeyboardPlay) {
 const char* const kLanguages[] = {"es", "pt_BR", "fr", "ar"};
 
 QString BuiltCopy(const QString& language) {
-  return QFileInfo(QStringLiteral(ZARVANE_BUILT_HELP_DOCUMENT)).dir().filePath(language + QStringLiteral("/DOMINOS.HLP"));
+  return QFileInfo(QStringLiteral(ZARVANE_BUILT_HELP_DOCUMENT))
+      .dir()
+      .filePath(language + QStringLiteral("/DOMINOS.HLP"));
 }
 
 class TranslatedHelp : public ::testing::TestWithParam<const char*> {
@@ -128,7 +130,8 @@ class TranslatedHelp : public ::testing::TestWithParam<const char*> {
 };
 
 TEST_P(TranslatedHelp, OpensAsHtmlAtATitleOfItsOwn) {
-  ASSERT_FALSE(copy.toPlainText().isEmpty()) << "no copy at " << BuiltCopy(QString::fromLatin1(GetParam())).toStdString();
+  ASSERT_FALSE(copy.toPlainText().isEmpty())
+      << "no copy at " << BuiltCopy(QString::fromLatin1(GetParam())).toStdString();
   EXPECT_FALSE(copy.documentTitle().isEmpty());
   EXPECT_NE(copy.documentTitle(), english.documentTitle());
   EXPECT_FALSE(copy.toPlainText().contains(QStringLiteral("</p>")));
@@ -155,9 +158,9 @@ TEST_P(TranslatedHelp, HoldsTheEnglishOnesPlacesLinksAndPictures) {
 TEST_P(TranslatedHelp, LeavesNoEnglishBehind) {
   const QString text = copy.toPlainText();
   const char* const english[] = {
-      "Game Conditions", "Open a Previous Game", "Save the Present Game", "Restart The Game",
-      "Game History",    "Playing Conditions",   "Can't Play",            "Wrong Selection",
-      "boneyard",        "the computer",         "domino you",            "Back to the top",
+      "Game Conditions",    "Open a Previous Game", "Save the Present Game", "Restart The Game", "Game History",
+      "Playing Conditions", "Can't Play",           "Wrong Selection",       "boneyard",         "the computer",
+      "domino you",         "Back to the top",
   };
   for (const char* words : english) EXPECT_FALSE(text.contains(QString::fromUtf8(words), Qt::CaseInsensitive)) << words;
 }

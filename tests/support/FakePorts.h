@@ -279,12 +279,14 @@ class ScriptedRandom : public Random {
 class FakeSystem : public System {
  public:
   std::string ProgramFolder() override { return programFolder; }
+  std::vector<std::string> Languages() override { return languages; }
   std::string HistoryFolder() override { return historyFolder.empty() ? programFolder : historyFolder; }
   std::string SavedGamesFolder() override { return savedGamesFolder.empty() ? programFolder : savedGamesFolder; }
   CalendarDate Today() override { return today; }
   void EndProgram() override { ++ended; }
 
   std::string programFolder = "/tmp";
+  std::vector<std::string> languages;
   std::string historyFolder;
   std::string savedGamesFolder;
   CalendarDate today{2026, 12, 13};

@@ -11,11 +11,11 @@
 
 namespace zarvane {
 
-void ComputerSetsDomino(Game& g) {
+Sequence ComputerSetsDomino(Game& g) {
   g.ui.main.SetMessage("The Computer will now select a Domino to be used as the Set Domino..");
   SetPlayerPlayed(g, "");
   SetComputerPlayed(g, "");
-  Pause(g, 0.5);
+  co_await Pause(g, 0.5);
 
   const std::optional<int> choice = ChooseSetDomino(g);
   const int chosen = choice ? *choice : static_cast<int>(g.computerHandRows * g.ui.random.Next()) + 1;

@@ -5,6 +5,7 @@
 #include "rules/BoneYard.h"
 #include "rules/Fits.h"
 #include "screen/Faces.h"
+#include "screen/Pause.h"
 #include "screen/ScorePanels.h"
 #include "screen/SlotRows.h"
 
@@ -23,27 +24,27 @@ void DrawIntoHandRow(Game& g, int slot, int row) {
 
 }  // namespace
 
-void PlayerDrawsFromBoneYard(Game& g) {
-  if (PlayersHandPlayable(g)) return;
+Sequence PlayerDrawsFromBoneYard(Game& g) {
+  if (PlayersHandPlayable(g)) co_return;
 
   int slot = 0;
   for (int k = 1; k <= kSetSize && slot == 0; ++k) {
     const double left = BoneYardSlotLeft(k);
     if (left <= g.boneYardMouseX && g.boneYardMouseX <= left + kBoneYardSlotSize && BoneYardSlotFull(g, k)) slot = k;
   }
-  if (slot == 0) return;
+  if (slot == 0) co_return;
   FillBoneYardSlot(g, slot, g.BoneYardPicture().BackColour());
 
   for (int row = 1; row <= g.playerHandRows; ++row) {
     if (g.playerHand(row, 1) == kEmptied) {
       DrawIntoHandRow(g, slot, row);
-      return;
+      co_return;
     }
   }
   if (g.playerHandRows < kHandLimit) {
     ++g.playerHandRows;
     DrawIntoHandRow(g, slot, g.playerHandRows);
-    return;
+    co_return;
   }
 
   // The hand is full: the domino goes back and the turn passes to the computer.
@@ -54,9 +55,23 @@ void PlayerDrawsFromBoneYard(Game& g) {
                               "turn to Play...\r",
                           "You are only allowed 18 Dominos", kMessageStop);
   g.phase = kComputersTurn;
-  ComputerPlays(g);
+  co_await ComputerPlays(g);
   if (g.phase != kWaitingForFirstDraw && g.phase != kDealing) g.phase = kPlayersTurn;
 }
+
+namespace {
+
+Sequence PlayerPasses(Game& g) {
+  g.playerPassed = true;
+  if (!g.computerPassed) {
+    g.phase = kComputersTurn;
+    co_await ComputerPlays(g);
+  } else {
+    co_await CheckEndOfGame(g);
+  }
+}
+
+}  // namespace
 
 void CantPlayClick(Game& g) {
   if (g.SequenceWaiting()) return;
@@ -64,13 +79,7 @@ void CantPlayClick(Game& g) {
   g.playerPassed = false;
   if (PlayersHandPlayable(g)) return;
   if (BoneYardHoldsADomino(g)) return;
-  g.playerPassed = true;
-  if (!g.computerPassed) {
-    g.phase = kComputersTurn;
-    ComputerPlays(g);
-  } else {
-    CheckEndOfGame(g);
-  }
+  Launch(g, PlayerPasses(g));
 }
 
 }  // namespace zarvane

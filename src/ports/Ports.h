@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -128,10 +129,11 @@ class Clock {
  public:
   virtual ~Clock() = default;
   virtual double SecondsSinceMidnight() = 0;  // with hundredths
-  // Handles every pending event and returns.
-  virtual void ProcessEvents() = 0;
-  // Handles events as they come for at most the given time, without spinning.
-  virtual void WaitForEvents(double seconds) = 0;
+  // Calls back once the given seconds have passed, from the event loop, and
+  // returns true at once: a paused sequence is resumed so. A virtual clock may
+  // instead let the time pass there and then, handling what falls due
+  // meanwhile, and return false without calling back.
+  virtual bool CallBackAfter(double seconds, std::function<void()> callback) = 0;
 };
 
 // Uniform in [0, 1).

@@ -11,6 +11,7 @@
 #include "qt/FrmDominos.h"
 #include "qt/FrmGameConditions.h"
 #include "qt/FrmTitle.h"
+#include "qt/GameApplication.h"
 #include "qt/HelpWindow.h"
 #include "qt/MainWindowOnDemand.h"
 #include "qt/Placement.h"
@@ -221,10 +222,13 @@ FrmGameConditions& Dialogs::Conditions() {
   // Made when the main window first sets its boxes, then only ever hidden.
   if (!conditions_) {
     conditions_ = new FrmGameConditions(main_());
-    QObject::connect(conditions_.data(), &FrmGameConditions::BoxClicked, conditions_.data(),
-                     [this](ConditionBox box, bool checked) {
-                       if (game_ != nullptr) ConditionBoxClicked(*game_, box, checked);
-                     });
+    QObject::connect(
+        conditions_.data(), &FrmGameConditions::BoxClicked, conditions_.data(), [this](ConditionBox box, bool checked) {
+          if (game_ != nullptr) {
+            GameApplication::PassGate(*game_, Input::AnyTime,
+                                      [g = game_, box, checked] { ConditionBoxClicked(*g, box, checked); });
+          }
+        });
   }
   return *conditions_;
 }

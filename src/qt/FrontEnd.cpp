@@ -5,8 +5,10 @@
 #include "play/EndOfGame.h"
 #include "qt/BoardAccessible.h"
 #include "qt/Fonts.h"
+#include "qt/GameApplication.h"
 #include "qt/Placement.h"
 #include "qt/WindowIcon.h"
+#include "screen/Pause.h"
 
 namespace zarvane::qt {
 
@@ -24,6 +26,9 @@ void SetUpApplication() {
 }
 
 FrontEnd::FrontEnd() {
+  // A paused sequence is resumed through the game's gate, as any input is.
+  clock_.SetGate(
+      [this](const std::function<void()>& resume) { GameApplication::PassGate(game_, Input::AnyTime, resume); });
   main_.Attach(game_);
   dialogs_.Attach(game_);
 }
@@ -36,6 +41,8 @@ void FrontEnd::Start() {
 }
 
 void FrontEnd::RecoverFromFault(const std::string& what) {
+  // A sequence waiting in a pause ends first: nothing of it may carry on once the game is dealt afresh.
+  EndSuspendedSequence(game_);
   dialogs_.MessageBox("Zarvane met a fault it cannot play on from: " + what + ".\rThe game is dealt afresh.", "Zarvane",
                       kMessageStop);
   // Before the name is entered there is no game on the board yet.

@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <exception>
 
+#include "records/SavedGame.h"
+#include "screen/Pause.h"
+
 namespace zarvane::qt {
 
 GameApplication::GameApplication(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -16,6 +19,24 @@ bool GameApplication::notify(QObject* receiver, QEvent* event) {
     Recover("an unknown fault");
   }
   return true;
+}
+
+bool GameApplication::PassGate(Game& g, Input input, const std::function<void()>& toGame) {
+  if (input == Input::Play && g.SequenceWaiting()) return false;
+  std::string fault;
+  try {
+    toGame();
+    // A sequence that has just ended lets an Open chosen during it go ahead.
+    OpenWaitingGame(g);
+    return true;
+  } catch (const std::exception& caught) {
+    fault = caught.what();
+  } catch (...) {
+    fault = "an unknown fault";
+  }
+  EndSuspendedSequence(g);
+  Fault(fault);
+  return false;
 }
 
 void GameApplication::Fault(const std::string& what) {

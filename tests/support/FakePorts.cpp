@@ -224,6 +224,35 @@ void FakeClock::WaitForEvents(double seconds) {
   MoveOn(until);
 }
 
+bool FakeClock::CallBackAfter(double seconds, std::function<void()> callback) {
+  if (suspendPauses) {
+    callBacks_.emplace(elapsed_ + seconds, std::move(callback));
+    return true;
+  }
+  // The pause as the event loop lives it, reading the time of day.
+  const double start = now;
+  for (;;) {
+    ProcessEvents();
+    double passed = now - start;
+    if (passed < 0) passed += kDay;  // the clock starts again at midnight
+    // A remainder below the clock's resolution counts as done.
+    if (passed >= seconds - 1e-6) return false;
+    WaitForEvents(seconds - passed);
+  }
+}
+
+void FakeClock::RunUntilIdle() {
+  while (!callBacks_.empty()) {
+    const auto next = callBacks_.begin();
+    const double due = next->first;
+    std::function<void()> callback = std::move(next->second);
+    callBacks_.erase(next);
+    if (due > elapsed_) WaitForEvents(due - elapsed_);
+    ProcessEvents();
+    callback();
+  }
+}
+
 double ScriptedRandom::Next() {
   if (values.empty()) return fallback_.Next();
   double v = values.front();

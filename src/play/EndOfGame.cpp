@@ -71,7 +71,7 @@ Sequence EndTheGame(Game& g, Ending ending, ResultWindow window) {
       } else {
         g.phase = kWaitingForFirstDraw;
       }
-      ShowResultWindow(g, window, totals);
+      co_await ShowResultWindow(g, window, totals);
       break;
     case Ending::Lost:
       if (winnerStarts) {
@@ -80,7 +80,7 @@ Sequence EndTheGame(Game& g, Ending ending, ResultWindow window) {
       } else {
         g.phase = kWaitingForFirstDraw;
       }
-      ShowResultWindow(g, window, totals);
+      co_await ShowResultWindow(g, window, totals);
       if (winnerStarts) {
         co_await Pause(g, 1);
         co_await ComputerDrawsSeven(g);
@@ -94,7 +94,7 @@ Sequence EndTheGame(Game& g, Ending ending, ResultWindow window) {
       } else {
         g.phase = kWaitingForFirstDraw;
       }
-      ShowResultWindow(g, window, totals);
+      co_await ShowResultWindow(g, window, totals);
       EnableGameMenus(g);
       break;
   }

@@ -108,8 +108,10 @@ class Dialogs {
   virtual ~Dialogs() = default;
   // The name prompt is done: it goes away for good.
   virtual void CloseNamePrompt() = 0;
-  // Modal: returns once the window's OK has been clicked (the window is then hidden or gone).
-  virtual void ShowResult(ResultWindow window, const ResultTexts& texts) = 0;
+  // Modal, without waiting for it: returns true at once, and calls closed once the window's OK has
+  // been clicked (the window is then hidden or gone). A fake may have it clicked there and then
+  // and return false without calling back.
+  virtual bool ShowResult(ResultWindow window, const ResultTexts& texts, std::function<void()> closed) = 0;
   // Modal; line breaks in the text are carriage returns.
   virtual void MessageBox(const std::string& text, const std::string& title, int style) = 0;
   // Modal question with Yes and No, No the default; true for Yes.

@@ -122,18 +122,34 @@ ResultDialog* Dialogs::ResultWindowOnce(ResultWindow window) const {
   return nullptr;
 }
 
-void Dialogs::ShowResult(ResultWindow window, const ResultTexts& texts) {
+bool Dialogs::ShowResult(ResultWindow window, const ResultTexts& texts, std::function<void()> closed) {
   LoadWindows();
-  if (ResultDialog* kept = ResultWindowOnce(window)) {
+  ResultDialog* dialog = ResultWindowOnce(window);
+  const bool madeAnew = dialog == nullptr;
+  if (madeAnew) {
+    // Made anew for each showing and gone after its OK.
+    dialog = new ResultDialog(window, ShownMain());
+  } else {
     // Loaded once; OK only hides it.
-    Owned(kept)->SetTexts(texts);
-    kept->exec();
-    return;
+    Owned(dialog);
   }
-  // Made anew for each showing and gone after its OK.
-  ResultDialog dialog(window, ShownMain());
-  dialog.SetTexts(texts);
-  dialog.exec();
+  dialog->SetTexts(texts);
+  // Modal for the whole program, as exec() made it, but without an event loop
+  // of its own: the sequence that showed it waits, and goes on at its OK.
+  dialog->setWindowModality(Qt::ApplicationModal);
+  QObject::connect(
+      dialog, &QDialog::finished, dialog,
+      [this, dialog, madeAnew, closed = std::move(closed)] {
+        if (madeAnew) dialog->deleteLater();
+        if (game_ != nullptr) {
+          GameApplication::PassGate(*game_, Input::AnyTime, closed);
+        } else {
+          closed();
+        }
+      },
+      Qt::SingleShotConnection);
+  dialog->show();
+  return true;
 }
 
 namespace {

@@ -45,7 +45,7 @@ class Dialogs : public zarvane::Dialogs {
   void SetNamePrompt(FrmTitle* prompt);
 
   void CloseNamePrompt() override;
-  void ShowResult(ResultWindow window, const ResultTexts& texts) override;
+  bool ShowResult(ResultWindow window, const ResultTexts& texts, std::function<void()> closed) override;
   void MessageBox(const std::string& text, const std::string& title, int style) override;
   bool AskYesNo(const std::string& text, const std::string& title) override;
   std::optional<std::string> ChooseFile(bool saving, const FileDialogSettings& settings) override;

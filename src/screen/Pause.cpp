@@ -18,18 +18,23 @@ void LetEndedSequenceGo(Game& g) {
 
 }  // namespace
 
-bool PauseAwaiter::await_suspend(std::coroutine_handle<> waiting) {
+Waiting Pause(Game& g, double seconds) {
+  return {g, [&clock = g.ui.clock, seconds](CallBack back) { return clock.CallBackAfter(seconds, std::move(back)); }};
+}
+
+bool Waiting::await_suspend(std::coroutine_handle<> waiting) {
   Game& g = g_;
   ++g.pauseDepth;
   const unsigned ticket = g.sequenceTicket;
-  const bool later = g.ui.clock.CallBackAfter(seconds_, [&g, waiting, ticket] {
+  const bool later = arrange_([&g, waiting, ticket] {
     // The sequence was ended meanwhile (a fault): nothing is left to resume.
     if (g.sequenceTicket != ticket) return;
     --g.pauseDepth;
     waiting.resume();
     LetEndedSequenceGo(g);
   });
-  // A virtual clock let the time pass at once: the sequence goes straight on.
+  // A virtual clock let the time pass at once, or a fake window was closed
+  // there and then: the sequence goes straight on.
   if (!later) --g.pauseDepth;
   return later;
 }

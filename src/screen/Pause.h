@@ -1,29 +1,40 @@
 #pragma once
 
 #include <coroutine>
+#include <functional>
 
 #include "screen/Game.h"
 #include "screen/Sequence.h"
 
 namespace zarvane {
 
-// What co_await Pause(g, seconds) waits on: the sequence suspends and the
-// clock calls it back once the time has passed. Handlers that arrive
-// meanwhile see Game::SequenceWaiting() and leave the game alone.
-class PauseAwaiter {
+// Arranges for the call back once what the sequence waits for has come (the
+// time has passed, a window has closed) and returns true; or returns false
+// when it has come already, without calling back.
+using CallBack = std::function<void()>;
+using Arrange = std::function<bool(CallBack)>;
+
+// What a sequence waits on: it suspends until the call back resumes it.
+// Handlers that arrive meanwhile see Game::SequenceWaiting() and leave the
+// game alone.
+class Waiting {
  public:
-  PauseAwaiter(Game& g, double seconds) : g_(g), seconds_(seconds) {}
+  Waiting(Game& g, Arrange arrange) : g_(g), arrange_(std::move(arrange)) {}
   bool await_ready() const noexcept { return false; }
   bool await_suspend(std::coroutine_handle<> waiting);
   void await_resume() const noexcept {}
 
  private:
   Game& g_;
-  double seconds_;
+  Arrange arrange_;
 };
 
-// co_await Pause(g, seconds) in a sequence: waits the given seconds.
-inline PauseAwaiter Pause(Game& g, double seconds) { return {g, seconds}; }
+// co_await Pause(g, seconds) in a sequence: waits the given seconds on the clock.
+Waiting Pause(Game& g, double seconds);
+
+// co_await UntilClosed(g, show): waits while the window that show puts up
+// (with the call back for its close) is open, as in a pause.
+inline Waiting UntilClosed(Game& g, Arrange show) { return {g, std::move(show)}; }
 
 // Runs a handler's outermost sequence: at once up to its first pause, after
 // which the game keeps it (Game::sequence) until the clock has resumed it to

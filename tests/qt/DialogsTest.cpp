@@ -29,6 +29,14 @@
 namespace zarvane::qt {
 namespace {
 
+// A result window as the game shows it: up without an event loop of its own,
+// the game going on at its close; the test's event loop runs until then.
+void ShowResultUntilClosed(Dialogs& dialogs, ResultWindow window, const ResultTexts& texts) {
+  bool closed = false;
+  ASSERT_TRUE(dialogs.ShowResult(window, texts, [&closed] { closed = true; }));
+  ASSERT_TRUE(QTest::qWaitFor([&closed] { return closed; }, 10000)) << "the window never closed";
+}
+
 // The name typed into the file dialog's box, then accepted. selectFile() is no
 // stand-in: once the box has the focus it leaves the box as it is, so a test
 // racing the dialog's activation would accept an empty name and wait forever.
@@ -64,25 +72,26 @@ class DialogsTest : public ::testing::Test {
     return {
         {"frmWinner",
          [&] {
-           dialogs.ShowResult(ResultWindow::Winner, {"W I N N E R", "", ""});
+           ShowResultUntilClosed(dialogs, ResultWindow::Winner, {"W I N N E R", "", ""});
          }},
         {"frmLoser",
          [&] {
-           dialogs.ShowResult(ResultWindow::Loser, {"You Lost", "", ""});
+           ShowResultUntilClosed(dialogs, ResultWindow::Loser, {"You Lost", "", ""});
          }},
         {"frmPlayerScoreWins",
          [&] {
-           dialogs.ShowResult(ResultWindow::PlayerScoreWins, {"Ann ...WINS...", "You Win", "With A Score of 3"});
+           ShowResultUntilClosed(dialogs, ResultWindow::PlayerScoreWins,
+                                 {"Ann ...WINS...", "You Win", "With A Score of 3"});
          }},
         {"FrmComputerScoreWins",
          [&] {
-           dialogs.ShowResult(ResultWindow::ComputerScoreWins,
-                              {"Sorry, Ann", "The Computer Wins", "With a Score of 2"});
+           ShowResultUntilClosed(dialogs, ResultWindow::ComputerScoreWins,
+                                 {"Sorry, Ann", "The Computer Wins", "With a Score of 2"});
          }},
         {"FrmPlayerScoreTies",
          [&] {
-           dialogs.ShowResult(ResultWindow::PlayerScoreTies,
-                              {"Ann, You and the Computer Tied with a Score of 9", "Sorry, Ties Don't Count", ""});
+           ShowResultUntilClosed(dialogs, ResultWindow::PlayerScoreTies,
+                                 {"Ann, You and the Computer Tied with a Score of 9", "Sorry, Ties Don't Count", ""});
          }},
         {"frmAuthor", [&] { dialogs.ShowAbout(); }},
         {"frmGameConditions", [&] { dialogs.ShowConditions(); }},
@@ -162,7 +171,7 @@ TEST_F(DialogsTest, ResultWindowsShowTheGamesTextsUntilTheirOk) {
       }
       ClickOk(modal);
     });
-    dialogs.ShowResult(c.window, c.texts);
+    ShowResultUntilClosed(dialogs, c.window, c.texts);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     if (c.keptForNextTime) {
@@ -243,7 +252,7 @@ TEST_F(DialogsTest, EveryWindowBelongsToTheMainWindow) {
     owner = modal->windowHandle()->transientParent();
     qobject_cast<QDialog*>(modal)->reject();
   });
-  dialogs.ShowResult(ResultWindow::Winner, {"W I N N E R", "", ""});
+  ShowResultUntilClosed(dialogs, ResultWindow::Winner, {"W I N N E R", "", ""});
   EXPECT_EQ(owner, nullptr);
 }
 

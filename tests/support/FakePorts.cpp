@@ -157,10 +157,11 @@ PictureArea& NullMainWindow::Picture(PictureId id) {
   return view_;
 }
 
-void FakeDialogs::ShowResult(ResultWindow window, const ResultTexts& texts) {
+bool FakeDialogs::ShowResult(ResultWindow window, const ResultTexts& texts, std::function<void()>) {
   ++resultsShown;
   if (keeps_) results.emplace_back(window, texts);
   if (whileResultShown) whileResultShown();
+  return false;
 }
 
 void FakeDialogs::MessageBox(const std::string& text, const std::string& title, int style) {

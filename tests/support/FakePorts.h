@@ -166,7 +166,8 @@ class FakeDialogs : public Dialogs {
   };
 
   void CloseNamePrompt() override { namePromptClosed = true; }
-  void ShowResult(ResultWindow window, const ResultTexts& texts) override;
+  // Clicked at once (after whileResultShown): the sequence goes straight on.
+  bool ShowResult(ResultWindow window, const ResultTexts& texts, std::function<void()> closed) override;
   void MessageBox(const std::string& text, const std::string& title, int style) override;
   std::optional<std::string> ChooseFile(bool saving, const FileDialogSettings& settings) override;
   bool AskYesNo(const std::string& text, const std::string& title) override {

@@ -51,14 +51,16 @@ Sequence Lay(Game& g, const ComputerMove& move) {
   EnableGameMenus(g);
 }
 
-void HandLimitReached(Game& g, int slot) {
+Sequence HandLimitReached(Game& g, int slot) {
   FillBoneYardSlot(g, slot, g.BoneYardPicture().ForeColour());
-  g.ui.dialogs.MessageBox(g.playerName +
-                              "\r\rThe Computer has exceeded the mazimum of 18\r"
-                              "Dominos and does not have one equal to either\r"
-                              "of the two target Dominos on the Screen.  It is now\r"
-                              "your turn to Play...\r",
-                          "The Computer Exceeded 18 Dominos..", kMessageStop);
+  const std::string text = g.playerName +
+                           "\r\rThe Computer has exceeded the mazimum of 18\r"
+                           "Dominos and does not have one equal to either\r"
+                           "of the two target Dominos on the Screen.  It is now\r"
+                           "your turn to Play...\r";
+  co_await UntilClosed(g, [&g, &text](std::function<void()> closed) {
+    return g.ui.dialogs.ShowMessage(text, "The Computer Exceeded 18 Dominos..", kMessageStop, std::move(closed));
+  });
   g.phase = kPlayersTurn;
   // The move hands the game back in working order itself.
   ShowNormalPointers(g);
@@ -85,7 +87,7 @@ Sequence DrawUntilItFits(Game& g, const OpenEnds& ends) {
     const std::optional<int> drawnRow = RowForDrawnDomino(g);
     g.computerRowCursor = drawnRow.value_or(0);
     if (!drawnRow) {
-      HandLimitReached(g, slot);
+      co_await HandLimitReached(g, slot);
       co_return;
     }
     const int row = *drawnRow;

@@ -49,11 +49,13 @@ Sequence PlayerDrawsFromBoneYard(Game& g) {
 
   // The hand is full: the domino goes back and the turn passes to the computer.
   FillBoneYardSlot(g, slot, g.BoneYardPicture().ForeColour());
-  g.ui.dialogs.MessageBox(g.playerName +
-                              "\r\rYou have exceeded the maximum of 18\r"
-                              "Dominos.  It is now the Computer's\r"
-                              "turn to Play...\r",
-                          "You are only allowed 18 Dominos", kMessageStop);
+  const std::string text = g.playerName +
+                           "\r\rYou have exceeded the maximum of 18\r"
+                           "Dominos.  It is now the Computer's\r"
+                           "turn to Play...\r";
+  co_await UntilClosed(g, [&g, &text](std::function<void()> closed) {
+    return g.ui.dialogs.ShowMessage(text, "You are only allowed 18 Dominos", kMessageStop, std::move(closed));
+  });
   g.phase = kComputersTurn;
   co_await ComputerPlays(g);
   if (g.phase != kWaitingForFirstDraw && g.phase != kDealing) g.phase = kPlayersTurn;

@@ -114,6 +114,10 @@ class Dialogs {
   virtual bool ShowResult(ResultWindow window, const ResultTexts& texts, std::function<void()> closed) = 0;
   // Modal; line breaks in the text are carriage returns.
   virtual void MessageBox(const std::string& text, const std::string& title, int style) = 0;
+  // The same box for a sequence, which waits for it as for the result window: closed is called
+  // at its OK (true), or a fake has it clicked there and then (false).
+  virtual bool ShowMessage(const std::string& text, const std::string& title, int style,
+                           std::function<void()> closed) = 0;
   // Modal question with Yes and No, No the default; true for Yes.
   virtual bool AskYesNo(const std::string& text, const std::string& title) = 0;
   // Modal file dialog; the chosen file's full path, or nothing when cancelled.
@@ -121,8 +125,9 @@ class Dialogs {
   // The playing conditions dialog mirrors the game's boxes.
   virtual void SetConditionBox(ConditionBox box, bool checked) = 0;
   virtual void SetConditionCaption(ConditionBox box, const std::string& caption) = 0;
-  virtual void ShowConditions() = 0;  // modal, until its OK hides it
-  virtual void ShowAbout() = 0;       // modal, until its OK hides it
+  // Modal until its OK hides it, waited for as the result window is.
+  virtual bool ShowConditions(std::function<void()> closed) = 0;
+  virtual bool ShowAbout(std::function<void()> closed) = 0;
   virtual void ShowHelp(const std::string& helpFile) = 0;
   virtual void CloseHelp() = 0;
 };

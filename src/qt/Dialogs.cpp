@@ -134,13 +134,17 @@ bool Dialogs::ShowResult(ResultWindow window, const ResultTexts& texts, std::fun
     Owned(dialog);
   }
   dialog->SetTexts(texts);
-  // Modal for the whole program, as exec() made it, but without an event loop
-  // of its own: the sequence that showed it waits, and goes on at its OK.
+  ShowUntilClosed(dialog, madeAnew, false, std::move(closed));
+  return true;
+}
+
+void Dialogs::ShowUntilClosed(QDialog* dialog, bool madeForThis, bool backToMain, std::function<void()> closed) {
   dialog->setWindowModality(Qt::ApplicationModal);
   QObject::connect(
       dialog, &QDialog::finished, dialog,
-      [this, dialog, madeAnew, closed = std::move(closed)] {
-        if (madeAnew) dialog->deleteLater();
+      [this, dialog, madeForThis, backToMain, closed = std::move(closed)] {
+        if (madeForThis) dialog->deleteLater();
+        if (backToMain) BackToMain();
         if (game_ != nullptr) {
           GameApplication::PassGate(*game_, Input::AnyTime, closed);
         } else {
@@ -149,7 +153,6 @@ bool Dialogs::ShowResult(ResultWindow window, const ResultTexts& texts, std::fun
       },
       Qt::SingleShotConnection);
   dialog->show();
-  return true;
 }
 
 namespace {
@@ -197,6 +200,24 @@ void Dialogs::MessageBox(const std::string& text, const std::string& title, int 
   box.exec();
   shown_.pop_back();
   BackToMain();
+}
+
+bool Dialogs::ShowMessage(const std::string& text, const std::string& title, int style, std::function<void()> closed) {
+  if (windowsGone_) {
+    TellOnStandardError(title, text);
+    return false;
+  }
+  QString body = QString::fromStdString(text);
+  body.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  auto* box = new QMessageBox(Owner());
+  box->setObjectName(QStringLiteral("MessageBox"));
+  box->setWindowTitle(QString::fromStdString(title));
+  box->setTextFormat(Qt::PlainText);
+  box->setText(body);
+  box->setIcon((style & kMessageStop) != 0 ? QMessageBox::Critical : QMessageBox::NoIcon);
+  box->setStandardButtons(QMessageBox::Ok);
+  ShowUntilClosed(box, true, true, std::move(closed));
+  return true;
 }
 
 bool Dialogs::AskYesNo(const std::string& text, const std::string& title) {
@@ -255,15 +276,15 @@ void Dialogs::SetConditionCaption(ConditionBox box, const std::string& caption) 
   Conditions().SetCaption(box, QString::fromStdString(caption));
 }
 
-void Dialogs::ShowConditions() {
-  Owned(&Conditions())->exec();
-  BackToMain();
+bool Dialogs::ShowConditions(std::function<void()> closed) {
+  ShowUntilClosed(Owned(&Conditions()), false, true, std::move(closed));
+  return true;
 }
 
-void Dialogs::ShowAbout() {
+bool Dialogs::ShowAbout(std::function<void()> closed) {
   LoadWindows();
-  Owned(about_.data())->exec();
-  BackToMain();
+  ShowUntilClosed(Owned(about_.data()), false, true, std::move(closed));
+  return true;
 }
 
 void Dialogs::ShowHelp(const std::string& helpFile) {

@@ -29,12 +29,16 @@
 namespace zarvane::qt {
 namespace {
 
-// A result window as the game shows it: up without an event loop of its own,
-// the game going on at its close; the test's event loop runs until then.
-void ShowResultUntilClosed(Dialogs& dialogs, ResultWindow window, const ResultTexts& texts) {
+// A window as the game shows it in a sequence: up without an event loop of
+// its own, the game going on at its close; the test's event loop runs until then.
+void UntilClosed(const std::function<bool(std::function<void()>)>& show) {
   bool closed = false;
-  ASSERT_TRUE(dialogs.ShowResult(window, texts, [&closed] { closed = true; }));
+  ASSERT_TRUE(show([&closed] { closed = true; }));
   ASSERT_TRUE(QTest::qWaitFor([&closed] { return closed; }, 10000)) << "the window never closed";
+}
+
+void ShowResultUntilClosed(Dialogs& dialogs, ResultWindow window, const ResultTexts& texts) {
+  UntilClosed([&](std::function<void()> closed) { return dialogs.ShowResult(window, texts, std::move(closed)); });
 }
 
 // The name typed into the file dialog's box, then accepted. selectFile() is no
@@ -93,9 +97,16 @@ class DialogsTest : public ::testing::Test {
            ShowResultUntilClosed(dialogs, ResultWindow::PlayerScoreTies,
                                  {"Ann, You and the Computer Tied with a Score of 9", "Sorry, Ties Don't Count", ""});
          }},
-        {"frmAuthor", [&] { dialogs.ShowAbout(); }},
-        {"frmGameConditions", [&] { dialogs.ShowConditions(); }},
+        {"frmAuthor", [&] { UntilClosed([&](auto closed) { return dialogs.ShowAbout(std::move(closed)); }); }},
+        {"frmGameConditions",
+         [&] { UntilClosed([&](auto closed) { return dialogs.ShowConditions(std::move(closed)); }); }},
         {"a message box", [&] { dialogs.MessageBox("Ann", "You are only allowed 18 Dominos", kMessageStop); }},
+        {"a message box in a sequence",
+         [&] {
+           UntilClosed([&](auto closed) {
+             return dialogs.ShowMessage("Ann", "You are only allowed 18 Dominos", kMessageStop, std::move(closed));
+           });
+         }},
     };
   }
 
@@ -274,7 +285,7 @@ TEST_F(DialogsTest, ThePlayingConditionsBoxesTakeTabAndSpace) {
     if (reached) QTest::keyClick(modal->focusWidget(), Qt::Key_Space);
     QTest::keyClick(modal->focusWidget(), Qt::Key_Return);
   });
-  dialogs.ShowConditions();
+  UntilClosed([&](auto closed) { return dialogs.ShowConditions(std::move(closed)); });
   ASSERT_TRUE(reached);
   EXPECT_NE(conditions.IsChecked(ConditionBox::ExpertPlayer), expertBefore);
 }
@@ -334,7 +345,7 @@ TEST_F(DialogsTest, AboutBoxStaysLoadedAndOnlyHides) {
   EXPECT_EQ(about->size(), QSize(395, 319));
   EXPECT_EQ(about->findChild<QLabel*>(QStringLiteral("Label8"))->text(), "May 11, 1996");
   WhenModalShown([](QWidget* modal) { ClickOk(modal); });
-  dialogs.ShowAbout();
+  UntilClosed([&](auto closed) { return dialogs.ShowAbout(std::move(closed)); });
   EXPECT_EQ(dialogs.About(), about);
   EXPECT_FALSE(about->isVisible());
 }

@@ -177,14 +177,16 @@ std::optional<std::string> FakeDialogs::ChooseFile(bool saving, const FileDialog
   return answer;
 }
 
-void FakeDialogs::ShowConditions() {
+bool FakeDialogs::ShowConditions(std::function<void()>) {
   ++conditionsShown;
   if (whileConditionsShown) whileConditionsShown();
+  return false;
 }
 
-void FakeDialogs::ShowAbout() {
+bool FakeDialogs::ShowAbout(std::function<void()>) {
   ++aboutShown;
   if (whileAboutShown) whileAboutShown();
+  return false;
 }
 
 void FakeClock::After(double delay, std::function<void()> event) {

@@ -182,8 +182,13 @@ class FakeDialogs : public Dialogs {
   void SetConditionCaption(ConditionBox box, const std::string& caption) override {
     if (keeps_) captions[box] = caption;
   }
-  void ShowConditions() override;
-  void ShowAbout() override;
+  // Clicked at once, as MessageBox, ShowConditions and ShowAbout are (after their while...Shown).
+  bool ShowMessage(const std::string& text, const std::string& title, int style, std::function<void()>) override {
+    MessageBox(text, title, style);
+    return false;
+  }
+  bool ShowConditions(std::function<void()> closed) override;
+  bool ShowAbout(std::function<void()> closed) override;
   void ShowHelp(const std::string& helpFile) override { helpShown.push_back(helpFile); }
   void CloseHelp() override { ++helpClosed; }
 

@@ -247,6 +247,12 @@ void FrmDominos::HandToGame(void (*handler)(Game&), Input input) {
   // Also for the commands Qt calls without an event (a button's click(), an
   // action's trigger()), which the application's notify never sees.
   if (!GameApplication::PassGate(g, input, [handler, &g] { handler(g); })) return;
+  GameOpenedSince(opened);
+}
+
+void FrmDominos::GameOpenedSince(int opened) {
+  if (game_ == nullptr) return;
+  Game& g = *game_;
   if (g.savedGamesOpened != opened) reader_->GameOpened();
   // A game opened with the player to move goes on from the hand.
   if (g.savedGamesOpened != opened && !g.SequenceWaiting() && g.phase == kPlayersTurn) {

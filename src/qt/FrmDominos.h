@@ -35,6 +35,9 @@ class FrmDominos : public QMainWindow, public zarvane::MainWindow {
   void Attach(Game& game);
   // The game attached, or null.
   Game* AttachedGame() const { return game_; }
+  // After an input: a game opened since the count given is told to the
+  // screen reader, and with the player to move the keyboard goes on from the hand.
+  void GameOpenedSince(int opened);
 
   zarvane::PictureArea& Picture(PictureId id) override { return Area(id); }
   void SetMessage(const std::string& text) override;

@@ -27,8 +27,12 @@ void SetUpApplication() {
 
 FrontEnd::FrontEnd() {
   // A paused sequence is resumed through the game's gate, as any input is.
-  clock_.SetGate(
-      [this](const std::function<void()>& resume) { GameApplication::PassGate(game_, Input::AnyTime, resume); });
+  clock_.SetGate([this](const std::function<void()>& resume) {
+    const int opened = game_.savedGamesOpened;
+    GameApplication::PassGate(game_, Input::AnyTime, resume);
+    // An Open chosen during the sequence may have gone ahead at its end.
+    if (FrmDominos* main = main_.Built()) main->GameOpenedSince(opened);
+  });
   main_.Attach(game_);
   dialogs_.Attach(game_);
 }

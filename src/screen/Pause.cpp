@@ -26,13 +26,20 @@ bool Waiting::await_suspend(std::coroutine_handle<> waiting) {
   Game& g = g_;
   ++g.pauseDepth;
   const unsigned ticket = g.sequenceTicket;
-  const bool later = arrange_([&g, waiting, ticket] {
-    // The sequence was ended meanwhile (a fault): nothing is left to resume.
-    if (g.sequenceTicket != ticket) return;
+  bool later = false;
+  try {
+    later = arrange_([&g, waiting, ticket] {
+      // The sequence was ended meanwhile (a fault): nothing is left to resume.
+      if (g.sequenceTicket != ticket) return;
+      --g.pauseDepth;
+      waiting.resume();
+      LetEndedSequenceGo(g);
+    });
+  } catch (...) {
+    // Nothing was arranged: the fault comes out of the co_await, the sequence not waiting.
     --g.pauseDepth;
-    waiting.resume();
-    LetEndedSequenceGo(g);
-  });
+    throw;
+  }
   // A virtual clock let the time pass at once, or a fake window was closed
   // there and then: the sequence goes straight on.
   if (!later) --g.pauseDepth;

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEventLoop>
 #include <QPushButton>
 #include <QTimer>
 #include <chrono>
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "Driving.h"
@@ -52,18 +54,26 @@ class SwitchableClock : public zarvane::Clock {
   double waitCpu = 0, waitWall = 0;
 
   double SecondsSinceMidnight() override { return real ? qt_.SecondsSinceMidnight() : virtual_; }
-  void ProcessEvents() override { qt_.ProcessEvents(); }
-  void WaitForEvents(double seconds) override {
+  // The benchmark calls the game's handlers itself and measures each whole
+  // move, so a pause lets its time pass here, in an event loop of the
+  // benchmark's own, and the sequence goes straight on.
+  bool CallBackAfter(double seconds, std::function<void()>) override {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
     if (real) {
       const double cpuBefore = CpuSeconds();
       const auto wallBefore = std::chrono::steady_clock::now();
-      qt_.WaitForEvents(seconds);
+      if (seconds > 0) {
+        QEventLoop loop;
+        QTimer::singleShot(static_cast<int>(std::ceil(seconds * 1000.0)), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+      }
       waitCpu += CpuSeconds() - cpuBefore;
       waitWall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
-      return;
+      return false;
     }
     const double next = virtual_ + seconds;
     virtual_ = next > virtual_ ? next : std::nextafter(virtual_, 1e9);
+    return false;
   }
 
  private:

@@ -30,7 +30,7 @@ void KeepSearchEnd(Game& g, const std::optional<ComputerMove>& move) {
   g.computerRowCursor = move ? move->row : g.computerHandRows + 1;
 }
 
-void Lay(Game& g, const ComputerMove& move) {
+Sequence Lay(Game& g, const ComputerMove& move) {
   const Placement& p = move.placement;
   AppendChainRow(g, p.chain, p.touching, p.open);
 
@@ -41,23 +41,25 @@ void Lay(Game& g, const ComputerMove& move) {
   g.computerHand(move.row, 1) = kEmptied;
   g.computerHand(move.row, 2) = kEmptied;
 
-  PlaceOnChain(g, p.chain);
+  co_await PlaceOnChain(g, p.chain);
   EraseComputerBack(g, move.row);
   TrimComputerHandRows(g);
-  CheckEndOfGame(g);
+  co_await CheckEndOfGame(g);
   if (g.phase == kWaitingForFirstDraw || g.phase == kDealing) {
     EnableGameMenus(g);
-    return;
+    co_return;
   }
   g.phase = kPlayersTurn;
   g.ui.main.SetMessage(PlayText(g));
   EnableGameMenus(g);
 }
 
-void HandLimitReached(Game& g, int slot) {
+Sequence HandLimitReached(Game& g, int slot) {
   FillBoneYardSlot(g, slot, g.BoneYardPicture().ForeColour());
-  g.ui.dialogs.MessageBox(text::ComputerExceededTheHandLimit(g.playerName), text::ComputerExceededTheHandLimitTitle(),
-                          kMessageStop);
+  co_await UntilClosed(g, [&g](std::function<void()> closed) {
+    return g.ui.dialogs.ShowMessage(text::ComputerExceededTheHandLimit(g.playerName),
+                                    text::ComputerExceededTheHandLimitTitle(), kMessageStop, std::move(closed));
+  });
   g.phase = kPlayersTurn;
   // The move hands the game back in working order itself.
   ShowNormalPointers(g);
@@ -65,84 +67,70 @@ void HandLimitReached(Game& g, int slot) {
   g.ui.main.SetMessage(PlayText(g));
 }
 
-int FirstEmptiedRow(const Game& g) {
-  for (int row = 1; row <= g.computerHandRows; ++row) {
-    if (g.computerHand(row, 1) == kEmptied) return row;
-  }
-  return 0;
-}
-
 // Draws until a drawn domino fits; passes when the boneyard runs out.
-void DrawUntilItFits(Game& g, const OpenEnds& ends) {
+Sequence DrawUntilItFits(Game& g, const OpenEnds& ends) {
   for (;;) {
     if (!BoneYardHoldsADomino(g)) {
       g.computerPassed = true;
       g.ui.main.SetMessage(text::ComputerCantPlayYourTurn(g.playerName));
       g.phase = kPlayersTurn;
-      CheckEndOfGame(g);
+      co_await CheckEndOfGame(g);
       EnableGameMenus(g);
-      return;
+      co_return;
     }
 
     const int slot = RandomFullSlot(g, g.ui.random);
     FillBoneYardSlot(g, slot, g.BoneYardPicture().BackColour());
 
-    // The drawn domino goes into the first emptied row, else into a new one;
-    // the slot cursor follows it.
-    g.computerRowCursor = FirstEmptiedRow(g);
-    if (g.computerRowCursor == 0) {
-      if (g.computerHandRows + 1 > kHandLimit) {
-        HandLimitReached(g, slot);
-        return;
-      }
-      g.computerRowCursor = ++g.computerHandRows;
+    // The slot cursor follows the drawn domino; it stays at 0 when the hand is full.
+    const std::optional<int> drawnRow = RowForDrawnDomino(g);
+    g.computerRowCursor = drawnRow.value_or(0);
+    if (!drawnRow) {
+      co_await HandLimitReached(g, slot);
+      co_return;
     }
-    const int row = g.computerRowCursor;
+    const int row = *drawnRow;
+    if (row > g.computerHandRows) g.computerHandRows = row;
 
     g.computerScore += TakeFromBoneYard(g, slot, g.computerHand, row);
     ShowComputerScore(g);
 
     DrawComputerBack(g, row);
-    Pause(g, 0.5);
+    co_await Pause(g, 0.5);
 
     const std::optional<ComputerMove> move = FirstFittingMove(g, ends);
     KeepSearchEnd(g, move);
     if (move) {
-      Lay(g, *move);
-      return;
+      co_await Lay(g, *move);
+      co_return;
     }
   }
 }
 
 }  // namespace
 
-void ComputerPlays(Game& g) {
-  if (g.phase != kComputersTurn) return;
+Sequence ComputerPlays(Game& g) {
+  if (g.phase != kComputersTurn) co_return;
   g.computerPassed = false;
   DisableGameMenus(g);
   if (g.computerHandRows > 1 && g.computerHand(g.computerHandRows, 1) == kEmptied) --g.computerHandRows;
-  Pause(g, 1);
+  co_await Pause(g, 1);
   g.ui.main.SetMessage(text::ComputerIsThinkingOnItsTurn(g.playerName));
   ShowBusyPointers(g);
 
-  // Without both chains there are no ends to play on.
-  if (g.leftChainRows < 1 || g.rightChainRows < 1) {
+  // The rules choose; this shows the choice, with its pauses.
+  const std::optional<OpenEnds> ends = EndsToPlayOn(g);
+  if (!ends) {
     EnableGameMenus(g);
-    return;
+    co_return;
   }
-  const OpenEnds ends{g.leftChain(g.leftChainRows, 3), g.rightChain(g.rightChainRows, 3)};
-  if (ends.left == kEmptied || ends.right == kEmptied) {
-    EnableGameMenus(g);
-    return;
-  }
-
-  const std::optional<ComputerMove> move = ChooseComputerMove(g, g, ends);
+  const std::optional<ComputerMove> move = ChooseComputerMove(g, g, *ends);
   KeepSearchEnd(g, move);
   if (move) {
-    Lay(g, *move);
-    return;
+    co_await Lay(g, *move);
+    co_return;
   }
-  DrawUntilItFits(g, ends);
+  co_await DrawUntilItFits(g, *ends);
 }
 
 }  // namespace zarvane

@@ -13,11 +13,11 @@
 
 namespace zarvane {
 
-void ComputerSetsDomino(Game& g) {
+Sequence ComputerSetsDomino(Game& g) {
   g.ui.main.SetMessage(text::ComputerWillSelectTheSetDomino());
   SetPlayerPlayed(g, "");
   SetComputerPlayed(g, "");
-  Pause(g, 0.5);
+  co_await Pause(g, 0.5);
 
   const std::optional<int> choice = ChooseSetDomino(g, g);
   const int chosen = choice ? *choice : static_cast<int>(g.computerHandRows * g.ui.random.Next()) + 1;

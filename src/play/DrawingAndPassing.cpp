@@ -5,6 +5,7 @@
 #include "rules/BoneYard.h"
 #include "rules/DrawOrPass.h"
 #include "screen/Faces.h"
+#include "screen/Pause.h"
 #include "screen/ScorePanels.h"
 #include "screen/SlotRows.h"
 #include "texts/Catalogue.h"
@@ -24,33 +25,49 @@ void DrawIntoHandRow(Game& g, int slot, int row) {
 
 }  // namespace
 
-void PlayerDrawsFromBoneYard(Game& g) {
-  if (CanDraw(g) != DrawOrPass::Allowed) return;
+Sequence PlayerDrawsFromBoneYard(Game& g) {
+  if (CanDraw(g) != DrawOrPass::Allowed) co_return;
 
   const int slot = BoneYardSlotAt(g.boneYardMouseX);
-  if (!BoneYardSlotFull(g, slot)) return;
+  if (!BoneYardSlotFull(g, slot)) co_return;
   FillBoneYardSlot(g, slot, g.BoneYardPicture().BackColour());
 
   for (int row = 1; row <= g.playerHandRows; ++row) {
     if (g.playerHand(row, 1) == kEmptied) {
       DrawIntoHandRow(g, slot, row);
-      return;
+      co_return;
     }
   }
   if (g.playerHandRows < kHandLimit) {
     ++g.playerHandRows;
     DrawIntoHandRow(g, slot, g.playerHandRows);
-    return;
+    co_return;
   }
 
   // The hand is full: the domino goes back and the turn passes to the computer.
   FillBoneYardSlot(g, slot, g.BoneYardPicture().ForeColour());
-  g.ui.dialogs.MessageBox(text::PlayerExceededTheHandLimit(g.playerName), text::PlayerExceededTheHandLimitTitle(),
-                          kMessageStop);
+  co_await UntilClosed(g, [&g](std::function<void()> closed) {
+    return g.ui.dialogs.ShowMessage(text::PlayerExceededTheHandLimit(g.playerName), text::PlayerExceededTheHandLimitTitle(),
+                                    kMessageStop, std::move(closed));
+  });
   g.phase = kComputersTurn;
-  ComputerPlays(g);
+  co_await ComputerPlays(g);
   if (g.phase != kWaitingForFirstDraw && g.phase != kDealing) g.phase = kPlayersTurn;
 }
+
+namespace {
+
+Sequence PlayerPasses(Game& g) {
+  g.playerPassed = true;
+  if (!g.computerPassed) {
+    g.phase = kComputersTurn;
+    co_await ComputerPlays(g);
+  } else {
+    co_await CheckEndOfGame(g);
+  }
+}
+
+}  // namespace
 
 void CantPlayClick(Game& g) {
   if (g.SequenceWaiting()) return;
@@ -58,13 +75,7 @@ void CantPlayClick(Game& g) {
   if (pass == DrawOrPass::NotPlayersTurn) return;
   g.playerPassed = false;
   if (pass != DrawOrPass::Allowed) return;
-  g.playerPassed = true;
-  if (!g.computerPassed) {
-    g.phase = kComputersTurn;
-    ComputerPlays(g);
-  } else {
-    CheckEndOfGame(g);
-  }
+  Launch(g, PlayerPasses(g));
 }
 
 }  // namespace zarvane

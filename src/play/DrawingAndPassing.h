@@ -1,10 +1,11 @@
 #pragma once
 
 #include "screen/Game.h"
+#include "screen/Sequence.h"
 
 namespace zarvane {
 
-void PlayerDrawsFromBoneYard(Game& g);
+Sequence PlayerDrawsFromBoneYard(Game& g);
 // Click on ComPlayerCantPlay.
 void CantPlayClick(Game& g);
 

@@ -37,9 +37,9 @@ void OpenNextWithDeal(Game& g, int playerClaim, int computerClaim) {
   g.computerClaim = computerClaim;
 }
 
-void EndTheGame(Game& g, Ending ending, ResultWindow window) {
+Sequence EndTheGame(Game& g, Ending ending, ResultWindow window) {
   const bool blocked = window != ResultWindow::Winner && window != ResultWindow::Loser;
-  Pause(g, 1);
+  co_await Pause(g, 1);
   g.ui.main.Hide();
 
   if (ending == Ending::Won) {
@@ -70,7 +70,7 @@ void EndTheGame(Game& g, Ending ending, ResultWindow window) {
       } else {
         g.phase = kWaitingForFirstDraw;
       }
-      ShowResultWindow(g, window, totals);
+      co_await ShowResultWindow(g, window, totals);
       break;
     case Ending::Lost:
       if (winnerStarts) {
@@ -79,10 +79,10 @@ void EndTheGame(Game& g, Ending ending, ResultWindow window) {
       } else {
         g.phase = kWaitingForFirstDraw;
       }
-      ShowResultWindow(g, window, totals);
+      co_await ShowResultWindow(g, window, totals);
       if (winnerStarts) {
-        Pause(g, 1);
-        ComputerDrawsSeven(g);
+        co_await Pause(g, 1);
+        co_await ComputerDrawsSeven(g);
       }
       break;
     case Ending::Tied:
@@ -93,7 +93,7 @@ void EndTheGame(Game& g, Ending ending, ResultWindow window) {
       } else {
         g.phase = kWaitingForFirstDraw;
       }
-      ShowResultWindow(g, window, totals);
+      co_await ShowResultWindow(g, window, totals);
       EnableGameMenus(g);
       break;
   }
@@ -101,17 +101,28 @@ void EndTheGame(Game& g, Ending ending, ResultWindow window) {
 
 }  // namespace
 
-void CheckEndOfGame(Game& g) {
+Sequence CheckEndOfGame(Game& g) {
   if (g.playerHandRows > 1 && g.playerHand(g.playerHandRows, 1) == kEmptied) --g.playerHandRows;
   DisableGameMenus(g);
   const std::optional<GameEnd> end = GameEndOf(g);
   ShowNormalPointers(g);
   if (end) {
-    EndTheGame(g, end->ending, end->window);
+    co_await EndTheGame(g, end->ending, end->window);
   } else {
     EnableGameMenus(g);
   }
 }
+
+namespace {
+
+Sequence ComputerOpensTheRestart(Game& g) {
+  OpenNextWithDeal(g, 3, 5);
+  g.ui.main.SetMessage(ComputerDrawsSevenPrompt(g));
+  co_await Pause(g, 1);
+  co_await ComputerDrawsSeven(g);
+}
+
+}  // namespace
 
 void RestartTheGame(Game& g) {
   if (g.SequenceWaiting()) return;
@@ -126,10 +137,7 @@ void RestartTheGame(Game& g) {
     OpenNextWithDeal(g, 5, 3);
     g.ui.main.SetMessage(ClickOnSevenPrompt(g));
   } else if (g.winnerStartsNext && g.computerClaim > g.playerClaim) {
-    OpenNextWithDeal(g, 3, 5);
-    g.ui.main.SetMessage(ComputerDrawsSevenPrompt(g));
-    Pause(g, 1);
-    ComputerDrawsSeven(g);
+    Launch(g, ComputerOpensTheRestart(g));
   } else {
     g.phase = kWaitingForFirstDraw;
     g.ui.main.SetMessage(WhoPlaysFirstPrompt(g));

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "screen/Game.h"
+#include "screen/Sequence.h"
 
 namespace zarvane {
 
 // Ends the game when a side is out or both have passed; leaves phase at 0
 // or 1 then, and as it was when the game goes on.
-void CheckEndOfGame(Game& g);
+Sequence CheckEndOfGame(Game& g);
 
 // Menu "&Restart The Game".
 void RestartTheGame(Game& g);

@@ -1,6 +1,7 @@
 #include "play/GameConditions.h"
 
 #include "play/StartUp.h"
+#include "screen/Pause.h"
 #include "texts/Catalogue.h"
 
 namespace zarvane {
@@ -66,14 +67,23 @@ void ConditionBoxClicked(Game& g, ConditionBox box, bool checked) {
   ShowBoxes(g, box);
 }
 
+namespace {
+
+Sequence ConditionsShown(Game& g) {
+  co_await UntilClosed(g,
+                       [&g](std::function<void()> closed) { return g.ui.dialogs.ShowConditions(std::move(closed)); });
+  MainWindowBecameActive(g);
+}
+
+}  // namespace
+
 void MenuGameConditions(Game& g) {
   if (g.SequenceWaiting()) return;
   for (ConditionBox box : {ConditionBox::NovicePlayer, ConditionBox::ExpertPlayer, ConditionBox::EachDraws,
                            ConditionBox::WinnerStarts, ConditionBox::GameHistory}) {
     RebuildCaption(g, box);
   }
-  g.ui.dialogs.ShowConditions();
-  MainWindowBecameActive(g);
+  Launch(g, ConditionsShown(g));
 }
 
 }  // namespace zarvane

@@ -38,7 +38,7 @@ void ShowDrawnDomino(Game& g, double left) {
 
 }  // namespace
 
-bool DrawForWhoPlaysFirst(Game& g, int k) {
+Sequence DrawForWhoPlaysFirst(Game& g, int k) {
   // A long run of ties could leave too few dominoes for a draw: deal afresh.
   if (FullBoneYardSlots(g) < 2) NewDeal(g);
 
@@ -57,7 +57,7 @@ bool DrawForWhoPlaysFirst(Game& g, int k) {
 
   g.phase = kShowingFirstDraw;
   g.ui.main.SetLabelVisible(LabelId::PlayerSelect, true);
-  Pause(g, 1.5);
+  co_await Pause(g, 1.5);
 
   const int a = RandomFullSlot(g, g.ui.random);
   TakeFromBoneYard(g, a, g.playerHand, 1);
@@ -77,7 +77,7 @@ bool DrawForWhoPlaysFirst(Game& g, int k) {
 
   if (WhoStarts(g) == Starter::Neither) {
     g.ui.main.SetMessage(text::TiedReselectAnotherDomino(g.playerName));
-    Pause(g, 1.5);
+    co_await Pause(g, 1.5);
     g.ui.main.SetLabelVisible(LabelId::PlayerSelect, false);
     g.ui.main.SetLabelVisible(LabelId::ComputersSelect, false);
     g.PlayFieldPicture().Clear();
@@ -88,10 +88,10 @@ bool DrawForWhoPlaysFirst(Game& g, int k) {
     g.playerHandRows = 0;
     // Both drawn dominoes stay out for the next try, unless that leaves too few to draw.
     if (FullBoneYardSlots(g) < 2) NewDeal(g);
-    return false;
+    co_return;
   }
 
-  Pause(g, 1.5);
+  co_await Pause(g, 1.5);
   g.ui.main.SetLabelVisible(LabelId::PlayerSelect, false);
   g.ui.main.SetLabelVisible(LabelId::ComputersSelect, false);
   if (PlayerStarts(g)) g.ui.main.SetMessage(text::ClickOnSevenInTheBoneYard(g.playerName));
@@ -100,27 +100,28 @@ bool DrawForWhoPlaysFirst(Game& g, int k) {
   g.phase = kDealing;
   NewDeal(g);
   g.playerHandRows = 0;
-  return ComputerStarts(g);
+  // The deal goes on in the same click: the computer draws first when it starts.
+  if (ComputerStarts(g)) co_await DealStep(g);
 }
 
-void DealStep(Game& g) {
+Sequence DealStep(Game& g) {
   DisableGameMenus(g);
   const bool computerStarts = ComputerStarts(g), playerStarts = PlayerStarts(g);
   if (computerStarts && !g.playerHasSeven && !g.computerHasSeven) {
-    ComputerDrawsSeven(g);
-    return;
+    co_await ComputerDrawsSeven(g);
+    co_return;
   }
   if (computerStarts && g.computerHasSeven && !g.playerHasSeven) PlayerDrawsForDeal(g);
   if (playerStarts && !g.playerHasSeven && !g.computerHasSeven) PlayerDrawsForDeal(g);
-  if (playerStarts && g.playerHasSeven && !g.computerHasSeven) ComputerDrawsSeven(g);
+  if (playerStarts && g.playerHasSeven && !g.computerHasSeven) co_await ComputerDrawsSeven(g);
   if (computerStarts && g.playerHasSeven && g.computerHasSeven) g.phase = kSetDominoAwaited;
   if (playerStarts && g.playerHasSeven && g.computerHasSeven) {
     g.ui.main.SetMessage(text::ClickOnTheSetDomino(g.playerName));
     g.phase = kSetDominoAwaited;
-    return;
+    co_return;
   }
   if (g.phase == kSetDominoAwaited && computerStarts && g.playerHasSeven && g.computerHasSeven) {
-    ComputerSetsDomino(g);
+    co_await ComputerSetsDomino(g);
   }
 }
 
@@ -156,11 +157,11 @@ void PlayerDrawsForDeal(Game& g) {
   }
 }
 
-void ComputerDrawsSeven(Game& g) {
+Sequence ComputerDrawsSeven(Game& g) {
   g.phase = kComputerDrawingSeven;
   DisableGameMenus(g);
   g.ui.main.SetMessage(text::ComputerWillSelectSeven());
-  Pause(g, 1);
+  co_await Pause(g, 1);
 
   // The computer's slot cursor computerRowCursor runs over the rows it fills; it is saved
   // with a game.
@@ -174,10 +175,10 @@ void ComputerDrawsSeven(Game& g) {
     const int r = g.computerHandRows - g.computerRowCursor;
     if (r >= 2) {
       g.ui.main.SetMessage(text::ComputerWillDrawMoreDominos(r));
-      Pause(g, 0.5);
+      co_await Pause(g, 0.5);
     } else if (r == 1) {
       g.ui.main.SetMessage(text::ComputerWillDrawMoreDominos(r));
-      Pause(g, 0.5);
+      co_await Pause(g, 0.5);
     } else {
       g.ui.main.SetMessage("");
     }

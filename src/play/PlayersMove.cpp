@@ -6,6 +6,7 @@
 #include "rules/Fits.h"
 #include "rules/Texts.h"
 #include "screen/ChainDrawing.h"
+#include "screen/Pause.h"
 #include "screen/PlayedPanels.h"
 #include "screen/ScorePanels.h"
 #include "screen/SlotRows.h"
@@ -17,7 +18,7 @@ namespace {
 
 bool GameEnded(const Game& g) { return g.phase == kWaitingForFirstDraw || g.phase == kDealing; }
 
-void ChooseSetDomino(Game& g, int row) {
+Sequence ChooseSetDomino(Game& g, int row) {
   const int a = g.playerHand(row, 1), b = g.playerHand(row, 2);
   EraseSelectedHandDomino(g);
   WriteSetDominoRows(g, a, b);
@@ -30,7 +31,7 @@ void ChooseSetDomino(Game& g, int row) {
   g.playerHand(row, 1) = kEmptied;
   g.playerHand(row, 2) = kEmptied;
   g.phase = kComputersTurn;
-  ComputerPlays(g);
+  co_await ComputerPlays(g);
 }
 
 bool Inside(const ChainTable& chain, int row, int x, int y) {
@@ -38,7 +39,7 @@ bool Inside(const ChainTable& chain, int row, int x, int y) {
          y <= chain(row, kChainBottomEdge);
 }
 
-void LayOnChain(Game& g, Chain which, int touching, int open, int a, int b) {
+Sequence LayOnChain(Game& g, Chain which, int touching, int open, int a, int b) {
   EraseSelectedHandDomino(g);
   AppendChainRow(g, which, touching, open);
   SetPlayerPlayed(g, DominoText(a, b));
@@ -48,11 +49,11 @@ void LayOnChain(Game& g, Chain which, int touching, int open, int a, int b) {
   g.playerHand(g.selectedHandRow, 2) = kEmptied;
   // Laying a domino means an earlier pass no longer counts towards a blocked game.
   g.playerPassed = false;
-  PlaceOnChain(g, which);
-  CheckEndOfGame(g);
-  if (GameEnded(g)) return;
+  co_await PlaceOnChain(g, which);
+  co_await CheckEndOfGame(g);
+  if (GameEnded(g)) co_return;
   g.phase = kComputersTurn;
-  ComputerPlays(g);
+  co_await ComputerPlays(g);
   if (!GameEnded(g)) g.phase = kPlayersTurn;
 }
 
@@ -77,7 +78,7 @@ void HandClick(Game& g) {
 
   if (g.phase == kSetDominoAwaited) {
     // An emptied slot holds no domino to set.
-    if (g.playerHand(hit, 1) < kEmptied) ChooseSetDomino(g, hit);
+    if (g.playerHand(hit, 1) < kEmptied) Launch(g, ChooseSetDomino(g, hit));
     return;
   }
   g.selectedHandRow = hit;
@@ -103,7 +104,7 @@ void PlayFieldClick(Game& g) {
   for (int i = 0; i < n; ++i) {
     const Placement& p = fits[i];
     if (p.chain == Chain::Left ? onLeft : onRight) {
-      LayOnChain(g, p.chain, p.touching, p.open, a, b);
+      Launch(g, LayOnChain(g, p.chain, p.touching, p.open, a, b));
       return;
     }
   }

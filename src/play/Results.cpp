@@ -1,6 +1,7 @@
 #include "play/Results.h"
 
 #include "play/StartUp.h"
+#include "screen/Pause.h"
 #include "texts/Catalogue.h"
 
 namespace zarvane {
@@ -38,8 +39,11 @@ ResultTexts ResultTextsFor(const std::string& playerName, ResultWindow window, F
   return {};
 }
 
-void ShowResultWindow(Game& g, ResultWindow window, FinalTotals totals) {
-  g.ui.dialogs.ShowResult(window, ResultTextsFor(g.playerName, window, totals));
+Sequence ShowResultWindow(Game& g, ResultWindow window, FinalTotals totals) {
+  const ResultTexts texts = ResultTextsFor(g.playerName, window, totals);
+  co_await UntilClosed(g, [&g, window, &texts](std::function<void()> closed) {
+    return g.ui.dialogs.ShowResult(window, texts, std::move(closed));
+  });
   g.ui.main.Show();
   MainWindowBecameActive(g);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "screen/Game.h"
+#include "screen/Sequence.h"
 
 namespace zarvane {
 
@@ -16,8 +17,8 @@ struct FinalTotals {
 // Caption and texts of a result window for the player's name and the totals.
 ResultTexts ResultTextsFor(const std::string& playerName, ResultWindow window, FinalTotals totals);
 
-// Shows the result window modally; its OK brings the main window back, which
-// then becomes the active window again.
-void ShowResultWindow(Game& g, ResultWindow window, FinalTotals totals);
+// Shows the result window modally, the sequence waiting while it is up; its
+// OK brings the main window back, which then becomes the active window again.
+Sequence ShowResultWindow(Game& g, ResultWindow window, FinalTotals totals);
 
 }  // namespace zarvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -108,10 +109,16 @@ class Dialogs {
   virtual ~Dialogs() = default;
   // The name prompt is done: it goes away for good.
   virtual void CloseNamePrompt() = 0;
-  // Modal: returns once the window's OK has been clicked (the window is then hidden or gone).
-  virtual void ShowResult(ResultWindow window, const ResultTexts& texts) = 0;
+  // Modal, without waiting for it: returns true at once, and calls closed once the window's OK has
+  // been clicked (the window is then hidden or gone). A fake may have it clicked there and then
+  // and return false without calling back.
+  virtual bool ShowResult(ResultWindow window, const ResultTexts& texts, std::function<void()> closed) = 0;
   // Modal; line breaks in the text are carriage returns.
   virtual void MessageBox(const std::string& text, const std::string& title, int style) = 0;
+  // The same box for a sequence, which waits for it as for the result window: closed is called
+  // at its OK (true), or a fake has it clicked there and then (false).
+  virtual bool ShowMessage(const std::string& text, const std::string& title, int style,
+                           std::function<void()> closed) = 0;
   // Modal question with Yes and No, No the default; true for Yes.
   virtual bool AskYesNo(const std::string& text, const std::string& title) = 0;
   // Modal file dialog; the chosen file's full path, or nothing when cancelled.
@@ -119,8 +126,9 @@ class Dialogs {
   // The playing conditions dialog mirrors the game's boxes.
   virtual void SetConditionBox(ConditionBox box, bool checked) = 0;
   virtual void SetConditionCaption(ConditionBox box, const std::string& caption) = 0;
-  virtual void ShowConditions() = 0;  // modal, until its OK hides it
-  virtual void ShowAbout() = 0;       // modal, until its OK hides it
+  // Modal until its OK hides it, waited for as the result window is.
+  virtual bool ShowConditions(std::function<void()> closed) = 0;
+  virtual bool ShowAbout(std::function<void()> closed) = 0;
   virtual void ShowHelp(const std::string& helpFile) = 0;
   virtual void CloseHelp() = 0;
 };
@@ -129,10 +137,11 @@ class Clock {
  public:
   virtual ~Clock() = default;
   virtual double SecondsSinceMidnight() = 0;  // with hundredths
-  // Handles every pending event and returns.
-  virtual void ProcessEvents() = 0;
-  // Handles events as they come for at most the given time, without spinning.
-  virtual void WaitForEvents(double seconds) = 0;
+  // Calls back once the given seconds have passed, from the event loop, and
+  // returns true at once: a paused sequence is resumed so. A virtual clock may
+  // instead let the time pass there and then, handling what falls due
+  // meanwhile, and return false without calling back.
+  virtual bool CallBackAfter(double seconds, std::function<void()> callback) = 0;
 };
 
 // Uniform in [0, 1).

@@ -1,7 +1,5 @@
 #include "qt/Clock.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QTime>
 #include <QTimer>
 #include <cmath>
@@ -10,18 +8,17 @@ namespace zarvane::qt {
 
 double Clock::SecondsSinceMidnight() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
 
-void Clock::ProcessEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
-
-void Clock::WaitForEvents(double seconds) {
-  if (!(seconds > 0)) return;
-  QEventLoop loop;
-  QTimer timer;
-  timer.setSingleShot(true);
+bool Clock::CallBackAfter(double seconds, std::function<void()> callback) {
+  const int ms = seconds > 0 ? static_cast<int>(std::ceil(seconds * 1000.0)) : 0;
   // A coarse timer may fire early; the game's pauses are short and counted.
-  timer.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-  timer.start(static_cast<int>(std::ceil(seconds * 1000.0)));
-  loop.exec();
+  QTimer::singleShot(ms, Qt::PreciseTimer, &timers_, [this, callback = std::move(callback)] {
+    if (gate_) {
+      gate_(callback);
+    } else {
+      callback();
+    }
+  });
+  return true;
 }
 
 }  // namespace zarvane::qt

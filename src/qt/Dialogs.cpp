@@ -11,6 +11,7 @@
 #include "qt/FrmDominos.h"
 #include "qt/FrmGameConditions.h"
 #include "qt/FrmTitle.h"
+#include "qt/GameApplication.h"
 #include "qt/HelpWindow.h"
 #include "qt/MainWindowOnDemand.h"
 #include "qt/Placement.h"
@@ -121,18 +122,37 @@ ResultDialog* Dialogs::ResultWindowOnce(ResultWindow window) const {
   return nullptr;
 }
 
-void Dialogs::ShowResult(ResultWindow window, const ResultTexts& texts) {
+bool Dialogs::ShowResult(ResultWindow window, const ResultTexts& texts, std::function<void()> closed) {
   LoadWindows();
-  if (ResultDialog* kept = ResultWindowOnce(window)) {
+  ResultDialog* dialog = ResultWindowOnce(window);
+  const bool madeAnew = dialog == nullptr;
+  if (madeAnew) {
+    // Made anew for each showing and gone after its OK.
+    dialog = new ResultDialog(window, ShownMain());
+  } else {
     // Loaded once; OK only hides it.
-    Owned(kept)->SetTexts(texts);
-    kept->exec();
-    return;
+    Owned(dialog);
   }
-  // Made anew for each showing and gone after its OK.
-  ResultDialog dialog(window, ShownMain());
-  dialog.SetTexts(texts);
-  dialog.exec();
+  dialog->SetTexts(texts);
+  ShowUntilClosed(dialog, madeAnew, false, std::move(closed));
+  return true;
+}
+
+void Dialogs::ShowUntilClosed(QDialog* dialog, bool madeForThis, bool backToMain, std::function<void()> closed) {
+  dialog->setWindowModality(Qt::ApplicationModal);
+  QObject::connect(
+      dialog, &QDialog::finished, dialog,
+      [this, dialog, madeForThis, backToMain, closed = std::move(closed)] {
+        if (madeForThis) dialog->deleteLater();
+        if (backToMain) BackToMain();
+        if (game_ != nullptr) {
+          GameApplication::PassGate(*game_, Input::AnyTime, closed);
+        } else {
+          closed();
+        }
+      },
+      Qt::SingleShotConnection);
+  dialog->show();
 }
 
 namespace {
@@ -182,6 +202,24 @@ void Dialogs::MessageBox(const std::string& text, const std::string& title, int 
   BackToMain();
 }
 
+bool Dialogs::ShowMessage(const std::string& text, const std::string& title, int style, std::function<void()> closed) {
+  if (windowsGone_) {
+    TellOnStandardError(title, text);
+    return false;
+  }
+  QString body = QString::fromStdString(text);
+  body.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  auto* box = new QMessageBox(Owner());
+  box->setObjectName(QStringLiteral("MessageBox"));
+  box->setWindowTitle(QString::fromStdString(title));
+  box->setTextFormat(Qt::PlainText);
+  box->setText(body);
+  box->setIcon((style & kMessageStop) != 0 ? QMessageBox::Critical : QMessageBox::NoIcon);
+  box->setStandardButtons(QMessageBox::Ok);
+  ShowUntilClosed(box, true, true, std::move(closed));
+  return true;
+}
+
 bool Dialogs::AskYesNo(const std::string& text, const std::string& title) {
   if (windowsGone_) return false;
   QMessageBox box(Owner());
@@ -221,10 +259,13 @@ FrmGameConditions& Dialogs::Conditions() {
   // Made when the main window first sets its boxes, then only ever hidden.
   if (!conditions_) {
     conditions_ = new FrmGameConditions(main_());
-    QObject::connect(conditions_.data(), &FrmGameConditions::BoxClicked, conditions_.data(),
-                     [this](ConditionBox box, bool checked) {
-                       if (game_ != nullptr) ConditionBoxClicked(*game_, box, checked);
-                     });
+    QObject::connect(
+        conditions_.data(), &FrmGameConditions::BoxClicked, conditions_.data(), [this](ConditionBox box, bool checked) {
+          if (game_ != nullptr) {
+            GameApplication::PassGate(*game_, Input::AnyTime,
+                                      [g = game_, box, checked] { ConditionBoxClicked(*g, box, checked); });
+          }
+        });
   }
   return *conditions_;
 }
@@ -235,15 +276,15 @@ void Dialogs::SetConditionCaption(ConditionBox box, const std::string& caption) 
   Conditions().SetCaption(box, QString::fromStdString(caption));
 }
 
-void Dialogs::ShowConditions() {
-  Owned(&Conditions())->exec();
-  BackToMain();
+bool Dialogs::ShowConditions(std::function<void()> closed) {
+  ShowUntilClosed(Owned(&Conditions()), false, true, std::move(closed));
+  return true;
 }
 
-void Dialogs::ShowAbout() {
+bool Dialogs::ShowAbout(std::function<void()> closed) {
   LoadWindows();
-  Owned(about_.data())->exec();
-  BackToMain();
+  ShowUntilClosed(Owned(about_.data()), false, true, std::move(closed));
+  return true;
 }
 
 void Dialogs::ShowHelp(const std::string& helpFile) {

@@ -45,14 +45,15 @@ class Dialogs : public zarvane::Dialogs {
   void SetNamePrompt(FrmTitle* prompt);
 
   void CloseNamePrompt() override;
-  void ShowResult(ResultWindow window, const ResultTexts& texts) override;
+  bool ShowResult(ResultWindow window, const ResultTexts& texts, std::function<void()> closed) override;
   void MessageBox(const std::string& text, const std::string& title, int style) override;
+  bool ShowMessage(const std::string& text, const std::string& title, int style, std::function<void()> closed) override;
   bool AskYesNo(const std::string& text, const std::string& title) override;
   std::optional<std::string> ChooseFile(bool saving, const FileDialogSettings& settings) override;
   void SetConditionBox(ConditionBox box, bool checked) override;
   void SetConditionCaption(ConditionBox box, const std::string& caption) override;
-  void ShowConditions() override;
-  void ShowAbout() override;
+  bool ShowConditions(std::function<void()> closed) override;
+  bool ShowAbout(std::function<void()> closed) override;
   void ShowHelp(const std::string& helpFile) override;
   void CloseHelp() override;
 
@@ -81,6 +82,10 @@ class Dialogs : public zarvane::Dialogs {
   // After a dialog over the main window: the main window has the keyboard
   // again, also where no window manager hands it back.
   void BackToMain();
+  // Shows the dialog modal for the whole program, as exec() would, but
+  // without an event loop of its own: closed goes through the game's gate
+  // once it has closed. A dialog made for this showing goes then.
+  void ShowUntilClosed(QDialog* dialog, bool madeForThis, bool backToMain, std::function<void()> closed);
 
   // The main window once it exists; null before.
   std::function<FrmDominos*()> main_;

@@ -212,49 +212,51 @@ void FrmDominos::Attach(Game& game) {
   connect(keyboard_, &KeyboardPlay::Activated, reader_, &ScreenReader::AfterActivating);
   connect(cantPlay_, &QPushButton::pressed, reader_, &ScreenReader::BeforeCantPlay);
   Game* g = &game;
-  auto toGame = [this](void (*handler)(Game&)) { return [this, handler] { HandToGame(handler); }; };
+  auto toGame = [this](void (*handler)(Game&), Input input = Input::Play) {
+    return [this, handler, input] { HandToGame(handler, input); };
+  };
+  auto moveTo = [g](void (*handler)(Game&, double, double)) {
+    return [g, handler](double x, double y) {
+      GameApplication::PassGate(*g, Input::AnyTime, [g, handler, x, y] { handler(*g, x, y); });
+    };
+  };
   connect(boneYardPic_, &PictureArea::Clicked, this, toGame(BoneYardClick));
-  connect(boneYardPic_, &PictureArea::MouseMoved, this, [g](double x, double y) { BoneYardMouseMove(*g, x, y); });
+  connect(boneYardPic_, &PictureArea::MouseMoved, this, moveTo(BoneYardMouseMove));
   connect(playersPic_, &PictureArea::Clicked, this, toGame(HandClick));
-  connect(playersPic_, &PictureArea::MouseMoved, this, [g](double x, double y) { HandMouseMove(*g, x, y); });
+  connect(playersPic_, &PictureArea::MouseMoved, this, moveTo(HandMouseMove));
   connect(viewPic_, &PictureArea::Clicked, this, toGame(PlayFieldClick));
-  connect(viewPic_, &PictureArea::MouseMoved, this, [g](double x, double y) { PlayFieldMouseMove(*g, x, y); });
+  connect(viewPic_, &PictureArea::MouseMoved, this, moveTo(PlayFieldMouseMove));
   connect(cantPlay_, &QPushButton::clicked, this, toGame(CantPlayClick));
   connect(cantPlay_, &QPushButton::clicked, reader_, &ScreenReader::AfterCantPlay);
 
-  const std::pair<MenuId, void (*)(Game&)> commands[] = {
-      {MenuId::OpenGame, MenuOpenGame},
-      {MenuId::SaveGame, MenuSaveGame},
-      {MenuId::RestartTheGame, RestartTheGame},
-      {MenuId::GameHistory, MenuGameHistory},
-      {MenuId::GameConditions, MenuGameConditions},
-      {MenuId::Quit, MenuQuit},
-      {MenuId::HelpFile, MenuHelpContents},
-      {MenuId::Author, MenuAbout},
+  struct Command {
+    MenuId menu;
+    void (*handler)(Game&);
+    Input input;
   };
-  for (const auto& [menu, handler] : commands) {
-    connect(menus_.at(menu), &QAction::triggered, this, toGame(handler));
+  const Command commands[] = {
+      {MenuId::OpenGame, MenuOpenGame, Input::AnyTime},          {MenuId::SaveGame, MenuSaveGame, Input::Play},
+      {MenuId::RestartTheGame, RestartTheGame, Input::Play},     {MenuId::GameHistory, MenuGameHistory, Input::AnyTime},
+      {MenuId::GameConditions, MenuGameConditions, Input::Play}, {MenuId::Quit, MenuQuit, Input::AnyTime},
+      {MenuId::HelpFile, MenuHelpContents, Input::AnyTime},      {MenuId::Author, MenuAbout, Input::Play},
+  };
+  for (const Command& command : commands) {
+    connect(menus_.at(command.menu), &QAction::triggered, this, toGame(command.handler, command.input));
   }
 }
 
-void FrmDominos::HandToGame(void (*handler)(Game&)) {
+void FrmDominos::HandToGame(void (*handler)(Game&), Input input) {
   Game& g = *game_;
   const int opened = g.savedGamesOpened;
-  // The game's own boundary: a fault of a handler stops here, before it
-  // could unwind through Qt's frames, which are not made for that; also for
-  // the commands Qt calls without an event (a button's click(), an action's
-  // trigger()), which the application's notify never sees.
-  try {
-    handler(g);
-    // A sequence that has just ended lets an open chosen during it go ahead.
-    OpenWaitingGame(g);
-  } catch (const std::exception& fault) {
-    GameApplication::Fault(fault.what());
-    return;
-  } catch (...) {
-    GameApplication::Fault(text::UnknownFault());
-    return;
-  }
+  // Also for the commands Qt calls without an event (a button's click(), an
+  // action's trigger()), which the application's notify never sees.
+  if (!GameApplication::PassGate(g, input, [handler, &g] { handler(g); })) return;
+  GameOpenedSince(opened);
+}
+
+void FrmDominos::GameOpenedSince(int opened) {
+  if (game_ == nullptr) return;
+  Game& g = *game_;
   if (g.savedGamesOpened != opened) reader_->GameOpened();
   // A game opened with the player to move goes on from the hand.
   if (g.savedGamesOpened != opened && !g.SequenceWaiting() && g.phase == kPlayersTurn) {
@@ -412,7 +414,7 @@ void FrmDominos::closeEvent(QCloseEvent* event) {
   // (its own close button, Alt+F4): the day's games are recorded as Quit
   // records them, and the program ends.
   event->accept();
-  if (game_ != nullptr) ProgramEnd::EndAsQuit(*game_);
+  if (game_ != nullptr) GameApplication::PassGate(*game_, Input::AnyTime, [g = game_] { ProgramEnd::EndAsQuit(*g); });
 }
 
 }  // namespace zarvane::qt

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "ports/Ports.h"
+#include "qt/GameApplication.h"
 #include "qt/PictureArea.h"
 
 class QAction;
@@ -32,6 +33,11 @@ class FrmDominos : public QMainWindow, public zarvane::MainWindow {
 
   // Connects clicks, mouse moves, the button and the menus to the game.
   void Attach(Game& game);
+  // The game attached, or null.
+  Game* AttachedGame() const { return game_; }
+  // After an input: a game opened since the count given is told to the
+  // screen reader, and with the player to move the keyboard goes on from the hand.
+  void GameOpenedSince(int opened);
 
   zarvane::PictureArea& Picture(PictureId id) override { return Area(id); }
   void SetMessage(const std::string& text) override;
@@ -70,8 +76,9 @@ class FrmDominos : public QMainWindow, public zarvane::MainWindow {
   QLabel* AddAreaLabel(LabelId id, PictureArea* area, const char* name, const QString& caption);
   PictureArea* ParentArea(LabelId label) const;
   void ShowTimeOfDay();
-  // Runs one of the game's handlers for an event of this window.
-  void HandToGame(void (*handler)(Game&));
+  // Runs one of the game's handlers for an event of this window, through the
+  // game's gate (GameApplication::PassGate).
+  void HandToGame(void (*handler)(Game&), Input input);
 
   Game* game_ = nullptr;
   KeyboardPlay* keyboard_ = nullptr;

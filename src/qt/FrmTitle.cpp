@@ -13,6 +13,7 @@
 #include "qt/DesignLook.h"
 #include "qt/Dialogs.h"
 #include "qt/Fonts.h"
+#include "qt/GameApplication.h"
 #include "qt/Placement.h"
 #include "qt/Twips.h"
 #include "screen/Game.h"
@@ -74,7 +75,7 @@ FrmTitle::FrmTitle(Game& game, Dialogs& dialogs)
 void FrmTitle::LoadBehind() {
   if (loaded_) return;
   loaded_ = true;
-  MainWindowLoads(game_);
+  GameApplication::PassGate(game_, Input::AnyTime, [this] { MainWindowLoads(game_); });
   dialogs_.LoadWindows();
 }
 
@@ -93,7 +94,9 @@ bool FrmTitle::eventFilter(QObject* watched, QEvent* event) {
     const int code = KeyPressCode(*static_cast<QKeyEvent*>(event));
     // The game hears the key first; the box then takes it as usual, unless
     // the key ended the entry and the prompt is on its way out.
-    if (code >= 0 && NameEntryKey(game_, code)) return true;
+    bool ended = false;
+    if (code >= 0) GameApplication::PassGate(game_, Input::AnyTime, [&] { ended = NameEntryKey(game_, code); });
+    if (ended) return true;
   }
   if (watched == text1_ && event->type() == QEvent::FocusIn && QAccessible::isActive()) {
     // A screen reader hears of the focus only after the window's own
@@ -118,8 +121,10 @@ void FrmTitle::closeEvent(QCloseEvent* event) {
   // Closed by the window manager before a name was given: nothing else is on
   // the screen, so the program ends as the main window's unload would end it.
   if (!dismissed_) {
-    MainWindowUnloads(game_);
-    game_.ui.system.EndProgram();
+    GameApplication::PassGate(game_, Input::AnyTime, [this] {
+      MainWindowUnloads(game_);
+      game_.ui.system.EndProgram();
+    });
   }
 }
 

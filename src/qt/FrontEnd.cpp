@@ -5,8 +5,10 @@
 #include "play/EndOfGame.h"
 #include "qt/BoardAccessible.h"
 #include "qt/Fonts.h"
+#include "qt/GameApplication.h"
 #include "qt/Placement.h"
 #include "qt/WindowIcon.h"
+#include "screen/Pause.h"
 #include "texts/Catalogue.h"
 
 namespace zarvane::qt {
@@ -25,6 +27,13 @@ void SetUpApplication() {
 }
 
 FrontEnd::FrontEnd() {
+  // A paused sequence is resumed through the game's gate, as any input is.
+  clock_.SetGate([this](const std::function<void()>& resume) {
+    const int opened = game_.savedGamesOpened;
+    GameApplication::PassGate(game_, Input::AnyTime, resume);
+    // An Open chosen during the sequence may have gone ahead at its end.
+    if (FrmDominos* main = main_.Built()) main->GameOpenedSince(opened);
+  });
   main_.Attach(game_);
   dialogs_.Attach(game_);
 }
@@ -37,6 +46,8 @@ void FrontEnd::Start() {
 }
 
 void FrontEnd::RecoverFromFault(const std::string& what) {
+  // A sequence waiting in a pause ends first: nothing of it may carry on once the game is dealt afresh.
+  EndSuspendedSequence(game_);
   dialogs_.MessageBox(text::FaultDealtAfresh(what), text::GameName(), kMessageStop);
   // Before the name is entered there is no game on the board yet.
   if (prompt_) return;

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <exception>
 
+#include "records/SavedGame.h"
+#include "screen/Pause.h"
 #include "texts/Catalogue.h"
 
 namespace zarvane::qt {
@@ -18,6 +20,24 @@ bool GameApplication::notify(QObject* receiver, QEvent* event) {
     Recover(text::UnknownFault());
   }
   return true;
+}
+
+bool GameApplication::PassGate(Game& g, Input input, const std::function<void()>& toGame) {
+  if (input == Input::Play && g.SequenceWaiting()) return false;
+  std::string fault;
+  try {
+    toGame();
+    // A sequence that has just ended lets an Open chosen during it go ahead.
+    OpenWaitingGame(g);
+    return true;
+  } catch (const std::exception& caught) {
+    fault = caught.what();
+  } catch (...) {
+    fault = text::UnknownFault();
+  }
+  EndSuspendedSequence(g);
+  Fault(fault);
+  return false;
 }
 
 void GameApplication::Fault(const std::string& what) {

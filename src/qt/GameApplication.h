@@ -4,7 +4,20 @@
 #include <functional>
 #include <string>
 
+#include "screen/Game.h"
+
 namespace zarvane::qt {
+
+// What comes into the game, as its gate sees it.
+enum class Input {
+  // A move or a command of the game (a click on the board, Can't Play, Restart, Save, the playing
+  // conditions, About): turned away while a sequence waits in a pause, as the game's menus say.
+  Play,
+  // What may come at any time: Quit and closing, a stop signal, Help, Open (which waits for the
+  // sequence itself), the game history box, the pointer's moves, the name prompt, a dialog's box,
+  // and the timer that resumes the waiting sequence.
+  AnyTime,
+};
 
 // The program's application object. A fault that escapes one of the game's
 // handlers is caught here, where Qt hands the event over, instead of ending
@@ -19,9 +32,17 @@ class GameApplication : public QApplication {
 
   bool notify(QObject* receiver, QEvent* event) override;
 
-  // A fault caught at the game's own boundary (where the front end hands an
-  // event to the game) is recovered from here, as one caught in notify is.
-  // Without a GameApplication it is only reported.
+  // The one way into the game: every input of every window, the clock's
+  // timers and the stop signals come through here. Play is turned away while a
+  // sequence waits; a fault stops here, before it could unwind through Qt's
+  // frames, ends the sequence that waits (so that nothing of it carries on
+  // with the game dealt afresh) and is then recovered from (Fault). Once
+  // nothing waits, an Open chosen during the sequence goes ahead. True when
+  // the input ran to its end.
+  static bool PassGate(Game& g, Input input, const std::function<void()>& toGame);
+
+  // A fault caught at the gate is recovered from here, as one caught in
+  // notify is. Without a GameApplication it is only reported.
   static void Fault(const std::string& what);
 
  private:

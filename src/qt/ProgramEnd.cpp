@@ -12,6 +12,7 @@
 
 #include "play/Help.h"
 #include "qt/Dialogs.h"
+#include "qt/GameApplication.h"
 #include "records/History.h"
 #include "records/Quit.h"
 #include "screen/Game.h"
@@ -46,7 +47,7 @@ extern "C" void RecordAtExit() {
     // The display may be gone already: a problem is told on standard error,
     // never in a box that would wait for ever.
     if (auto* dialogs = dynamic_cast<Dialogs*>(&game->ui.dialogs)) dialogs->WindowsGone();
-    MenuQuit(*game);
+    GameApplication::PassGate(*game, Input::AnyTime, [game] { MenuQuit(*game); });
   }
 }
 
@@ -130,7 +131,7 @@ void ProgramEnd::SignalArrived() {
   if (auto* dialogs = dynamic_cast<Dialogs*>(&game_.ui.dialogs)) dialogs->WindowsGone();
   if (game_.quitting) return;
   game_.stopping = true;
-  EndAsQuit(game_);
+  GameApplication::PassGate(game_, Input::AnyTime, [this] { EndAsQuit(game_); });
 }
 
 }  // namespace zarvane::qt

@@ -5,6 +5,7 @@
 #include "rules/Chains.h"
 #include "screen/ChainDrawing.h"
 #include "screen/Menus.h"
+#include "screen/Pause.h"
 #include "screen/PlayedPanels.h"
 #include "screen/ScorePanels.h"
 #include "screen/SlotRows.h"
@@ -61,7 +62,7 @@ void RestoreSavedGame(Game& g, const GameState& loaded) {
     if (g.leftChainRows == 1) {
       LayChainRowOne(g, g.leftChain);
     } else {
-      PlaceOnLeftChain(g);
+      RunWithoutPause(PlaceOnLeftChain(g));
     }
   }
   g.leftChainRows = leftRows;
@@ -74,7 +75,7 @@ void RestoreSavedGame(Game& g, const GameState& loaded) {
       // left chain holds nothing else.
       if (!ChainRowErased(g.rightChain, 1)) PlaceSetDomino(g);
     } else {
-      PlaceOnRightChain(g);
+      RunWithoutPause(PlaceOnRightChain(g));
     }
   }
   g.rightChainRows = rightRows;

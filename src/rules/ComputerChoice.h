@@ -22,6 +22,14 @@ std::optional<ComputerMove> ChooseComputerMove(const GamePosition& s, const Game
 // After each domino it draws, the computer takes the first placement that fits.
 std::optional<ComputerMove> FirstFittingMove(const GamePosition& s, const OpenEnds& ends);
 
+// The open ends the computer plays on: nothing before both chains are laid,
+// or while an end shows the emptied mark (7).
+std::optional<OpenEnds> EndsToPlayOn(const GameState& s);
+
+// The row a domino the computer draws goes into: its first emptied row, else
+// a new row; nothing when a new row would pass the hand limit.
+std::optional<int> RowForDrawnDomino(const GameState& s);
+
 // The row of the computer's set domino: its highest double; else, for the
 // expert, the first domino that shares no pip with any in the player's hand.
 // Nothing when the choice is left to chance.

@@ -19,19 +19,19 @@ void DrawChainDomino(Game& g, const DominoPlace& place, int touching, int open) 
   }
 }
 
-void Flash(Game& g, const ChainTable& chain, int row) {
+Sequence Flash(Game& g, const ChainTable& chain, int row) {
   PictureArea& view = g.PlayFieldPicture();
   const double x1 = chain(row, kChainLeftEdge), y1 = chain(row, kChainTopEdge), x2 = chain(row, kChainRightEdge),
                y2 = chain(row, kChainBottomEdge);
   if (g.restoring) {
     view.FilledBox(x1, y1, x2, y2, ConsoleColour(0));
-    return;
+    co_return;
   }
   for (int blink = 0; blink < 2; ++blink) {
     view.FilledBox(x1, y1, x2, y2, ConsoleColour(15));
-    Pause(g, 0.05);
+    co_await Pause(g, 0.05);
     view.FilledBox(x1, y1, x2, y2, ConsoleColour(8));
-    Pause(g, 0.05);
+    co_await Pause(g, 0.05);
   }
 }
 
@@ -44,22 +44,22 @@ void PlaceSetDomino(Game& g) {
   EnableGameMenus(g);
 }
 
-void PlaceOnChain(Game& g, Chain which) {
+Sequence PlaceOnChain(Game& g, Chain which) {
   const auto place = LayOutChainEnd(g, which);
-  if (!place) return;
+  if (!place) co_return;
   if (which == Chain::Left) {
-    FlashLeftDomino(g);
+    co_await FlashLeftDomino(g);
   } else {
-    FlashRightDomino(g);
+    co_await FlashRightDomino(g);
   }
   const ChainTable& chain = ChainRows(g, which);
   const int row = ChainCount(g, which);
   DrawChainDomino(g, *place, chain(row, 2), chain(row, 3));
 }
 
-void PlaceOnLeftChain(Game& g) { PlaceOnChain(g, Chain::Left); }
-void PlaceOnRightChain(Game& g) { PlaceOnChain(g, Chain::Right); }
-void FlashLeftDomino(Game& g) { Flash(g, g.leftChain, g.leftChainRows); }
-void FlashRightDomino(Game& g) { Flash(g, g.rightChain, g.rightChainRows); }
+Sequence PlaceOnLeftChain(Game& g) { return PlaceOnChain(g, Chain::Left); }
+Sequence PlaceOnRightChain(Game& g) { return PlaceOnChain(g, Chain::Right); }
+Sequence FlashLeftDomino(Game& g) { return Flash(g, g.leftChain, g.leftChainRows); }
+Sequence FlashRightDomino(Game& g) { return Flash(g, g.rightChain, g.rightChainRows); }
 
 }  // namespace zarvane

@@ -2,6 +2,7 @@
 
 #include "rules/Chains.h"
 #include "screen/Game.h"
+#include "screen/Sequence.h"
 
 namespace zarvane {
 
@@ -10,13 +11,13 @@ namespace zarvane {
 void PlaceSetDomino(Game& g);
 
 // The chain's end row laid out from the chain's attach point, blinked (one
-// black box while Restoring) and drawn.
-void PlaceOnChain(Game& g, Chain chain);
-void PlaceOnLeftChain(Game& g);
-void PlaceOnRightChain(Game& g);
+// black box while Restoring, without a pause) and drawn.
+Sequence PlaceOnChain(Game& g, Chain chain);
+Sequence PlaceOnLeftChain(Game& g);
+Sequence PlaceOnRightChain(Game& g);
 
 // The blink of the chain's end row: white and grey twice, with pauses.
-void FlashLeftDomino(Game& g);
-void FlashRightDomino(Game& g);
+Sequence FlashLeftDomino(Game& g);
+Sequence FlashRightDomino(Game& g);
 
 }  // namespace zarvane

@@ -4,6 +4,7 @@
 
 #include "ports/Ports.h"
 #include "rules/GameState.h"
+#include "screen/Sequence.h"
 
 namespace zarvane {
 
@@ -37,12 +38,16 @@ struct Game : GameState {
   PictureArea& ComputersHandPicture() { return ui.main.Picture(PictureId::Computers); }
   PictureArea& BoneYardPicture() { return ui.main.Picture(PictureId::BoneYard); }
 
-  // A handler that arrives while this is above 0 came in through a Pause in
-  // the middle of a sequence; game handlers ignore such clicks.
+  // A handler that arrives while this is above 0 came in while a sequence
+  // waits in a Pause; game handlers ignore such clicks.
   bool SequenceWaiting() const { return pauseDepth > 0; }
 
   Ports& ui;
   int pauseDepth = 0;
+  // The handler's sequence suspended in a pause (screen/Pause.h: Launch); the
+  // ticket tells the clock's call back whether that sequence still waits.
+  Sequence sequence;
+  unsigned sequenceTicket = 0;
   // "&Open a Previous Game" chosen while a sequence waited: its dialog opens
   // once that sequence has ended (OpenWaitingGame).
   bool openWaiting = false;

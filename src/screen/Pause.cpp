@@ -1,27 +1,69 @@
 #include "screen/Pause.h"
 
+#include <exception>
+#include <stdexcept>
+#include <utility>
+
 namespace zarvane {
 
-void Pause(Game& g, double seconds) {
-  struct Waiting {
-    explicit Waiting(Game& game) : g(game) { ++g.pauseDepth; }
-    ~Waiting() { --g.pauseDepth; }
-    Game& g;
-  } waiting(g);
+namespace {
 
-  constexpr double kDay = 24 * 3600.0;
-  Clock& clock = g.ui.clock;
-  const double start = clock.SecondsSinceMidnight();
-  for (;;) {
-    clock.ProcessEvents();
-    double elapsed = clock.SecondsSinceMidnight() - start;
-    // The clock starts again at midnight.
-    if (elapsed < 0) elapsed += kDay;
-    // A remainder below the clock's resolution counts as done, so the wait
-    // always ends even where adding it would not move the clock.
-    if (elapsed >= seconds - 1e-6) return;
-    clock.WaitForEvents(seconds - elapsed);
+// The outermost sequence has ended: it goes, and a fault that ended it goes on up.
+void LetEndedSequenceGo(Game& g) {
+  if (!g.sequence.Ended()) return;
+  const std::exception_ptr fault = g.sequence.TakeFault();
+  g.sequence = Sequence();
+  if (fault) std::rethrow_exception(fault);
+}
+
+}  // namespace
+
+Waiting Pause(Game& g, double seconds) {
+  return {g, [&clock = g.ui.clock, seconds](CallBack back) { return clock.CallBackAfter(seconds, std::move(back)); }};
+}
+
+bool Waiting::await_suspend(std::coroutine_handle<> waiting) {
+  Game& g = g_;
+  ++g.pauseDepth;
+  const unsigned ticket = g.sequenceTicket;
+  bool later = false;
+  try {
+    later = arrange_([&g, waiting, ticket] {
+      // The sequence was ended meanwhile (a fault): nothing is left to resume.
+      if (g.sequenceTicket != ticket) return;
+      --g.pauseDepth;
+      waiting.resume();
+      LetEndedSequenceGo(g);
+    });
+  } catch (...) {
+    // Nothing was arranged: the fault comes out of the co_await, the sequence not waiting.
+    --g.pauseDepth;
+    throw;
   }
+  // A virtual clock let the time pass at once, or a fake window was closed
+  // there and then: the sequence goes straight on.
+  if (!later) --g.pauseDepth;
+  return later;
+}
+
+void Launch(Game& g, Sequence sequence) {
+  // The guards keep a second sequence from starting while one waits; were one
+  // to start, the one waiting ends first, so that its call back finds nothing.
+  if (!g.sequence.Ended()) EndSuspendedSequence(g);
+  g.sequence = std::move(sequence);
+  LetEndedSequenceGo(g);
+}
+
+void RunWithoutPause(Sequence sequence) {
+  if (!sequence.Ended()) throw std::logic_error("a sequence paused where it cannot");
+  if (const std::exception_ptr fault = sequence.TakeFault()) std::rethrow_exception(fault);
+}
+
+void EndSuspendedSequence(Game& g) {
+  if (g.sequence.Ended() && g.pauseDepth == 0) return;
+  ++g.sequenceTicket;
+  g.pauseDepth = 0;
+  g.sequence.Drop();
 }
 
 }  // namespace zarvane

@@ -9,6 +9,7 @@
 #include "MidGame.h"
 #include "play/ComputerPlays.h"
 #include "rules/Chains.h"
+#include "screen/Pause.h"
 #include "texts/Catalogue.h"
 
 namespace zarvane {
@@ -99,7 +100,7 @@ TEST(ComputerPlays, ChoosesItsPlacementByLevelRowAndEndOrder) {
     LayOut(w, t);
     const GameState before = g.record();
 
-    ComputerPlays(g);
+    Launch(g, ComputerPlays(g));
 
     const bool left = c.chain == Chain::Left;
     auto& chain = left ? g.leftChain : g.rightChain;
@@ -157,7 +158,7 @@ TEST(ComputerPlays, WaitsASecondBeforeItThinksAndBlocksTheMenusMeanwhile) {
     EXPECT_EQ(w.main.message, kThinking);
     EXPECT_TRUE(w.main.busy);
   });
-  ComputerPlays(g);
+  Launch(g, ComputerPlays(g));
 
   EXPECT_TRUE(probed);
   EXPECT_EQ(g.rightChainRows, 2);
@@ -210,7 +211,7 @@ TEST(ComputerPlays, DrawsOneAtATimeIntoTheFirstEmptiedRowUntilADrawnDominoFits) 
     EXPECT_TRUE(testing::BackShown(w, 6));
     EXPECT_EQ(g.rightChainRows, 1) << "the drawn domino is laid only after its pause";
   });
-  ComputerPlays(g);
+  Launch(g, ComputerPlays(g));
   EXPECT_EQ(probes, 3);
 
   // 6-1 fits the right end by its second half and is laid at once.
@@ -239,7 +240,7 @@ TEST(ComputerPlays, PassesWhenItHasDrawnTheBoneYardEmptyWithoutAFit) {
   LayOut(w, ComputerMustDraw({3, 6}));
   w.random.values = {PickSlot(5), PickSlot(12), PickSlot(20)};
 
-  ComputerPlays(g);
+  Launch(g, ComputerPlays(g));
 
   EXPECT_EQ(g.computerHandRows, 6);
   EXPECT_EQ(g.computerHand(6, 1), 3);
@@ -261,7 +262,7 @@ TEST(ComputerPlays, PassesAtOnceWhenTheBoneYardIsEmptyAndNothingFits) {
   LayOut(w, t);
   const GameState before = g.record();
 
-  ComputerPlays(g);
+  Launch(g, ComputerPlays(g));
 
   EXPECT_TRUE(g.computerPassed);
   EXPECT_EQ(g.phase, kPlayersTurn);
@@ -299,7 +300,7 @@ TEST(ComputerPlays, AtItsHandLimitPutsTheDrawnDominoBackAndGivesThePlayerTheTurn
     boxShown = true;
     EXPECT_TRUE(testing::SlotShownFull(w, 17)) << "the slot is full again before the box shows";
   };
-  ComputerPlays(g);
+  Launch(g, ComputerPlays(g));
 
   ASSERT_TRUE(boxShown);
   ASSERT_EQ(w.dialogs.messageBoxes.size(), 1u);
@@ -339,7 +340,7 @@ TEST(ComputerPlays, DoesNothingAtAllOutsideTheComputersTurn) {
     const GameState before = g.record();
     const auto menus = w.main.menus;
 
-    ComputerPlays(g);
+    Launch(g, ComputerPlays(g));
 
     EXPECT_EQ(g.record(), before);
     EXPECT_EQ(w.main.menus, menus);
@@ -366,7 +367,7 @@ TEST(ComputerPlays, LaysAndDrawsNothingWhileAnOpenEndIs7) {
     (leftEnd ? g.leftChain(1, 3) : g.rightChain(1, 3)) = 7;
     const GameState before = g.record();
 
-    ComputerPlays(g);
+    Launch(g, ComputerPlays(g));
 
     EXPECT_EQ(g.phase, kComputersTurn);
     EXPECT_FALSE(g.computerPassed);
@@ -397,7 +398,7 @@ TEST(ComputerPlays, LayingItsLastDominoEndsTheGame) {
 
     int domAfterLay = -1;
     w.clock.After(1.5, [&] { domAfterLay = g.computerHandRows; });  // in the ending's pause
-    ComputerPlays(g);
+    Launch(g, ComputerPlays(g));
 
     EXPECT_EQ(domAfterLay, c.domAfter);
     ASSERT_EQ(w.dialogs.results.size(), 1u);

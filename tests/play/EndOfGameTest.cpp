@@ -16,6 +16,7 @@
 #include "screen/BusyPointers.h"
 #include "screen/ChainDrawing.h"
 #include "screen/Menus.h"
+#include "screen/Pause.h"
 #include "screen/ScorePanels.h"
 #include "screen/SlotRows.h"
 #include "texts/Catalogue.h"
@@ -128,9 +129,9 @@ class EndOfGameTest : public ::testing::Test {
       chain(count, 2) = d.a;
       chain(count, 3) = d.b;
       if (left) {
-        PlaceOnLeftChain(g);
+        Launch(g, PlaceOnLeftChain(g));
       } else {
-        PlaceOnRightChain(g);
+        Launch(g, PlaceOnRightChain(g));
       }
       open = d.b;
     }
@@ -482,7 +483,7 @@ TEST_P(EndOfGameGoesOn, OnlyTheMenusAndPointersChange) {
   const GameState before = g.record();
   const auto panels = std::vector<std::string>(std::begin(w.main.panels), std::end(w.main.panels));
 
-  CheckEndOfGame(g);
+  Launch(g, CheckEndOfGame(g));
 
   EXPECT_EQ(g.record(), before);
   EXPECT_TRUE(GameMenusEnabled(w.main));
@@ -512,7 +513,7 @@ TEST_F(EndOfGameTest, TrimsThePlayersCountByOneRowOnly) {
   Position p = PlayerAboutToGoOut();
   p.player = {{0, 3}, {2, 4}, kLaid, kLaid};
   Arrange(p, 9, 4);
-  CheckEndOfGame(g);
+  Launch(g, CheckEndOfGame(g));
   EXPECT_EQ(g.playerHandRows, 3);
   EXPECT_TRUE(w.dialogs.results.empty());
 }

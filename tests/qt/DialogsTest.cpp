@@ -32,6 +32,18 @@
 namespace zarvane::qt {
 namespace {
 
+// A window as the game shows it in a sequence: up without an event loop of
+// its own, the game going on at its close; the test's event loop runs until then.
+void UntilClosed(const std::function<bool(std::function<void()>)>& show) {
+  bool closed = false;
+  ASSERT_TRUE(show([&closed] { closed = true; }));
+  ASSERT_TRUE(QTest::qWaitFor([&closed] { return closed; }, 10000)) << "the window never closed";
+}
+
+void ShowResultUntilClosed(Dialogs& dialogs, ResultWindow window, const ResultTexts& texts) {
+  UntilClosed([&](std::function<void()> closed) { return dialogs.ShowResult(window, texts, std::move(closed)); });
+}
+
 // The name typed into the file dialog's box, then accepted. selectFile() is no
 // stand-in: once the box has the focus it leaves the box as it is, so a test
 // racing the dialog's activation would accept an empty name and wait forever.
@@ -67,29 +79,37 @@ class DialogsTest : public ::testing::Test {
     return {
         {"frmWinner",
          [&] {
-           dialogs.ShowResult(ResultWindow::Winner, {"W I N N E R", "", ""});
+           ShowResultUntilClosed(dialogs, ResultWindow::Winner, {"W I N N E R", "", ""});
          }},
         {"frmLoser",
          [&] {
-           dialogs.ShowResult(ResultWindow::Loser, {"You Lost", "", ""});
+           ShowResultUntilClosed(dialogs, ResultWindow::Loser, {"You Lost", "", ""});
          }},
         {"frmPlayerScoreWins",
          [&] {
-           dialogs.ShowResult(ResultWindow::PlayerScoreWins, {"Ann ...WINS...", "You Win", "With A Score of 3"});
+           ShowResultUntilClosed(dialogs, ResultWindow::PlayerScoreWins,
+                                 {"Ann ...WINS...", "You Win", "With A Score of 3"});
          }},
         {"FrmComputerScoreWins",
          [&] {
-           dialogs.ShowResult(ResultWindow::ComputerScoreWins,
-                              {"Sorry, Ann", "The Computer Wins", "With a Score of 2"});
+           ShowResultUntilClosed(dialogs, ResultWindow::ComputerScoreWins,
+                                 {"Sorry, Ann", "The Computer Wins", "With a Score of 2"});
          }},
         {"FrmPlayerScoreTies",
          [&] {
-           dialogs.ShowResult(ResultWindow::PlayerScoreTies,
-                              {"Ann, You and the Computer Tied with a Score of 9", "Sorry, Ties Don't Count", ""});
+           ShowResultUntilClosed(dialogs, ResultWindow::PlayerScoreTies,
+                                 {"Ann, You and the Computer Tied with a Score of 9", "Sorry, Ties Don't Count", ""});
          }},
-        {"frmAuthor", [&] { dialogs.ShowAbout(); }},
-        {"frmGameConditions", [&] { dialogs.ShowConditions(); }},
+        {"frmAuthor", [&] { UntilClosed([&](auto closed) { return dialogs.ShowAbout(std::move(closed)); }); }},
+        {"frmGameConditions",
+         [&] { UntilClosed([&](auto closed) { return dialogs.ShowConditions(std::move(closed)); }); }},
         {"a message box", [&] { dialogs.MessageBox("Ann", "You are only allowed 18 Dominos", kMessageStop); }},
+        {"a message box in a sequence",
+         [&] {
+           UntilClosed([&](auto closed) {
+             return dialogs.ShowMessage("Ann", "You are only allowed 18 Dominos", kMessageStop, std::move(closed));
+           });
+         }},
     };
   }
 
@@ -165,7 +185,7 @@ TEST_F(DialogsTest, ResultWindowsShowTheGamesTextsUntilTheirOk) {
       }
       ClickOk(modal);
     });
-    dialogs.ShowResult(c.window, c.texts);
+    ShowResultUntilClosed(dialogs, c.window, c.texts);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     if (c.keptForNextTime) {
@@ -246,7 +266,7 @@ TEST_F(DialogsTest, EveryWindowBelongsToTheMainWindow) {
     owner = modal->windowHandle()->transientParent();
     qobject_cast<QDialog*>(modal)->reject();
   });
-  dialogs.ShowResult(ResultWindow::Winner, {"W I N N E R", "", ""});
+  ShowResultUntilClosed(dialogs, ResultWindow::Winner, {"W I N N E R", "", ""});
   EXPECT_EQ(owner, nullptr);
 }
 
@@ -268,7 +288,7 @@ TEST_F(DialogsTest, ThePlayingConditionsBoxesTakeTabAndSpace) {
     if (reached) QTest::keyClick(modal->focusWidget(), Qt::Key_Space);
     QTest::keyClick(modal->focusWidget(), Qt::Key_Return);
   });
-  dialogs.ShowConditions();
+  UntilClosed([&](auto closed) { return dialogs.ShowConditions(std::move(closed)); });
   ASSERT_TRUE(reached);
   EXPECT_NE(conditions.IsChecked(ConditionBox::ExpertPlayer), expertBefore);
 }
@@ -328,7 +348,7 @@ TEST_F(DialogsTest, AboutBoxStaysLoadedAndOnlyHides) {
   EXPECT_EQ(about->size(), QSize(395, 319));
   EXPECT_EQ(about->findChild<QLabel*>(QStringLiteral("Label8"))->text(), "May 11, 1996");
   WhenModalShown([](QWidget* modal) { ClickOk(modal); });
-  dialogs.ShowAbout();
+  UntilClosed([&](auto closed) { return dialogs.ShowAbout(std::move(closed)); });
   EXPECT_EQ(dialogs.About(), about);
   EXPECT_FALSE(about->isVisible());
 }

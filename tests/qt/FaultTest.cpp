@@ -3,10 +3,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <stdexcept>
 
 #include "Starting.h"
 #include "qt/FrontEnd.h"
 #include "qt/GameApplication.h"
+#include "screen/Pause.h"
 
 namespace zarvane::qt {
 namespace {
@@ -86,6 +88,50 @@ TEST_F(Fault, AFaultInACommandOutsideAnyEventIsCaughtWhereTheGameIsEntered) {
   EXPECT_TRUE(told.contains("table index")) << told.toStdString();
   EXPECT_EQ(g.phase, kWaitingForFirstDraw);
   EXPECT_EQ(g.leftChainRows, 1);
+}
+
+// A fault in a sequence after its pause comes out of the timer that resumed
+// it: the gate catches it there, the sequence is gone, and the game is dealt afresh.
+TEST_F(Fault, AFaultAfterAPauseIsCaughtWhereTheTimerResumesTheSequence) {
+  Game& g = program.TheGame();
+  g.phase = kPlayersTurn;
+  auto sequence = [](Game& game) -> Sequence {
+    co_await Pause(game, 0.05);
+    throw std::out_of_range("table index past the end");
+  };
+  ToldOnceStopped();
+  Launch(g, sequence(g));
+  EXPECT_TRUE(g.SequenceWaiting());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, 5000));
+
+  EXPECT_TRUE(told.contains("table index")) << told.toStdString();
+  EXPECT_FALSE(g.SequenceWaiting());
+  EXPECT_TRUE(g.sequence.Ended());
+  EXPECT_EQ(g.phase, kWaitingForFirstDraw);
+}
+
+// A fault in an input that may come while a sequence waits ends that sequence
+// before the game is dealt afresh: nothing of it goes on with the new deal.
+// Play itself is turned away at the gate meanwhile.
+TEST_F(Fault, AFaultWhileASequenceWaitsEndsItBeforeTheFreshDeal) {
+  Game& g = program.TheGame();
+  bool wentOn = false;
+  auto sequence = [&wentOn](Game& game) -> Sequence {
+    co_await Pause(game, 0.3);
+    wentOn = true;
+  };
+  Launch(g, sequence(g));
+  bool played = false;
+  EXPECT_FALSE(GameApplication::PassGate(g, Input::Play, [&] { played = true; }));
+  EXPECT_FALSE(played);
+
+  ToldOnceStopped();
+  EXPECT_FALSE(GameApplication::PassGate(g, Input::AnyTime, [] { throw std::runtime_error("a broken command"); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, 5000));
+  EXPECT_FALSE(g.SequenceWaiting());
+  QTest::qWait(500);
+  EXPECT_FALSE(wentOn) << "the waiting sequence went on after the fresh deal";
+  EXPECT_EQ(g.phase, kWaitingForFirstDraw);
 }
 
 }  // namespace

@@ -304,6 +304,8 @@ TEST(FrontEnd, ThePlayingConditionsBoxesMirrorTheGameAndReportClicks) {
     dialog.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
   });
   program.Main().Menu(MenuId::GameConditions)->trigger();
+  // The dialog is up without an event loop of its own; the menu's command waits for its OK.
+  UntilTheSequenceEnds(game);
   EXPECT_TRUE(clicked);
   EXPECT_FALSE(dialog.isVisible());
 }

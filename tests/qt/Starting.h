@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -13,6 +14,24 @@
 #include "qt/FrontEnd.h"
 
 namespace zarvane::qt {
+
+// What a handler set going runs on in the event loop, pause by pause; a
+// player waits for it as the computer plays. Up to a bound, for a test that
+// would hang.
+inline void UntilTheSequenceEnds(const Game& game) {
+  QElapsedTimer wall;
+  wall.start();
+  while (game.SequenceWaiting() && wall.elapsed() < 60000) QTest::qWait(5);
+}
+
+// The same for whichever game a main window of the program shows.
+inline void UntilTheSequenceEnds() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* main = qobject_cast<FrmDominos*>(window); main != nullptr && main->AttachedGame() != nullptr) {
+      UntilTheSequenceEnds(*main->AttachedGame());
+    }
+  }
+}
 
 // The program past its name prompt, its main window active.
 inline void StartWithName(FrontEnd& program, const char* name) {
@@ -50,6 +69,7 @@ inline void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QWidget* focus = QApplication::focusWidget();
   ASSERT_NE(focus, nullptr);
   QTest::keyClick(focus, static_cast<Qt::Key>(key), modifiers);
+  UntilTheSequenceEnds();
 }
 
 }  // namespace zarvane::qt

@@ -164,7 +164,8 @@ TEST_F(HistoryTest, AHistoryThatCannotBeReadIsNeverWrittenOver) {
 TEST_F(HistoryTest, QuitWorksInTheMiddleOfAPause) {
   w.game.gamesWon = 1;
   w.clock.After(0.1, [this] { MenuQuit(w.game); });
-  Pause(w.game, 0.5);
+  auto sequence = [](Game& g) -> Sequence { co_await Pause(g, 0.5); };
+  Launch(w.game, sequence(w.game));
   EXPECT_EQ(w.system.ended, 1);
   EXPECT_EQ(ReadBytes(file()), "13-Dec-2026    1             0 \r\n");
 }

@@ -108,5 +108,50 @@ TEST(ChooseSetDomino, HighestDoubleThenTheExpertsUnanswerableElseChance) {
   }
 }
 
+TEST(ComputerChoice, RowForDrawnDominoTakesTheFirstEmptiedRowElseANewOneUpToTheHandLimit) {
+  const struct {
+    const char* name;
+    std::vector<Domino> computer;
+    std::optional<int> expected;
+  } cases[] = {
+      {"a full hand of three grows by a row", {{1, 2}, {3, 4}, {5, 6}}, 4},
+      {"the first emptied row is filled first", {{1, 2}, kLaid, {3, 4}, kLaid}, 2},
+      {"an empty hand starts at row 1", {}, 1},
+      {"seventeen rows leave room for the eighteenth", std::vector<Domino>(17, {0, 1}), 18},
+      {"eighteen full rows leave none", std::vector<Domino>(kHandLimit, {0, 1}), std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(RowForDrawnDomino(Hands(c.computer, {}, false)), c.expected);
+  }
+}
+
+TEST(ComputerChoice, EndsToPlayOnNeedBothChainsAndNoEmptiedEnd) {
+  const struct {
+    const char* name;
+    int leftRows, rightRows, leftEnd, rightEnd;
+    bool playable;
+  } cases[] = {
+      {"both chains with open ends", 1, 2, 3, 5, true},
+      {"no left chain yet", 0, 1, 3, 5, false},
+      {"the left end emptied", 1, 1, kEmptied, 5, false},
+      {"the right end emptied", 2, 1, 4, kEmptied, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameState s;
+    s.leftChainRows = c.leftRows;
+    s.rightChainRows = c.rightRows;
+    if (c.leftRows > 0) s.leftChain(c.leftRows, 3) = c.leftEnd;
+    if (c.rightRows > 0) s.rightChain(c.rightRows, 3) = c.rightEnd;
+    const std::optional<OpenEnds> ends = EndsToPlayOn(s);
+    ASSERT_EQ(ends.has_value(), c.playable);
+    if (ends) {
+      EXPECT_EQ(ends->left, c.leftEnd);
+      EXPECT_EQ(ends->right, c.rightEnd);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zarvane

@@ -9,6 +9,7 @@
 #include "rules/ChainLayout.h"
 #include "rules/Chains.h"
 #include "screen/ChainDrawing.h"
+#include "screen/Pause.h"
 
 namespace zarvane {
 namespace {
@@ -293,8 +294,8 @@ TEST(ChainPlacement, RowOneMatchesNoLineAndIsLeftAlone) {
   LaySetDomino(g, 3, 5);
   const GameState before = g.record();
   w.main.Area(PictureId::View).ForgetOps();
-  PlaceOnLeftChain(g);
-  PlaceOnRightChain(g);
+  Launch(g, PlaceOnLeftChain(g));
+  Launch(g, PlaceOnRightChain(g));
   EXPECT_EQ(g.record(), before);
   EXPECT_TRUE(w.main.Area(PictureId::View).ops().empty());
 }

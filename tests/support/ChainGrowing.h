@@ -6,6 +6,7 @@
 #include "FakePorts.h"
 #include "rules/Chains.h"
 #include "screen/ChainDrawing.h"
+#include "screen/Pause.h"
 
 namespace zarvane {
 
@@ -39,7 +40,7 @@ inline void LaySetDomino(Game& g, int a, int b) {
 // refuses a row past the table, then the placement.
 inline void LayOnChain(Game& g, Chain chain, int touching, int open) {
   AppendChainRow(g, chain, touching, open);
-  PlaceOnChain(g, chain);
+  Launch(g, PlaceOnChain(g, chain));
 }
 
 inline int OpenEnd(Game& g, Chain chain) { return ChainRows(g, chain)(ChainCount(g, chain), 3); }

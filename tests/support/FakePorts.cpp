@@ -157,10 +157,11 @@ PictureArea& NullMainWindow::Picture(PictureId id) {
   return view_;
 }
 
-void FakeDialogs::ShowResult(ResultWindow window, const ResultTexts& texts) {
+bool FakeDialogs::ShowResult(ResultWindow window, const ResultTexts& texts, std::function<void()>) {
   ++resultsShown;
   if (keeps_) results.emplace_back(window, texts);
   if (whileResultShown) whileResultShown();
+  return false;
 }
 
 void FakeDialogs::MessageBox(const std::string& text, const std::string& title, int style) {
@@ -176,14 +177,16 @@ std::optional<std::string> FakeDialogs::ChooseFile(bool saving, const FileDialog
   return answer;
 }
 
-void FakeDialogs::ShowConditions() {
+bool FakeDialogs::ShowConditions(std::function<void()>) {
   ++conditionsShown;
   if (whileConditionsShown) whileConditionsShown();
+  return false;
 }
 
-void FakeDialogs::ShowAbout() {
+bool FakeDialogs::ShowAbout(std::function<void()>) {
   ++aboutShown;
   if (whileAboutShown) whileAboutShown();
+  return false;
 }
 
 void FakeClock::After(double delay, std::function<void()> event) {
@@ -222,6 +225,35 @@ void FakeClock::WaitForEvents(double seconds) {
   const double until = elapsed_ + seconds;
   if (!scheduled_.empty()) RunEventsUntil(until);
   MoveOn(until);
+}
+
+bool FakeClock::CallBackAfter(double seconds, std::function<void()> callback) {
+  if (suspendPauses) {
+    callBacks_.emplace(elapsed_ + seconds, std::move(callback));
+    return true;
+  }
+  // The pause as the event loop lives it, reading the time of day.
+  const double start = now;
+  for (;;) {
+    ProcessEvents();
+    double passed = now - start;
+    if (passed < 0) passed += kDay;  // the clock starts again at midnight
+    // A remainder below the clock's resolution counts as done.
+    if (passed >= seconds - 1e-6) return false;
+    WaitForEvents(seconds - passed);
+  }
+}
+
+void FakeClock::RunUntilIdle() {
+  while (!callBacks_.empty()) {
+    const auto next = callBacks_.begin();
+    const double due = next->first;
+    std::function<void()> callback = std::move(next->second);
+    callBacks_.erase(next);
+    if (due > elapsed_) WaitForEvents(due - elapsed_);
+    ProcessEvents();
+    callback();
+  }
 }
 
 double ScriptedRandom::Next() {

@@ -166,7 +166,8 @@ class FakeDialogs : public Dialogs {
   };
 
   void CloseNamePrompt() override { namePromptClosed = true; }
-  void ShowResult(ResultWindow window, const ResultTexts& texts) override;
+  // Clicked at once (after whileResultShown): the sequence goes straight on.
+  bool ShowResult(ResultWindow window, const ResultTexts& texts, std::function<void()> closed) override;
   void MessageBox(const std::string& text, const std::string& title, int style) override;
   std::optional<std::string> ChooseFile(bool saving, const FileDialogSettings& settings) override;
   bool AskYesNo(const std::string& text, const std::string& title) override {
@@ -181,8 +182,13 @@ class FakeDialogs : public Dialogs {
   void SetConditionCaption(ConditionBox box, const std::string& caption) override {
     if (keeps_) captions[box] = caption;
   }
-  void ShowConditions() override;
-  void ShowAbout() override;
+  // Clicked at once, as MessageBox, ShowConditions and ShowAbout are (after their while...Shown).
+  bool ShowMessage(const std::string& text, const std::string& title, int style, std::function<void()>) override {
+    MessageBox(text, title, style);
+    return false;
+  }
+  bool ShowConditions(std::function<void()> closed) override;
+  bool ShowAbout(std::function<void()> closed) override;
   void ShowHelp(const std::string& helpFile) override { helpShown.push_back(helpFile); }
   void CloseHelp() override { ++helpClosed; }
 
@@ -219,12 +225,28 @@ class FakeDialogs : public Dialogs {
 };
 
 // A virtual clock: Pause costs no real time, and a test can schedule events
-// that arrive while the game waits.
+// that arrive while the game waits. A pause lets its time pass at once, as
+// the front end's event loop would meanwhile: the events due are handled on
+// the way, and the sequence goes on without suspending, so that a handler a
+// test calls has run its sequence to the end when it returns. With
+// suspendPauses the pauses suspend instead, as on the screen, until
+// RunUntilIdle steps the time on.
 class FakeClock : public Clock {
  public:
   double SecondsSinceMidnight() override { return now; }
-  void ProcessEvents() override;
-  void WaitForEvents(double seconds) override;
+  bool CallBackAfter(double seconds, std::function<void()> callback) override;
+
+  // Handles the events due now.
+  void ProcessEvents();
+  // Handles events as they come for the given time, moving the clock on.
+  void WaitForEvents(double seconds);
+
+  bool suspendPauses = false;
+  // With suspendPauses: the time moves on to each pause's end, the events
+  // due on the way are handled, and the paused sequences are resumed in
+  // turn, until nothing is left to wait for.
+  void RunUntilIdle();
+  bool HasSuspendedPauses() const { return !callBacks_.empty(); }
 
   // Runs the event once the virtual clock has advanced by delay seconds (an
   // event due now runs at the next ProcessEvents).
@@ -256,6 +278,7 @@ class FakeClock : public Clock {
   static constexpr double kDay = 86400.0;
   double elapsed_ = 0;  // virtual time since construction, unaffected by midnight
   std::multimap<double, std::function<void()>> scheduled_;
+  std::multimap<double, std::function<void()>> callBacks_;
 };
 
 // Returns the given values in turn, then falls back to a seeded generator.

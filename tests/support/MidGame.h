@@ -13,6 +13,7 @@
 #include "screen/BusyPointers.h"
 #include "screen/ChainDrawing.h"
 #include "screen/Menus.h"
+#include "screen/Pause.h"
 #include "screen/ScorePanels.h"
 #include "screen/SlotRows.h"
 
@@ -82,13 +83,13 @@ inline void LayOut(FakeWorld& w, Table t) {
       if (l.touching != g.leftChain(g.leftChainRows, 3)) throw std::logic_error("left chain does not match");
       Note(seen, l.touching, l.open);
       AppendChainRow(g, Chain::Left, l.touching, l.open);
-      PlaceOnLeftChain(g);
+      Launch(g, PlaceOnLeftChain(g));
     }
     for (const Link& l : t.right) {
       if (l.touching != g.rightChain(g.rightChainRows, 3)) throw std::logic_error("right chain does not match");
       Note(seen, l.touching, l.open);
       AppendChainRow(g, Chain::Right, l.touching, l.open);
-      PlaceOnRightChain(g);
+      Launch(g, PlaceOnRightChain(g));
     }
     g.playerHasSeven = true;
     g.computerHasSeven = true;

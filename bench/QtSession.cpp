@@ -30,8 +30,8 @@
 #include "ports/StdRandom.h"
 #include "qt/Clock.h"
 #include "qt/Dialogs.h"
-#include "qt/FrmDominos.h"
-#include "qt/FrmTitle.h"
+#include "qt/BoardWindow.h"
+#include "qt/NamePromptWindow.h"
 #include "qt/FrontEnd.h"
 #include "qt/System.h"
 #include "rules/Fits.h"
@@ -112,7 +112,7 @@ struct Session {
     dialogs.Attach(game);
     // The prompt loads the main window and the others behind itself, as at
     // start-up; it deletes itself once the name is in.
-    auto* prompt = new qt::FrmTitle(game, dialogs);
+    auto* prompt = new qt::NamePromptWindow(game, dialogs);
     prompt->show();
     Settle();
     prompt->LoadBehind();
@@ -142,7 +142,7 @@ struct Session {
     return false;
   }
 
-  qt::FrmDominos main;
+  qt::BoardWindow main;
   qt::Dialogs dialogs{main};
   SwitchableClock clock;
   StdRandom random;

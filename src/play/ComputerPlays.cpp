@@ -45,7 +45,7 @@ Sequence Lay(Game& g, const ComputerMove& move) {
   EraseComputerBack(g, move.row);
   TrimComputerHandRows(g);
   co_await CheckEndOfGame(g);
-  if (g.phase == kWaitingForFirstDraw || g.phase == kDealing) {
+  if (NextOpeningAwaited(g.phase)) {
     EnableGameMenus(g);
     co_return;
   }

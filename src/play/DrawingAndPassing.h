@@ -6,7 +6,7 @@
 namespace zarvane {
 
 Sequence PlayerDrawsFromBoneYard(Game& g);
-// Click on ComPlayerCantPlay.
+// Click on cantPlayButton.
 void CantPlayClick(Game& g);
 
 }  // namespace zarvane

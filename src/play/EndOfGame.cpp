@@ -5,6 +5,7 @@
 #include "play/Results.h"
 #include "rules/Ending.h"
 #include "rules/Texts.h"
+#include "rules/WhoStarts.h"
 #include "screen/BusyPointers.h"
 #include "screen/Menus.h"
 #include "screen/Messages.h"
@@ -30,11 +31,22 @@ void ClearBoard(Game& g) {
 std::string ClickOnSevenPrompt(const Game& g) { return text::ClickOnSevenFromTheBoneYard(g.playerName); }
 std::string ComputerDrawsSevenPrompt(const Game& g) { return text::ComputerWillDrawSevenAfterTheGame(g.playerName); }
 
-void OpenNextWithDeal(Game& g, int playerClaim, int computerClaim) {
+// The next game opens with the deal, the claims kept as they are: whoever
+// they name starts it.
+void OpenNextWithDeal(Game& g) {
   g.phase = kDealing;
   g.playerHandRows = 0;
-  g.playerClaim = playerClaim;
-  g.computerClaim = computerClaim;
+}
+
+// The next game opens with the deal, started by the given side. The claims
+// are set as a draw that side won would leave them, since a saved game and
+// the deal both read who starts from them.
+void OpenNextWithDeal(Game& g, Starter starter) {
+  constexpr int kWonTheDraw = 5, kLostTheDraw = 3;
+  OpenNextWithDeal(g);
+  const bool playerStarts = starter == Starter::Player;
+  g.playerClaim = playerStarts ? kWonTheDraw : kLostTheDraw;
+  g.computerClaim = playerStarts ? kLostTheDraw : kWonTheDraw;
 }
 
 Sequence EndTheGame(Game& g, Ending ending, ResultWindow window) {
@@ -65,7 +77,7 @@ Sequence EndTheGame(Game& g, Ending ending, ResultWindow window) {
   switch (ending) {
     case Ending::Won:
       if (winnerStarts) {
-        OpenNextWithDeal(g, 5, 3);
+        OpenNextWithDeal(g, Starter::Player);
         g.ui.main.SetMessage(ClickOnSevenPrompt(g));
       } else {
         g.phase = kWaitingForFirstDraw;
@@ -74,7 +86,7 @@ Sequence EndTheGame(Game& g, Ending ending, ResultWindow window) {
       break;
     case Ending::Lost:
       if (winnerStarts) {
-        OpenNextWithDeal(g, 3, 5);
+        OpenNextWithDeal(g, Starter::Computer);
         if (blocked) g.ui.main.SetMessage(ComputerDrawsSevenPrompt(g));
       } else {
         g.phase = kWaitingForFirstDraw;
@@ -88,8 +100,8 @@ Sequence EndTheGame(Game& g, Ending ending, ResultWindow window) {
     case Ending::Tied:
       if (winnerStarts) {
         // Whoever started the tied game starts again.
-        OpenNextWithDeal(g, g.playerClaim, g.computerClaim);
-        g.ui.main.SetMessage(g.computerClaim > g.playerClaim ? ComputerDrawsSevenPrompt(g) : ClickOnSevenPrompt(g));
+        OpenNextWithDeal(g);
+        g.ui.main.SetMessage(WhoStarts(g) == Starter::Computer ? ComputerDrawsSevenPrompt(g) : ClickOnSevenPrompt(g));
       } else {
         g.phase = kWaitingForFirstDraw;
       }
@@ -116,7 +128,7 @@ Sequence CheckEndOfGame(Game& g) {
 namespace {
 
 Sequence ComputerOpensTheRestart(Game& g) {
-  OpenNextWithDeal(g, 3, 5);
+  OpenNextWithDeal(g, Starter::Computer);
   g.ui.main.SetMessage(ComputerDrawsSevenPrompt(g));
   co_await Pause(g, 1);
   co_await ComputerDrawsSeven(g);
@@ -133,10 +145,10 @@ void RestartTheGame(Game& g) {
   g.computerHasSeven = false;
 
   // Equal claims name no starter: such a restart opens with the draw instead.
-  if (g.winnerStartsNext && g.playerClaim > g.computerClaim) {
-    OpenNextWithDeal(g, 5, 3);
+  if (g.winnerStartsNext && WhoStarts(g) == Starter::Player) {
+    OpenNextWithDeal(g, Starter::Player);
     g.ui.main.SetMessage(ClickOnSevenPrompt(g));
-  } else if (g.winnerStartsNext && g.computerClaim > g.playerClaim) {
+  } else if (g.winnerStartsNext && WhoStarts(g) == Starter::Computer) {
     Launch(g, ComputerOpensTheRestart(g));
   } else {
     g.phase = kWaitingForFirstDraw;

@@ -16,9 +16,9 @@ namespace zarvane {
 
 namespace {
 
-bool GameEnded(const Game& g) { return g.phase == kWaitingForFirstDraw || g.phase == kDealing; }
+bool GameEnded(const Game& g) { return NextOpeningAwaited(g.phase); }
 
-Sequence ChooseSetDomino(Game& g, int row) {
+Sequence LayPlayersSetDomino(Game& g, int row) {
   const int a = g.playerHand(row, 1), b = g.playerHand(row, 2);
   EraseSelectedHandDomino(g);
   WriteSetDominoRows(g, a, b);
@@ -78,7 +78,7 @@ void HandClick(Game& g) {
 
   if (g.phase == kSetDominoAwaited) {
     // An emptied slot holds no domino to set.
-    if (g.playerHand(hit, 1) < kEmptied) Launch(g, ChooseSetDomino(g, hit));
+    if (g.playerHand(hit, 1) < kEmptied) Launch(g, LayPlayersSetDomino(g, hit));
     return;
   }
   g.selectedHandRow = hit;

@@ -11,9 +11,9 @@ struct LayoutMetrics {
   double playerTextHeight = 0;     // th("Player's Dominos")
   double statusBarTop = 0;
   double statusBarHeight = 0;
-  double lblPlayerWidth = 0;  // LblPlayer sized to its caption
-  double label1Height = 375;
-  double buttonWidth = 1365;  // ComPlayerCantPlay
+  double playerCaptionWidth = 0;  // playerCaption sized to its caption
+  double messageLineHeight = 375;
+  double buttonWidth = 1365;  // cantPlayButton
   double buttonHeight = 320;
   double playedPanelWidth = 480;  // playerPlayedCaption, computerPlayedCaption
   double playedPanelHeight = 330;
@@ -38,17 +38,17 @@ struct Point {
 // Where every area of the main window goes. Positions of labels, the button and
 // the panels are inside their parent picture area.
 struct MainLayout {
-  Box BoneYardPicture;
-  Point LblBoneYard;
-  Box HandPicture;
-  Point LblPlayer;
-  Box ComPlayerCantPlay;
+  Box boneYardArea;
+  Point boneYardCaption;
+  Box playerHandArea;
+  Point playerCaption;
+  Box cantPlayButton;
   Box playerPlayedCaption;
   Box computerPlayedCaption;
-  Box ComputersHandPicture;
-  Point LblComputer;
-  Box Label1;
-  Box PlayFieldPicture;
+  Box computerHandArea;
+  Point computerCaption;
+  Box messageLine;
+  Box playFieldArea;
   double viewScaleWidth = 0;  // the play field's own scale
   double viewScaleHeight = 0;
   int handRowTop = 0;

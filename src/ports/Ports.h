@@ -50,9 +50,9 @@ enum class MenuId {
 enum class LabelId {
   PlayerSelect,     // LblPlayerSelect, in the play field (play-field units)
   ComputersSelect,  // LblComputersSelect, in the play field
-  Player,           // LblPlayer, in HandPicture
-  Computer,         // LblComputer, in ComputersHandPicture
-  BoneYard,         // LblBoneYard, in BoneYardPicture
+  Player,           // playerCaption, in HandPicture
+  Computer,         // computerCaption, in ComputersHandPicture
+  BoneYard,         // boneYardCaption, in BoneYardPicture
 };
 
 enum class PlayedPanel { Player, Computer };  // playerPlayedCaption, computerPlayedCaption
@@ -61,7 +61,7 @@ class MainWindow {
  public:
   virtual ~MainWindow() = default;
   virtual PictureArea& Picture(PictureId id) = 0;
-  virtual void SetMessage(const std::string& text) = 0;                 // Label1
+  virtual void SetMessage(const std::string& text) = 0;                 // the message line over the hand
   virtual void SetStatusPanel(int panel, const std::string& text) = 0;  // panels 1..4
   virtual void SetMenuEnabled(MenuId menu, bool enabled) = 0;
   // Hourglass or default pointer on the window, the four picture areas and the status bar.
@@ -83,7 +83,7 @@ enum class ResultWindow { Winner, Loser, PlayerScoreWins, ComputerScoreWins, Pla
 
 struct ResultTexts {
   std::string caption;
-  std::string line1;  // Label1 or the tie panel's text
+  std::string line1;  // the result window's first line, or the tie panel's text
   std::string line2;  // the score text
   // What a screen reader says as the window opens: the outcome, why, and
   // both pip totals; no part of the window's picture.

@@ -13,7 +13,7 @@
 #include <map>
 
 #include "qt/FocusMark.h"
-#include "qt/FrmTitle.h"
+#include "qt/NamePromptWindow.h"
 #include "qt/HelpWindow.h"
 #include "qt/PictureArea.h"
 
@@ -340,7 +340,7 @@ class DocumentAccessible : public QAccessibleWidget, public QAccessibleTextInter
 QAccessibleInterface* BoardAccessibleFactory(const QString&, QObject* object) {
   if (auto* help = qobject_cast<HelpWindow*>(object)) return new DocumentAccessible(help);
   // The name prompt is a dialog to a screen reader, not a bare filler.
-  if (auto* prompt = qobject_cast<FrmTitle*>(object); prompt != nullptr && prompt->isWindow()) {
+  if (auto* prompt = qobject_cast<NamePromptWindow*>(object); prompt != nullptr && prompt->isWindow()) {
     return new QAccessibleWidget(prompt, QAccessible::Dialog);
   }
   if (auto* area = qobject_cast<PictureArea*>(object)) return new AreaAccessible(area);

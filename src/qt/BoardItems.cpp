@@ -34,7 +34,7 @@ int HandCount(const Game& g) { return DominoesInHand(g.playerHand, HandRows(g));
 // boneyard nor the player holds: nothing is laid yet.
 int ComputerCount(const Game& g) {
   if (BeforeTheDeal(g)) return 0;
-  if (g.phase == kDealing || g.phase == kComputerDrawingSeven) {
+  if (DealUnderWay(g.phase)) {
     return std::max(0, kSetSize - FullBoneYardSlots(g) - HandCount(g));
   }
   return DominoesInHand(g.computerHand, std::min(g.computerHandRows, kHandLimit));

@@ -7,10 +7,10 @@
 #include <cstdio>
 
 #include "play/GameConditions.h"
-#include "qt/FrmAuthor.h"
-#include "qt/FrmDominos.h"
-#include "qt/FrmGameConditions.h"
-#include "qt/FrmTitle.h"
+#include "qt/AboutWindow.h"
+#include "qt/BoardWindow.h"
+#include "qt/PlayingConditionsWindow.h"
+#include "qt/NamePromptWindow.h"
 #include "qt/GameApplication.h"
 #include "qt/HelpWindow.h"
 #include "qt/MainWindowOnDemand.h"
@@ -59,7 +59,7 @@ class FileDialog final : public QFileDialog {
 
 }  // namespace
 
-Dialogs::Dialogs(FrmDominos& main) : main_([&main] { return &main; }) {}
+Dialogs::Dialogs(BoardWindow& main) : main_([&main] { return &main; }) {}
 
 Dialogs::Dialogs(const MainWindowOnDemand& main) : main_([&main] { return main.Built(); }) {}
 
@@ -74,19 +74,19 @@ Dialogs::~Dialogs() {
 void Dialogs::Attach(Game& game) { game_ = &game; }
 
 void Dialogs::LoadWindows() {
-  if (!about_) about_ = new FrmAuthor(main_());
+  if (!about_) about_ = new AboutWindow(main_());
   if (!loser_) loser_ = new ResultDialog(ResultWindow::Loser, main_());
   if (!winner_) winner_ = new ResultDialog(ResultWindow::Winner, main_());
 }
 
-FrmAuthor* Dialogs::About() const { return about_.data(); }
+AboutWindow* Dialogs::About() const { return about_.data(); }
 
 HelpWindow* Dialogs::Help() const { return help_.data(); }
 
-void Dialogs::SetNamePrompt(FrmTitle* prompt) { namePrompt_ = prompt; }
+void Dialogs::SetNamePrompt(NamePromptWindow* prompt) { namePrompt_ = prompt; }
 
 QWidget* Dialogs::ShownMain() const {
-  FrmDominos* main = main_();
+  BoardWindow* main = main_();
   return main != nullptr && main->isVisible() ? main : nullptr;
 }
 
@@ -106,7 +106,7 @@ void Dialogs::BackToMain() {
   // The dialog has just been closed from the keyboard or the mouse, so the
   // program had the keyboard; without a window manager nothing hands it back.
   // A compositor always hands it back to the window that owned the dialog.
-  FrmDominos* main = main_();
+  BoardWindow* main = main_();
   if (PlatformPlacesWindows() && main != nullptr && main->isVisible() && !main->isActiveWindow()) {
     main->activateWindow();
   }
@@ -255,12 +255,12 @@ std::optional<std::string> Dialogs::ChooseFile(bool saving, const FileDialogSett
   return QFileInfo(chosen.first()).absoluteFilePath().toStdString();
 }
 
-FrmGameConditions& Dialogs::Conditions() {
+PlayingConditionsWindow& Dialogs::Conditions() {
   // Made when the main window first sets its boxes, then only ever hidden.
   if (!conditions_) {
-    conditions_ = new FrmGameConditions(main_());
+    conditions_ = new PlayingConditionsWindow(main_());
     QObject::connect(
-        conditions_.data(), &FrmGameConditions::BoxClicked, conditions_.data(), [this](ConditionBox box, bool checked) {
+        conditions_.data(), &PlayingConditionsWindow::BoxClicked, conditions_.data(), [this](ConditionBox box, bool checked) {
           if (game_ != nullptr) {
             GameApplication::PassGate(*game_, Input::AnyTime,
                                       [g = game_, box, checked] { ConditionBoxClicked(*g, box, checked); });

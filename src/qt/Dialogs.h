@@ -17,10 +17,10 @@ struct Game;
 
 namespace zarvane::qt {
 
-class FrmAuthor;
-class FrmDominos;
-class FrmGameConditions;
-class FrmTitle;
+class AboutWindow;
+class BoardWindow;
+class PlayingConditionsWindow;
+class NamePromptWindow;
 class HelpWindow;
 class MainWindowOnDemand;
 class ResultDialog;
@@ -32,7 +32,7 @@ QString QtFileFilter(const std::string& filter);
 // The program's modal windows, message boxes, the file dialog and the help viewer.
 class Dialogs : public zarvane::Dialogs {
  public:
-  explicit Dialogs(FrmDominos& main);
+  explicit Dialogs(BoardWindow& main);
   // The main window as the program builds it, when it is first needed.
   explicit Dialogs(const MainWindowOnDemand& main);
   ~Dialogs() override;
@@ -42,7 +42,7 @@ class Dialogs : public zarvane::Dialogs {
   // The windows loaded behind the name prompt: the About box, frmLoser and
   // frmWinner.
   void LoadWindows();
-  void SetNamePrompt(FrmTitle* prompt);
+  void SetNamePrompt(NamePromptWindow* prompt);
 
   void CloseNamePrompt() override;
   bool ShowResult(ResultWindow window, const ResultTexts& texts, std::function<void()> closed) override;
@@ -63,8 +63,8 @@ class Dialogs : public zarvane::Dialogs {
   // message box that Quit has up is written there too, and closed.
   void WindowsGone();
 
-  FrmGameConditions& Conditions();
-  FrmAuthor* About() const;
+  PlayingConditionsWindow& Conditions();
+  AboutWindow* About() const;
   ResultDialog* ResultWindowOnce(ResultWindow window) const;
   HelpWindow* Help() const;
 
@@ -88,12 +88,12 @@ class Dialogs : public zarvane::Dialogs {
   void ShowUntilClosed(QDialog* dialog, bool madeForThis, bool backToMain, std::function<void()> closed);
 
   // The main window once it exists; null before.
-  std::function<FrmDominos*()> main_;
+  std::function<BoardWindow*()> main_;
   Game* game_ = nullptr;
-  QPointer<FrmTitle> namePrompt_;
+  QPointer<NamePromptWindow> namePrompt_;
   // Children of the main window once it exists, so either side may go first.
-  QPointer<FrmGameConditions> conditions_;
-  QPointer<FrmAuthor> about_;
+  QPointer<PlayingConditionsWindow> conditions_;
+  QPointer<AboutWindow> about_;
   QPointer<ResultDialog> winner_;
   QPointer<ResultDialog> loser_;
   QPointer<HelpWindow> help_;

@@ -32,7 +32,7 @@ FrontEnd::FrontEnd() {
     const int opened = game_.savedGamesOpened;
     GameApplication::PassGate(game_, Input::AnyTime, resume);
     // An Open chosen during the sequence may have gone ahead at its end.
-    if (FrmDominos* main = main_.Built()) main->GameOpenedSince(opened);
+    if (BoardWindow* main = main_.Built()) main->GameOpenedSince(opened);
   });
   main_.Attach(game_);
   dialogs_.Attach(game_);
@@ -41,7 +41,7 @@ FrontEnd::FrontEnd() {
 FrontEnd::~FrontEnd() { delete prompt_.data(); }
 
 void FrontEnd::Start() {
-  prompt_ = new FrmTitle(game_, dialogs_);
+  prompt_ = new NamePromptWindow(game_, dialogs_);
   ShowInFront(prompt_);
 }
 

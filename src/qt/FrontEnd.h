@@ -5,8 +5,8 @@
 #include "ports/StdRandom.h"
 #include "qt/Clock.h"
 #include "qt/Dialogs.h"
-#include "qt/FrmDominos.h"
-#include "qt/FrmTitle.h"
+#include "qt/BoardWindow.h"
+#include "qt/NamePromptWindow.h"
 #include "qt/MainWindowOnDemand.h"
 #include "qt/System.h"
 #include "screen/Game.h"
@@ -37,13 +37,13 @@ class FrontEnd {
   void RecoverFromFault(const std::string& what);
 
   // The main window, built now if it is not yet.
-  FrmDominos& Main() { return main_.Window(); }
+  BoardWindow& Main() { return main_.Window(); }
   // The main window if it has been built, else null.
-  FrmDominos* MainIfBuilt() const { return main_.Built(); }
+  BoardWindow* MainIfBuilt() const { return main_.Built(); }
   Dialogs& Windows() { return dialogs_; }
   Game& TheGame() { return game_; }
   // Gone once the name has been entered.
-  FrmTitle* NamePrompt() const { return prompt_; }
+  NamePromptWindow* NamePrompt() const { return prompt_; }
 
  private:
   MainWindowOnDemand main_;
@@ -53,7 +53,7 @@ class FrontEnd {
   System system_;
   Ports ports_{main_, dialogs_, clock_, random_, system_};
   Game game_{ports_};
-  QPointer<FrmTitle> prompt_;
+  QPointer<NamePromptWindow> prompt_;
 };
 
 }  // namespace zarvane::qt

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "qt/FocusMark.h"
-#include "qt/FrmDominos.h"
+#include "qt/BoardWindow.h"
 #include "qt/PictureArea.h"
 #include "rules/Phases.h"
 #include "screen/Game.h"
@@ -23,7 +23,7 @@ bool Moves(int key) { return key == Qt::Key_Left || key == Qt::Key_Right || key 
 
 }  // namespace
 
-KeyboardPlay::KeyboardPlay(FrmDominos& window, const Game& game)
+KeyboardPlay::KeyboardPlay(BoardWindow& window, const Game& game)
     : QObject(&window), window_(window), game_(game), cantPlay_(window.CantPlayButton()) {
   for (PictureId id : kAreas) {
     PictureArea& area = window_.Area(id);

@@ -20,7 +20,7 @@ struct Game;
 namespace zarvane::qt {
 
 class FocusMark;
-class FrmDominos;
+class BoardWindow;
 class PictureArea;
 
 // Whole games from the keyboard. Tab and Shift+Tab go round the boneyard, the
@@ -38,7 +38,7 @@ class KeyboardPlay : public QObject {
   Q_OBJECT
 
  public:
-  KeyboardPlay(FrmDominos& window, const Game& game);
+  KeyboardPlay(BoardWindow& window, const Game& game);
   ~KeyboardPlay() override;
 
   // The keyboard focus goes to the area, on its first item.
@@ -97,7 +97,7 @@ class KeyboardPlay : public QObject {
   void Refresh();
   void ShowMarks();
 
-  FrmDominos& window_;
+  BoardWindow& window_;
   const Game& game_;
   QPushButton* cantPlay_;
   std::map<PictureId, int> focusKey_;  // 0: the first item

@@ -1,6 +1,6 @@
 #include "qt/MainWindowOnDemand.h"
 
-#include "qt/FrmDominos.h"
+#include "qt/BoardWindow.h"
 
 namespace zarvane::qt {
 
@@ -13,9 +13,9 @@ void MainWindowOnDemand::Attach(Game& game) {
   if (window_) window_->Attach(game);
 }
 
-FrmDominos& MainWindowOnDemand::Window() const {
+BoardWindow& MainWindowOnDemand::Window() const {
   if (!window_) {
-    window_ = std::make_unique<FrmDominos>();
+    window_ = std::make_unique<BoardWindow>();
     if (game_ != nullptr) window_->Attach(*game_);
   }
   return *window_;

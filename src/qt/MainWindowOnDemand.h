@@ -10,7 +10,7 @@ struct Game;
 
 namespace zarvane::qt {
 
-class FrmDominos;
+class BoardWindow;
 
 // The game's main window, built the first time the game or the program needs
 // it. The name prompt paints before any of it is made; the main window's
@@ -25,9 +25,9 @@ class MainWindowOnDemand : public zarvane::MainWindow {
   // The game its clicks and menus go to, now or once the window is built.
   void Attach(Game& game);
   // The window, built now if it is not yet.
-  FrmDominos& Window() const;
+  BoardWindow& Window() const;
   // The window if it has been built, else null.
-  FrmDominos* Built() const { return window_.get(); }
+  BoardWindow* Built() const { return window_.get(); }
 
   zarvane::PictureArea& Picture(PictureId id) override;
   void SetMessage(const std::string& text) override;
@@ -47,7 +47,7 @@ class MainWindowOnDemand : public zarvane::MainWindow {
 
  private:
   Game* game_ = nullptr;
-  mutable std::unique_ptr<FrmDominos> window_;
+  mutable std::unique_ptr<BoardWindow> window_;
 };
 
 }  // namespace zarvane::qt

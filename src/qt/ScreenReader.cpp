@@ -15,7 +15,7 @@
 #include "qt/Announcer.h"
 #include "qt/BoardAccessible.h"
 #include "qt/BoardItems.h"
-#include "qt/FrmDominos.h"
+#include "qt/BoardWindow.h"
 #include "qt/KeyboardPlay.h"
 #include "qt/PictureArea.h"
 #include "screen/Game.h"
@@ -103,7 +103,7 @@ class ScreenReader::Reading final : public AreaReading {
   PictureId area_;
 };
 
-ScreenReader::ScreenReader(FrmDominos& window, const Game& game, KeyboardPlay& keyboard)
+ScreenReader::ScreenReader(BoardWindow& window, const Game& game, KeyboardPlay& keyboard)
     : QObject(&window), window_(window), game_(game), keyboard_(keyboard), voice_(new Announcer(window)) {
   heard_ = View();
   for (PictureId id : kReadAreas) {

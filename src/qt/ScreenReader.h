@@ -17,7 +17,7 @@ struct Game;
 namespace zarvane::qt {
 
 class Announcer;
-class FrmDominos;
+class BoardWindow;
 class KeyboardPlay;
 
 // The main window as a screen reader's user meets it. What happens on the
@@ -31,7 +31,7 @@ class ScreenReader : public QObject {
   Q_OBJECT
 
  public:
-  ScreenReader(FrmDominos& window, const Game& game, KeyboardPlay& keyboard);
+  ScreenReader(BoardWindow& window, const Game& game, KeyboardPlay& keyboard);
   ~ScreenReader() override;
 
   // What a screen reader is told without asking.
@@ -82,7 +82,7 @@ class ScreenReader : public QObject {
   // Says one sentence a key asks for.
   void SayNow(const std::string& sentence);
 
-  FrmDominos& window_;
+  BoardWindow& window_;
   const Game& game_;
   KeyboardPlay& keyboard_;
   Announcer* voice_;

@@ -13,6 +13,13 @@ enum Phase : int {
   kComputerDrawingSeven = 10,
 };
 
+// What the end of a game leaves: the next game's opening awaited, through the
+// draw for who plays first or straight through the deal.
+inline bool NextOpeningAwaited(int phase) { return phase == kWaitingForFirstDraw || phase == kDealing; }
+
+// The deal under way: the player's seven, or the computer's.
+inline bool DealUnderWay(int phase) { return phase == kDealing || phase == kComputerDrawingSeven; }
+
 // True when a number read from outside (a saved game) names a phase.
 inline bool IsPhase(int status) {
   switch (static_cast<Phase>(status)) {

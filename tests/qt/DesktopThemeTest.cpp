@@ -31,8 +31,8 @@
 
 #include "Starting.h"
 #include "WhenModalShown.h"
-#include "qt/FrmAuthor.h"
-#include "qt/FrmGameConditions.h"
+#include "qt/AboutWindow.h"
+#include "qt/PlayingConditionsWindow.h"
 #include "qt/FrontEnd.h"
 #include "qt/HelpWindow.h"
 #include "qt/ResultWindows.h"
@@ -176,7 +176,7 @@ class GameOnTheDesktop {
   GameOnTheDesktop() {
     QApplication::setCursorFlashTime(0);  // a caret that does not blink draws the same every time
     program_.Start();
-    FrmTitle* prompt = program_.NamePrompt();
+    NamePromptWindow* prompt = program_.NamePrompt();
     prompt_ = std::make_unique<QImage>(Grab(prompt));
     promptPairs_ = ColourPairs(prompt);
     StartWithNameInto("Ann");
@@ -201,12 +201,12 @@ class GameOnTheDesktop {
 
   // Shows each window over the main window in turn and hands it over.
   void EachWindow(const std::function<void(const Shown&)>& look) {
-    FrmDominos& main = program_.Main();
+    BoardWindow& main = program_.Main();
     main.StatusPanel(5)->setText(QStringLiteral("12:00"));  // the clock, the same in every picture
     look({"main window", &main, true});
 
     Dialogs& dialogs = program_.Windows();
-    FrmGameConditions& conditions = dialogs.Conditions();
+    PlayingConditionsWindow& conditions = dialogs.Conditions();
     conditions.show();
     look({"playing conditions", &conditions, true});
     conditions.hide();
@@ -380,7 +380,7 @@ void WhileRunning(const std::function<void()>& step) {
 TEST(DesktopTheme, AThemeChangedWhileTheGameRunsLeavesTheGamesColoursAlone) {
   Theme light(LightPalette());
   GameOnTheDesktop game;
-  FrmDominos& main = game.Program().Main();
+  BoardWindow& main = game.Program().Main();
   main.StatusPanel(5)->setText(QStringLiteral("12:00"));
   const QImage before = GameOnTheDesktop::Grab(&main);
   WhileRunning([&] {

@@ -22,10 +22,10 @@
 
 #include "WhenModalShown.h"
 #include "qt/Dialogs.h"
-#include "qt/FrmAuthor.h"
-#include "qt/FrmDominos.h"
-#include "qt/FrmGameConditions.h"
-#include "qt/FrmTitle.h"
+#include "qt/AboutWindow.h"
+#include "qt/BoardWindow.h"
+#include "qt/PlayingConditionsWindow.h"
+#include "qt/NamePromptWindow.h"
 #include "qt/HelpWindow.h"
 #include "qt/ResultWindows.h"
 
@@ -113,7 +113,7 @@ class DialogsTest : public ::testing::Test {
     };
   }
 
-  FrmDominos main;
+  BoardWindow main;
   Dialogs dialogs;
 };
 
@@ -271,7 +271,7 @@ TEST_F(DialogsTest, EveryWindowBelongsToTheMainWindow) {
 }
 
 TEST_F(DialogsTest, ThePlayingConditionsBoxesTakeTabAndSpace) {
-  FrmGameConditions& conditions = dialogs.Conditions();
+  PlayingConditionsWindow& conditions = dialogs.Conditions();
   const bool expertBefore = conditions.IsChecked(ConditionBox::ExpertPlayer);
   bool reached = false;
   WhenModalShown([&](QWidget* modal) {

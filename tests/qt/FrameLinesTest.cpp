@@ -34,14 +34,14 @@ struct Framed {
   std::vector<QPalette::ColorRole> topLeft, bottomRight;
 };
 
-std::vector<Framed> FramesOf(FrmDominos& main) {
+std::vector<Framed> FramesOf(BoardWindow& main) {
   const std::vector<QPalette::ColorRole> dark{QPalette::Dark}, light{QPalette::Light};
   std::vector<Framed> frames;
   for (PictureId id : {PictureId::View, PictureId::Players, PictureId::Computers, PictureId::BoneYard}) {
     PictureArea& area = main.Area(id);
     frames.push_back({area.objectName().toStdString(), &area, dark, light});
   }
-  frames.push_back({"Label1", main.MessageLine(), dark, light});
+  frames.push_back({"message line", main.MessageLine(), dark, light});
   for (PlayedPanel panel : {PlayedPanel::Player, PlayedPanel::Computer}) {
     QLabel* label = main.PlayedPanelLabel(panel);
     frames.push_back({label->objectName().toStdString(), label, dark, light});
@@ -140,12 +140,12 @@ TEST(FrameLines, EveryFrameOfTheMainWindowIsWholeOnEverySide) {
   if (HasFatalFailure()) return;
   OpenThroughTheMenu(program, QStringLiteral(ZARVANE_MIDGAME));
   if (HasFatalFailure()) return;
-  FrmDominos& main = program.Main();
+  BoardWindow& main = program.Main();
   ExpectWholeFrames(&main, FramesOf(main));
 }
 
 TEST(FrameLines, TheTieWindowsPanelAndTheComputersFramedIconAreWhole) {
-  FrmDominos main;
+  BoardWindow main;
   main.show();
   ResultDialog tie(ResultWindow::PlayerScoreTies, &main);
   tie.SetTexts({"Ann, You and the Computer Tied with a Score of 9", "Sorry, Ties Don't Count", ""});

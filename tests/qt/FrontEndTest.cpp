@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "Starting.h"
-#include "qt/FrmGameConditions.h"
+#include "qt/PlayingConditionsWindow.h"
 #include "qt/FrontEnd.h"
 #include "qt/Twips.h"
 #include "screen/BusyPointers.h"
@@ -70,7 +70,7 @@ std::vector<std::pair<int, int>> BoneYard(const Game& game) {
 TEST(FrontEnd, PromptPaintsFirstThenLoadsTheMainWindowBehindIt) {
   FrontEnd program;
   program.Start();
-  FrmTitle* prompt = program.NamePrompt();
+  NamePromptWindow* prompt = program.NamePrompt();
   ASSERT_NE(prompt, nullptr);
   EXPECT_TRUE(prompt->isVisible());
   EXPECT_EQ(prompt->windowTitle(), "Zarvane");
@@ -111,7 +111,7 @@ TEST(FrontEnd, ANameEnteredBeforeThePromptPaintedStillFindsTheMainWindowLoadedAn
   QTest::keyClick(program.NamePrompt()->NameBox(), Qt::Key_Return);
 
   ASSERT_NE(program.MainIfBuilt(), nullptr);
-  FrmDominos& main = program.Main();
+  BoardWindow& main = program.Main();
   EXPECT_TRUE(main.isVisible());
   EXPECT_EQ(program.TheGame().playerName, "Eve");
   EXPECT_EQ(main.MessageLine()->text(), "Eve, Click on any Domino in the BoneYard to see who Plays First..");
@@ -132,7 +132,7 @@ TEST(FrontEnd, ANameAndEnterOpenTheBoardReadyForTheDraw) {
   TypeName(program, "mARY");
   PressEnter(program);
 
-  FrmDominos& main = program.Main();
+  BoardWindow& main = program.Main();
   EXPECT_EQ(program.NamePrompt(), nullptr) << "the prompt goes away for good";
   ASSERT_TRUE(main.isVisible());
   EXPECT_EQ(main.windowTitle(), "Zarvane");
@@ -204,7 +204,7 @@ TEST(FrontEnd, AreasStackFromTheStatusBarUpInsideTheFixedWindow) {
   program.Start();
   TypeName(program, "ann");
   PressEnter(program);
-  FrmDominos& main = program.Main();
+  BoardWindow& main = program.Main();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
 
   EXPECT_EQ(main.size(), QSize(648, 488));
@@ -250,7 +250,7 @@ TEST(FrontEnd, AreasStackFromTheStatusBarUpInsideTheFixedWindow) {
 
 TEST(FrontEnd, BusyPointersAreHourglassesOnTheWindowTheAreasAndTheStatusBar) {
   FrontEnd program;
-  FrmDominos& main = program.Main();
+  BoardWindow& main = program.Main();
   std::vector<QWidget*> widgets = {&main, main.statusBar()};
   for (PictureId id : {PictureId::View, PictureId::Players, PictureId::Computers, PictureId::BoneYard}) {
     widgets.push_back(&main.Area(id));
@@ -280,7 +280,7 @@ TEST(FrontEnd, ThePlayingConditionsBoxesMirrorTheGameAndReportClicks) {
   TypeName(program, "bob");
   PressEnter(program);
   Game& game = program.TheGame();
-  FrmGameConditions& dialog = program.Windows().Conditions();
+  PlayingConditionsWindow& dialog = program.Windows().Conditions();
   EXPECT_TRUE(dialog.IsChecked(ConditionBox::NovicePlayer));
   EXPECT_TRUE(dialog.IsChecked(ConditionBox::EachDraws));
   EXPECT_FALSE(dialog.IsChecked(ConditionBox::ExpertPlayer));
@@ -312,7 +312,7 @@ TEST(FrontEnd, ThePlayingConditionsBoxesMirrorTheGameAndReportClicks) {
 
 TEST(FrontEnd, TheThreeAreaLabelsAreWrittenInBlue) {
   FrontEnd program;
-  FrmDominos& main = program.Main();
+  BoardWindow& main = program.Main();
   const QColor blue(0, 0, 255);
   const struct {
     LabelId label;

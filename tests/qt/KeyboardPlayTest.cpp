@@ -46,7 +46,7 @@ int FocusedKey(FrontEnd& program, PictureId id) {
 TEST(KeyboardPlay, TabGoesRoundTheBoneYardTheHandThePlayFieldCantPlayAndTheComputersHand) {
   FrontEnd program;
   StartWithName(program, "ann");
-  FrmDominos& main = program.Main();
+  BoardWindow& main = program.Main();
   EXPECT_EQ(QApplication::focusWidget(), AreaWidget(program, PictureId::BoneYard)) << "after the name prompt";
 
   const std::vector<QWidget*> round = {AreaWidget(program, PictureId::Players), AreaWidget(program, PictureId::View),
@@ -367,7 +367,7 @@ TEST(FocusMark, IsDrawnOverThePictureAndNeverIntoWhatTheGameReadsBack) {
   StartWithName(program, "ann");
   OpenThroughTheMenu(program, kMidGame);
   KeyboardPlay& keyboard = Keyboard(program);
-  FrmDominos& main = program.Main();
+  BoardWindow& main = program.Main();
   EXPECT_FALSE(keyboard.MarkShown()) << "no mark until the keyboard is used";
   const QColor highlight = main.palette().color(QPalette::Active, QPalette::Highlight);
 

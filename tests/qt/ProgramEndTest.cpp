@@ -23,7 +23,7 @@
 #include "ports/StdRandom.h"
 #include "qt/Clock.h"
 #include "qt/Dialogs.h"
-#include "qt/FrmDominos.h"
+#include "qt/BoardWindow.h"
 #include "qt/ProgramEnd.h"
 #include "records/History.h"
 #include "records/Quit.h"
@@ -75,7 +75,7 @@ struct Evening {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
 
-  FrmDominos main;
+  BoardWindow main;
   Dialogs dialogs{main};
   Clock clock;
   StdRandom random;

@@ -16,7 +16,7 @@
 #include "qt/Announcer.h"
 #include "qt/BoardAccessible.h"
 #include "qt/BoardItems.h"
-#include "qt/FrmDominos.h"
+#include "qt/BoardWindow.h"
 #include "qt/HelpWindow.h"
 #include "qt/KeyboardPlay.h"
 #include "qt/PictureArea.h"

@@ -27,7 +27,7 @@ inline void UntilTheSequenceEnds(const Game& game) {
 // The same for whichever game a main window of the program shows.
 inline void UntilTheSequenceEnds() {
   for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (auto* main = qobject_cast<FrmDominos*>(window); main != nullptr && main->AttachedGame() != nullptr) {
+    if (auto* main = qobject_cast<BoardWindow*>(window); main != nullptr && main->AttachedGame() != nullptr) {
       UntilTheSequenceEnds(*main->AttachedGame());
     }
   }

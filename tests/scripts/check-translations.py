@@ -13,7 +13,7 @@ import re
 import sys
 import xml.etree.ElementTree as ET
 
-# The menus of the main window, by their English entries (src/qt/FrmDominos.cpp builds them).
+# The menus of the main window, by their English entries (src/qt/BoardWindow.cpp builds them).
 MENUS = {
     "the menu bar": ["&Game Conditions", "&Help"],
     "the Game Conditions menu": [

@@ -73,7 +73,7 @@ LayoutMetrics TypicalMetrics() {
   metrics.playerTextHeight = 195;
   metrics.statusBarTop = 6165;
   metrics.statusBarHeight = 360;
-  metrics.lblPlayerWidth = 1800;
+  metrics.playerCaptionWidth = 1800;
   return metrics;
 }
 
@@ -142,9 +142,9 @@ void FakeMainWindow::ApplyLayout(const MainLayout& applied) {
   layout = applied;
   const double bw = metrics.pictureBorderWidth, bh = metrics.pictureBorderHeight;
   view_.Resize(applied.viewScaleWidth, applied.viewScaleHeight);
-  players_.Resize(applied.HandPicture.width - bw, applied.HandPicture.height - bh);
-  computers_.Resize(applied.ComputersHandPicture.width - bw, applied.ComputersHandPicture.height - bh);
-  boneYard_.Resize(applied.BoneYardPicture.width - bw, applied.BoneYardPicture.height - bh);
+  players_.Resize(applied.playerHandArea.width - bw, applied.playerHandArea.height - bh);
+  computers_.Resize(applied.computerHandArea.width - bw, applied.computerHandArea.height - bh);
+  boneYard_.Resize(applied.boneYardArea.width - bw, applied.boneYardArea.height - bh);
 }
 
 PictureArea& NullMainWindow::Picture(PictureId id) {

@@ -70,7 +70,7 @@ void LayLine(Game& g, const Scene& scene) {
 
 QImage RenderScene(const Scene& scene, const zarvane::MainLayout& layout) {
   zarvane::qt::PictureArea view(nullptr, zarvane::kBlack, zarvane::kLightGrey, zarvane::kGreen);
-  const QRect box = zarvane::qt::ToPixelRect(0, 0, layout.PlayFieldPicture.width, layout.PlayFieldPicture.height);
+  const QRect box = zarvane::qt::ToPixelRect(0, 0, layout.playFieldArea.width, layout.playFieldArea.height);
   // The field's scale maps the area's outer size onto its inner area.
   view.resize(box.size());
   view.SetScale(layout.viewScaleWidth, layout.viewScaleHeight);

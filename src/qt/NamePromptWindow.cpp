@@ -1,4 +1,4 @@
-#include "qt/FrmTitle.h"
+#include "qt/NamePromptWindow.h"
 
 #include <QAccessible>
 #include <QCloseEvent>
@@ -35,7 +35,7 @@ int KeyPressCode(const QKeyEvent& event) {
   return text.at(0).unicode();
 }
 
-FrmTitle::FrmTitle(Game& game, Dialogs& dialogs)
+NamePromptWindow::NamePromptWindow(Game& game, Dialogs& dialogs)
     : QWidget(nullptr, Qt::Window | kNoControlBox), game_(game), dialogs_(dialogs) {
   setObjectName(QStringLiteral("frmTitle"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -47,48 +47,48 @@ FrmTitle::FrmTitle(Game& game, Dialogs& dialogs)
   setPalette(palette);
   setAutoFillBackground(true);
 
-  label1_ = new QLabel(QString::fromStdString(text::WhatIsYourName()), this);
-  label1_->setObjectName(QStringLiteral("Label1"));
-  label1_->setFont(DesignFont(24, true));
-  label1_->adjustSize();
-  label1_->move(ToPixels(135), ToPixels(495));
+  question_ = new QLabel(QString::fromStdString(text::WhatIsYourName()), this);
+  question_->setObjectName(QStringLiteral("Question"));
+  question_->setFont(DesignFont(24, true));
+  question_->adjustSize();
+  question_->move(ToPixels(135), ToPixels(495));
 
-  text1_ = new QLineEdit(this);
-  text1_->setObjectName(QStringLiteral("Text1"));
-  text1_->setMaxLength(8);
-  text1_->setFont(DesignFont(18));
-  text1_->setGeometry(ToPixelRect(5040, 480, 1710, 600));
-  QPalette boxPalette = text1_->palette();
+  nameBox_ = new QLineEdit(this);
+  nameBox_->setObjectName(QStringLiteral("NameBox"));
+  nameBox_->setMaxLength(8);
+  nameBox_->setFont(DesignFont(18));
+  nameBox_->setGeometry(ToPixelRect(5040, 480, 1710, 600));
+  QPalette boxPalette = nameBox_->palette();
   boxPalette.setColor(QPalette::Base, ToQColor(kOrange));
-  text1_->setPalette(boxPalette);
-  text1_->installEventFilter(this);
+  nameBox_->setPalette(boxPalette);
+  nameBox_->installEventFilter(this);
   // A screen reader reads the question as the box's label.
-  label1_->setBuddy(text1_);
+  question_->setBuddy(nameBox_);
 
   // Loading the prompt: centre it. The windows behind it wait for its first
   // paint (LoadBehind).
   CentreOnScreen(this);
   dialogs.SetNamePrompt(this);
-  text1_->setFocus();
+  nameBox_->setFocus();
 }
 
-void FrmTitle::LoadBehind() {
+void NamePromptWindow::LoadBehind() {
   if (loaded_) return;
   loaded_ = true;
   GameApplication::PassGate(game_, Input::AnyTime, [this] { MainWindowLoads(game_); });
   dialogs_.LoadWindows();
 }
 
-void FrmTitle::paintEvent(QPaintEvent* event) {
+void NamePromptWindow::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
   if (loadQueued_ || loaded_) return;
   loadQueued_ = true;
   // Once back in the event loop, when this paint has reached the screen.
-  QTimer::singleShot(0, this, &FrmTitle::LoadBehind);
+  QTimer::singleShot(0, this, &NamePromptWindow::LoadBehind);
 }
 
-bool FrmTitle::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == text1_ && event->type() == QEvent::KeyPress && !dismissed_) {
+bool NamePromptWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == nameBox_ && event->type() == QEvent::KeyPress && !dismissed_) {
     // Enter shows the main window, so it must be loaded by then.
     LoadBehind();
     const int code = KeyPressCode(*static_cast<QKeyEvent*>(event));
@@ -98,10 +98,10 @@ bool FrmTitle::eventFilter(QObject* watched, QEvent* event) {
     if (code >= 0) GameApplication::PassGate(game_, Input::AnyTime, [&] { ended = NameEntryKey(game_, code); });
     if (ended) return true;
   }
-  if (watched == text1_ && event->type() == QEvent::FocusIn && QAccessible::isActive()) {
+  if (watched == nameBox_ && event->type() == QEvent::FocusIn && QAccessible::isActive()) {
     // A screen reader hears of the focus only after the window's own
     // activation, or it keeps the window and never reads the question.
-    QTimer::singleShot(0, text1_, [box = text1_] {
+    QTimer::singleShot(0, nameBox_, [box = nameBox_] {
       if (!box->hasFocus()) return;
       QAccessibleEvent focus(box, QAccessible::Focus);
       QAccessible::updateAccessibility(&focus);
@@ -110,13 +110,13 @@ bool FrmTitle::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void FrmTitle::Dismiss() {
+void NamePromptWindow::Dismiss() {
   dismissed_ = true;
   hide();
   deleteLater();
 }
 
-void FrmTitle::closeEvent(QCloseEvent* event) {
+void NamePromptWindow::closeEvent(QCloseEvent* event) {
   event->accept();
   // Closed by the window manager before a name was given: nothing else is on
   // the screen, so the program ends as the main window's unload would end it.

@@ -1,4 +1,4 @@
-#include "qt/FrmDominos.h"
+#include "qt/BoardWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -62,7 +62,7 @@ QLabel* PlayedPanel3D(QWidget* parent, const char* name) {
 
 }  // namespace
 
-FrmDominos::FrmDominos(QWidget* parent) : QMainWindow(parent, Qt::Window | kNoControlBox) {
+BoardWindow::BoardWindow(QWidget* parent) : QMainWindow(parent, Qt::Window | kNoControlBox) {
   setObjectName(QStringLiteral("frmDominos"));
   setWindowTitle(QString::fromStdString(text::GameName()));
   // The design's font stands in for the toolkit's default, in the menu bar
@@ -82,19 +82,19 @@ FrmDominos::FrmDominos(QWidget* parent) : QMainWindow(parent, Qt::Window | kNoCo
   AddAreaLabel(LabelId::ComputersSelect, viewPic_, "LblComputersSelect",
                QString::fromStdString(text::ComputersSelectionCaption()));
 
-  label1_ = new BevelledLabel(SunkenPanel(), client);
-  label1_->setObjectName(QStringLiteral("Label1"));
-  label1_->setFont(DesignFont(13.5));
-  label1_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  SetColours(label1_, ToQColor(kRed), &lightGrey);
+  messageLine_ = new BevelledLabel(SunkenPanel(), client);
+  messageLine_->setObjectName(QStringLiteral("MessageLine"));
+  messageLine_->setFont(DesignFont(13.5));
+  messageLine_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  SetColours(messageLine_, ToQColor(kRed), &lightGrey);
 
   playersPic_ = new PictureArea(client, kBlack, kLightGrey, kGreen);
   playersPic_->setObjectName(QStringLiteral("PlayersPic"));
-  AddAreaLabel(LabelId::Player, playersPic_, "LblPlayer", QString::fromStdString(text::PlayersDominosDesignCaption()));
+  AddAreaLabel(LabelId::Player, playersPic_, "playerCaption", QString::fromStdString(text::PlayersDominosDesignCaption()));
   // Over the hand, but no part of it: a screen reader must not count it among
   // the hand's dominoes.
   cantPlay_ = new QPushButton(QString::fromStdString(text::CantPlayButton()), client);
-  cantPlay_->setObjectName(QStringLiteral("ComPlayerCantPlay"));
+  cantPlay_->setObjectName(QStringLiteral("cantPlayButton"));
   cantPlay_->setFont(DesignFont(8.25, true));
   cantPlay_->setFocusPolicy(Qt::NoFocus);
   playerPlayed_ = PlayedPanel3D(playersPic_, "LBLPlayerPlayed");
@@ -107,13 +107,13 @@ FrmDominos::FrmDominos(QWidget* parent) : QMainWindow(parent, Qt::Window | kNoCo
                                   FromQColor(design.color(QPalette::Button)), kBlack);
   computersPic_->setObjectName(QStringLiteral("ComputersPic"));
   computersPic_->SetPenWidth(1);
-  AddAreaLabel(LabelId::Computer, computersPic_, "LblComputer",
+  AddAreaLabel(LabelId::Computer, computersPic_, "computerCaption",
                QString::fromStdString(text::ComputersDominosCaption()));
 
   boneYardPic_ = new PictureArea(client, kBlack, kLightGrey, kBlack);
   boneYardPic_->setObjectName(QStringLiteral("BoneYardPic"));
   boneYardPic_->SetPenWidth(1);
-  QLabel* lblBoneYard = AddAreaLabel(LabelId::BoneYard, boneYardPic_, "LblBoneYard",
+  QLabel* lblBoneYard = AddAreaLabel(LabelId::BoneYard, boneYardPic_, "boneYardCaption",
                                      QString::fromStdString(text::BoneYardDominosCaption()));
   lblBoneYard->setAutoFillBackground(true);  // opaque, in the default background
   lblBoneYard->setBackgroundRole(QPalette::Button);
@@ -127,7 +127,7 @@ FrmDominos::FrmDominos(QWidget* parent) : QMainWindow(parent, Qt::Window | kNoCo
   CentreOnScreen(this);
 }
 
-QLabel* FrmDominos::AddAreaLabel(LabelId id, PictureArea* area, const char* name, const QString& caption) {
+QLabel* BoardWindow::AddAreaLabel(LabelId id, PictureArea* area, const char* name, const QString& caption) {
   auto* label = new QLabel(caption, area);
   label->setObjectName(QString::fromLatin1(name));
   label->setFont(DesignFont(9.75, true));
@@ -138,11 +138,11 @@ QLabel* FrmDominos::AddAreaLabel(LabelId id, PictureArea* area, const char* name
   return label;
 }
 
-void FrmDominos::BuildMenus() {
+void BoardWindow::BuildMenus() {
   QMenu* game = menuBar()->addMenu(QString::fromStdString(text::GameConditionsMenu()));
-  game->setObjectName(QStringLiteral("mnuwaste"));
+  game->setObjectName(QStringLiteral("GameMenu"));
   QMenu* help = menuBar()->addMenu(QString::fromStdString(text::HelpMenu()));
-  help->setObjectName(QStringLiteral("mnuwastee"));
+  help->setObjectName(QStringLiteral("HelpMenu"));
 
   const struct {
     MenuId id;
@@ -166,7 +166,7 @@ void FrmDominos::BuildMenus() {
   }
 }
 
-void FrmDominos::BuildStatusBar() {
+void BoardWindow::BuildStatusBar() {
   QStatusBar* bar = statusBar();
   bar->setObjectName(QStringLiteral("StatusBar1"));
   bar->setSizeGripEnabled(false);
@@ -193,17 +193,17 @@ void FrmDominos::BuildStatusBar() {
   panels_[4]->setAlignment(Qt::AlignCenter);
 
   timeOfDay_ = new QTimer(this);
-  connect(timeOfDay_, &QTimer::timeout, this, &FrmDominos::ShowTimeOfDay);
+  connect(timeOfDay_, &QTimer::timeout, this, &BoardWindow::ShowTimeOfDay);
   timeOfDay_->start(1000);
   ShowTimeOfDay();
 }
 
-void FrmDominos::ShowTimeOfDay() {
+void BoardWindow::ShowTimeOfDay() {
   const QString now = QLocale::system().toString(QTime::currentTime(), QLocale::ShortFormat);
   if (panels_[4]->text() != now) panels_[4]->setText(now);
 }
 
-void FrmDominos::Attach(Game& game) {
+void BoardWindow::Attach(Game& game) {
   game_ = &game;
   keyboard_ = new KeyboardPlay(*this, game);
   reader_ = new ScreenReader(*this, game, *keyboard_);
@@ -245,7 +245,7 @@ void FrmDominos::Attach(Game& game) {
   }
 }
 
-void FrmDominos::HandToGame(void (*handler)(Game&), Input input) {
+void BoardWindow::HandToGame(void (*handler)(Game&), Input input) {
   Game& g = *game_;
   const int opened = g.savedGamesOpened;
   // Also for the commands Qt calls without an event (a button's click(), an
@@ -254,7 +254,7 @@ void FrmDominos::HandToGame(void (*handler)(Game&), Input input) {
   GameOpenedSince(opened);
 }
 
-void FrmDominos::GameOpenedSince(int opened) {
+void BoardWindow::GameOpenedSince(int opened) {
   if (game_ == nullptr) return;
   Game& g = *game_;
   if (g.savedGamesOpened != opened) reader_->GameOpened();
@@ -264,7 +264,7 @@ void FrmDominos::GameOpenedSince(int opened) {
   }
 }
 
-PictureArea& FrmDominos::Area(PictureId id) const {
+PictureArea& BoardWindow::Area(PictureId id) const {
   switch (id) {
     case PictureId::View: return *viewPic_;
     case PictureId::Players: return *playersPic_;
@@ -274,7 +274,7 @@ PictureArea& FrmDominos::Area(PictureId id) const {
   return *viewPic_;
 }
 
-PictureArea* FrmDominos::ParentArea(LabelId label) const {
+PictureArea* BoardWindow::ParentArea(LabelId label) const {
   switch (label) {
     case LabelId::PlayerSelect:
     case LabelId::ComputersSelect: return viewPic_;
@@ -285,23 +285,23 @@ PictureArea* FrmDominos::ParentArea(LabelId label) const {
   return viewPic_;
 }
 
-QLabel* FrmDominos::PlayedPanelLabel(PlayedPanel panel) const {
+QLabel* BoardWindow::PlayedPanelLabel(PlayedPanel panel) const {
   return panel == PlayedPanel::Player ? playerPlayed_ : computerPlayed_;
 }
 
-void FrmDominos::SetMessage(const std::string& text) {
-  label1_->setText(QString::fromStdString(text));
+void BoardWindow::SetMessage(const std::string& text) {
+  messageLine_->setText(QString::fromStdString(text));
   if (reader_ != nullptr) reader_->ScheduleRefresh();
 }
 
-void FrmDominos::SetStatusPanel(int panel, const std::string& text) {
+void BoardWindow::SetStatusPanel(int panel, const std::string& text) {
   if (panel < 1 || panel > 4) return;  // the fifth is the clock's own
   panels_[static_cast<std::size_t>(panel - 1)]->setText(QString::fromStdString(text));
 }
 
-void FrmDominos::SetMenuEnabled(MenuId menu, bool enabled) { menus_.at(menu)->setEnabled(enabled); }
+void BoardWindow::SetMenuEnabled(MenuId menu, bool enabled) { menus_.at(menu)->setEnabled(enabled); }
 
-void FrmDominos::SetBusyPointers(bool busy) {
+void BoardWindow::SetBusyPointers(bool busy) {
   QWidget* widgets[] = {this, viewPic_, playersPic_, boneYardPic_, computersPic_, statusBar()};
   for (QWidget* widget : widgets) {
     if (busy) {
@@ -312,31 +312,31 @@ void FrmDominos::SetBusyPointers(bool busy) {
   }
 }
 
-void FrmDominos::SetLabelCaption(LabelId label, const std::string& text) {
+void BoardWindow::SetLabelCaption(LabelId label, const std::string& text) {
   QLabel* widget = labels_.at(label);
   widget->setText(QString::fromStdString(text));
   widget->adjustSize();
 }
 
-void FrmDominos::SetLabelVisible(LabelId label, bool visible) { labels_.at(label)->setVisible(visible); }
+void BoardWindow::SetLabelVisible(LabelId label, bool visible) { labels_.at(label)->setVisible(visible); }
 
-void FrmDominos::MoveLabel(LabelId label, double left, double top) {
+void BoardWindow::MoveLabel(LabelId label, double left, double top) {
   labels_.at(label)->move(ParentArea(label)->ToWidget(left, top).toPoint());
 }
 
-double FrmDominos::LabelWidth(LabelId label) const {
+double BoardWindow::LabelWidth(LabelId label) const {
   return labels_.at(label)->width() * ParentArea(label)->UnitsPerPixelX();
 }
 
-double FrmDominos::LabelHeight(LabelId label) const {
+double BoardWindow::LabelHeight(LabelId label) const {
   return labels_.at(label)->height() * ParentArea(label)->UnitsPerPixelY();
 }
 
-void FrmDominos::SetPlayedCaption(PlayedPanel panel, const std::string& text) {
+void BoardWindow::SetPlayedCaption(PlayedPanel panel, const std::string& text) {
   PlayedPanelLabel(panel)->setText(QString::fromStdString(text));
 }
 
-LayoutMetrics FrmDominos::Metrics() const {
+LayoutMetrics BoardWindow::Metrics() const {
   // The window is still hidden: have its layout place the menu bar, the client
   // area and the status bar now, so their places can be read.
   layout()->activate();
@@ -351,11 +351,11 @@ LayoutMetrics FrmDominos::Metrics() const {
   m.playerTextHeight = ToTwips(text.height());
   m.statusBarTop = ToTwips(statusBar()->geometry().top() - client->geometry().top());
   m.statusBarHeight = ToTwips(statusBar()->height());
-  m.lblPlayerWidth = ToTwips(labels_.at(LabelId::Player)->width());
+  m.playerCaptionWidth = ToTwips(labels_.at(LabelId::Player)->width());
   return m;
 }
 
-void FrmDominos::ApplyLayout(const MainLayout& l) {
+void BoardWindow::ApplyLayout(const MainLayout& l) {
   auto place = [](QWidget* widget, const Box& box) {
     widget->setGeometry(ToPixelRect(box.left, box.top, box.width, box.height));
   };
@@ -369,23 +369,23 @@ void FrmDominos::ApplyLayout(const MainLayout& l) {
     widget->move(area->ToWidget(at.left, at.top).toPoint());
   };
 
-  place(boneYardPic_, l.BoneYardPicture);
-  moveIn(boneYardPic_, labels_.at(LabelId::BoneYard), l.LblBoneYard);
-  place(playersPic_, l.HandPicture);
-  moveIn(playersPic_, labels_.at(LabelId::Player), l.LblPlayer);
-  placeIn(playersPic_, cantPlay_, l.ComPlayerCantPlay);
+  place(boneYardPic_, l.boneYardArea);
+  moveIn(boneYardPic_, labels_.at(LabelId::BoneYard), l.boneYardCaption);
+  place(playersPic_, l.playerHandArea);
+  moveIn(playersPic_, labels_.at(LabelId::Player), l.playerCaption);
+  placeIn(playersPic_, cantPlay_, l.cantPlayButton);
   cantPlay_->move(cantPlay_->pos() + playersPic_->pos());
   cantPlay_->raise();
   placeIn(playersPic_, playerPlayed_, l.playerPlayedCaption);
   placeIn(playersPic_, computerPlayed_, l.computerPlayedCaption);
-  place(computersPic_, l.ComputersHandPicture);
-  moveIn(computersPic_, labels_.at(LabelId::Computer), l.LblComputer);
-  place(label1_, l.Label1);
-  place(viewPic_, l.PlayFieldPicture);
+  place(computersPic_, l.computerHandArea);
+  moveIn(computersPic_, labels_.at(LabelId::Computer), l.computerCaption);
+  place(messageLine_, l.messageLine);
+  place(viewPic_, l.playFieldArea);
   viewPic_->SetScale(l.viewScaleWidth, l.viewScaleHeight);
 }
 
-void FrmDominos::Show() {
+void BoardWindow::Show() {
   if (PlatformPlacesWindows()) {
     show();
     raise();
@@ -402,14 +402,14 @@ void FrmDominos::Show() {
   }
 }
 
-void FrmDominos::Hide() {
+void BoardWindow::Hide() {
   // Where the compositor places windows, a window shown again is a new one
   // that it may put anywhere: the board stays where the player had it, under
   // the result window that it owns.
   if (PlatformPlacesWindows()) hide();
 }
 
-void FrmDominos::closeEvent(QCloseEvent* event) {
+void BoardWindow::closeEvent(QCloseEvent* event) {
   // There is no close box, but a window manager may still close the window
   // (its own close button, Alt+F4): the day's games are recorded as Quit
   // records them, and the program ends.

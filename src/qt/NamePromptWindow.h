@@ -22,18 +22,18 @@ int KeyPressCode(const QKeyEvent& event);
 // The name prompt the program starts with. It paints first; then it loads the
 // main window and the program's other windows behind itself. Every key typed
 // into its box goes to the game's name entry before the box takes it.
-class FrmTitle : public QWidget {
+class NamePromptWindow : public QWidget {
   Q_OBJECT
 
  public:
-  FrmTitle(Game& game, Dialogs& dialogs);
+  NamePromptWindow(Game& game, Dialogs& dialogs);
 
   // Loads, hidden, the main window (its initialisation deals the first game),
   // then the About box, frmLoser and frmWinner. Runs once: just after the
   // prompt's first paint, or at the first key typed if that comes sooner.
   void LoadBehind();
 
-  QLineEdit* NameBox() const { return text1_; }
+  QLineEdit* NameBox() const { return nameBox_; }
   // The name entry is over: the prompt goes away for good.
   void Dismiss();
 
@@ -45,8 +45,8 @@ class FrmTitle : public QWidget {
  private:
   Game& game_;
   Dialogs& dialogs_;
-  QLabel* label1_ = nullptr;
-  QLineEdit* text1_ = nullptr;
+  QLabel* question_ = nullptr;
+  QLineEdit* nameBox_ = nullptr;
   bool dismissed_ = false;
   bool loadQueued_ = false;
   bool loaded_ = false;

@@ -1,4 +1,4 @@
-#include "qt/FrmGameConditions.h"
+#include "qt/PlayingConditionsWindow.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -50,7 +50,7 @@ QGroupBox* Frame(QWidget* parent, const char* name, const QString& title, double
 
 }  // namespace
 
-FrmGameConditions::FrmGameConditions(QWidget* parent) : QDialog(parent, Qt::Dialog | kNoControlBox) {
+PlayingConditionsWindow::PlayingConditionsWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | kNoControlBox) {
   setObjectName(QStringLiteral("frmGameConditions"));
   setWindowTitle(QString::fromStdString(text::GameConditionsTitle()));
   setFixedSize(ToPixels(kDialogWidth), ToPixels(kDialogHeight));
@@ -82,7 +82,7 @@ FrmGameConditions::FrmGameConditions(QWidget* parent) : QDialog(parent, Qt::Dial
   CentreOnScreen(this);
 }
 
-void FrmGameConditions::AddBox(ConditionBox box, QWidget* parent, const char* name, double left, double top,
+void PlayingConditionsWindow::AddBox(ConditionBox box, QWidget* parent, const char* name, double left, double top,
                                double width, double height) {
   // The check box is the indicator alone; its caption beside it wraps.
   auto* check = new QCheckBox(parent);
@@ -103,16 +103,16 @@ void FrmGameConditions::AddBox(ConditionBox box, QWidget* parent, const char* na
   boxes_[box] = {check, caption};
 }
 
-void FrmGameConditions::SetBox(ConditionBox box, bool checked) { boxes_.at(box).check->setChecked(checked); }
+void PlayingConditionsWindow::SetBox(ConditionBox box, bool checked) { boxes_.at(box).check->setChecked(checked); }
 
-void FrmGameConditions::SetCaption(ConditionBox box, const QString& caption) {
+void PlayingConditionsWindow::SetCaption(ConditionBox box, const QString& caption) {
   boxes_.at(box).caption->setText(caption);
   // The box shows only its indicator; a screen reader reads it by its caption.
   boxes_.at(box).check->setAccessibleName(caption);
 }
 
-bool FrmGameConditions::IsChecked(ConditionBox box) const { return boxes_.at(box).check->isChecked(); }
+bool PlayingConditionsWindow::IsChecked(ConditionBox box) const { return boxes_.at(box).check->isChecked(); }
 
-QString FrmGameConditions::Caption(ConditionBox box) const { return boxes_.at(box).caption->text(); }
+QString PlayingConditionsWindow::Caption(ConditionBox box) const { return boxes_.at(box).caption->text(); }
 
 }  // namespace zarvane::qt

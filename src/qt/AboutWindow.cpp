@@ -1,4 +1,4 @@
-#include "qt/FrmAuthor.h"
+#include "qt/AboutWindow.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -16,7 +16,7 @@ constexpr double kBoxWidth = 5925;
 constexpr double kBoxHeight = 4785;
 }  // namespace
 
-FrmAuthor::FrmAuthor(QWidget* parent) : QDialog(parent, Qt::Dialog | kNoControlBox) {
+AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | kNoControlBox) {
   setObjectName(QStringLiteral("frmAuthor"));
   setWindowTitle(QString::fromStdString(text::AboutTitle()));
   setFixedSize(ToPixels(kBoxWidth), ToPixels(kBoxHeight));

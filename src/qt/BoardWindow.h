@@ -25,11 +25,11 @@ class ScreenReader;
 // The main window: the play field, the message line, both hands, the boneyard
 // row, the status bar and the menus. It carries out what the game asks and turns
 // clicks and menu commands into calls of the game's handlers.
-class FrmDominos : public QMainWindow, public zarvane::MainWindow {
+class BoardWindow : public QMainWindow, public zarvane::MainWindow {
   Q_OBJECT
 
  public:
-  explicit FrmDominos(QWidget* parent = nullptr);
+  explicit BoardWindow(QWidget* parent = nullptr);
 
   // Connects clicks, mouse moves, the button and the menus to the game.
   void Attach(Game& game);
@@ -57,7 +57,7 @@ class FrmDominos : public QMainWindow, public zarvane::MainWindow {
 
   PictureArea& Area(PictureId id) const;
   QAction* Menu(MenuId menu) const { return menus_.at(menu); }
-  QLabel* MessageLine() const { return label1_; }
+  QLabel* MessageLine() const { return messageLine_; }
   QLabel* StatusPanel(int panel) const { return panels_.at(static_cast<std::size_t>(panel - 1)); }
   QLabel* Label(LabelId label) const { return labels_.at(label); }
   QPushButton* CantPlayButton() const { return cantPlay_; }
@@ -87,7 +87,7 @@ class FrmDominos : public QMainWindow, public zarvane::MainWindow {
   PictureArea* playersPic_ = nullptr;
   PictureArea* computersPic_ = nullptr;
   PictureArea* boneYardPic_ = nullptr;
-  QLabel* label1_ = nullptr;
+  QLabel* messageLine_ = nullptr;
   QPushButton* cantPlay_ = nullptr;
   QLabel* playerPlayed_ = nullptr;
   QLabel* computerPlayed_ = nullptr;

@@ -12,11 +12,11 @@ namespace zarvane::qt {
 
 // The playing conditions dialog. It only mirrors the game's five boxes: the
 // game sets their values and captions, and hears of every click on one.
-class FrmGameConditions : public QDialog {
+class PlayingConditionsWindow : public QDialog {
   Q_OBJECT
 
  public:
-  explicit FrmGameConditions(QWidget* parent = nullptr);
+  explicit PlayingConditionsWindow(QWidget* parent = nullptr);
 
   void SetBox(ConditionBox box, bool checked);
   void SetCaption(ConditionBox box, const QString& caption);

@@ -5,11 +5,11 @@
 namespace zarvane::qt {
 
 // The About box. Loaded once at start-up and only ever hidden by its OK.
-class FrmAuthor : public QDialog {
+class AboutWindow : public QDialog {
   Q_OBJECT
 
  public:
-  explicit FrmAuthor(QWidget* parent = nullptr);
+  explicit AboutWindow(QWidget* parent = nullptr);
 };
 
 }  // namespace zarvane::qt

@@ -489,6 +489,14 @@ def play_a_saved_game(s, orca):
     orca.wait_to_hear("the hand, which has the keyboard", r"^Reader's Dominos, 4 dominoes", timeout=30)
     orca.wait_to_hear("the hand's first domino", r"^1-1, fits both ends", timeout=30)
     s.screenshot("saved-game-opened")
+    # Orca's where-am-I (the desktop layout's keypad Enter) counts the hand's dominoes, and
+    # nothing else drawn over the hand.
+    orca.mark()
+    press(s, "KP_Enter")
+    where = orca.wait_to_hear("where-am-I on the hand's first domino", r"\b\d+ of \d+\b", timeout=20)
+    if not re.search(r"\b1 of 4\b", where):
+        raise TestFailure("where-am-I on the first of 4 dominoes said: %s" % " | ".join(orca.since_mark()))
+    log("where-am-I: %r" % where)
 
     # Enter on a domino that fits both ends says which keys to use; [ lays it on the left.
     orca.mark()

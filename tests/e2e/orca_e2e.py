@@ -8,7 +8,8 @@ Orca with a private home, a silent audio sink and a debug file, then plays a gam
 its first deal, and then a saved game's end opened through the menu, and checks what Orca speaks:
 each utterance is a line "SPEECH OUTPUT: '...'" of the debug file. The first game goes on by ear
 alone, with the keys a blind player uses (F, Enter, [ and ]), and the keys and words of each move
-are counted and printed. Every process it starts is
+are counted and printed; in the saved game, Orca's where-am-I on the hand counts its dominoes.
+Every process it starts is
 ended, the speech server too.
 """
 

@@ -123,8 +123,8 @@ TEST(ScreenReader, AnAreasListHoldsItsItemsAloneAndItsLabelsFollowIt) {
       EXPECT_EQ(client->indexOfChild(label), at + 1 + k);
     }
   }
-  const QString caption = Reader(program, PictureId::Players)->parent()->child(
-      Reader(program, PictureId::Players)->parent()->indexOfChild(hand) + 1)->text(QAccessible::Name);
+  QAccessibleInterface* client = hand->parent();
+  const QString caption = client->child(client->indexOfChild(hand) + 1)->text(QAccessible::Name);
   EXPECT_EQ(caption, "Ann's Dominos");
 }
 

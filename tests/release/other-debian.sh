@@ -405,8 +405,9 @@ if [ "$mode" = desktop ]; then
     show_tail "$desktop_log"
     fail "./scripts/install-deps.sh test failed on $release"
   fi
-  say "the test tools installed in $((SECONDS - t0)) s: $(chroot "$root" dpkg-query -W -f '${Package} ${Version}; ' \
-    libqt6core6t64 libqt6core6 mutter orca 2>/dev/null)"
+  # Qt's library is named with Debian 13's t64 there, without it on Debian 12.
+  say "the test tools installed in $((SECONDS - t0)) s: $(chroot "$root" dpkg-query -W -f '${Package} ${Version}\n' \
+    libqt6core6t64 libqt6core6 mutter orca 2>/dev/null | awk '$2 != ""' | paste -s -d ';')"
   build_log=$run_dir/build.log
   t0=$SECONDS
   if ! step timeout 2400 chroot "$root" "${player_env[@]}" /bin/bash -c \

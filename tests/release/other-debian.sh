@@ -411,12 +411,13 @@ if [ "$mode" = desktop ]; then
   build_log=$run_dir/build.log
   t0=$SECONDS
   if ! step timeout 2400 chroot "$root" "${player_env[@]}" /bin/bash -c \
-    "cd $checkout && cmake --preset release && cmake --build build-release --target zarvane zarvane_chain_layout" \
-    </dev/null >"$build_log" 2>&1; then
+    "cd $checkout && cmake --preset release && cmake --build build-release --target zarvane zarvane_chain_layout \
+      zarvane_tests zarvane_qt_tests zarvane_help_tests" </dev/null >"$build_log" 2>&1; then
     show_tail "$build_log"
-    fail "the game and its chain layout tool did not build on $release"
+    fail "the game, its chain layout tool and the test programs did not build on $release"
   fi
-  say "the game built in $((SECONDS - t0)) s"
+  # The test programs too: ctest brings them up to date before it lists any test.
+  say "the game and the test programs built in $((SECONDS - t0)) s"
   tests_log=$run_dir/e2e.log
   t0=$SECONDS
   step timeout 1500 chroot "$root" "${player_env[@]}" LANG=C.UTF-8 /bin/bash -c \

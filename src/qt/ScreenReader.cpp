@@ -112,6 +112,7 @@ ScreenReader::ScreenReader(FrmDominos& window, const Game& game, KeyboardPlay& k
     connect(&area, &PictureArea::Painted, this, &ScreenReader::ScheduleRefresh);
   }
   window_.CantPlayButton()->installEventFilter(this);
+  window_.installEventFilter(this);
   connect(&keyboard_, &KeyboardPlay::Laying, this, &ScreenReader::BeforeLaying);
   connect(&keyboard_, &KeyboardPlay::Laid, this, &ScreenReader::AfterLaying);
   connect(&keyboard_, &KeyboardPlay::EndToChoose, this, &ScreenReader::ChooseEnd);
@@ -138,7 +139,18 @@ ScreenReader::ScreenReader(FrmDominos& window, const Game& game, KeyboardPlay& k
 
 ScreenReader::~ScreenReader() = default;
 
-bool ScreenReader::eventFilter(QObject*, QEvent* event) {
+bool ScreenReader::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &window_) {
+    // A screen reader may take the focus that comes with the window's
+    // activation for the window's own and keep it: the domino or slot the
+    // keyboard stands on is told again once the activation is through.
+    if (event->type() == QEvent::WindowActivate) {
+      QTimer::singleShot(0, this, [this] {
+        for (PictureId id : kReadAreas) AnnounceFocus(id);
+      });
+    }
+    return false;
+  }
   if (event->type() != QEvent::KeyPress) return false;
   const auto& key = *static_cast<const QKeyEvent*>(event);
   if (!IsPlainKey(key) || key.isAutoRepeat()) return false;

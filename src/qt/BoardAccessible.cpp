@@ -28,7 +28,11 @@ class ItemAccessible : public QAccessibleInterface, public QAccessibleActionInte
  public:
   ItemAccessible(PictureArea* area, int key) : area_(area), key_(key) {}
 
-  bool isValid() const override { return Item().has_value(); }
+  // An item that went (a domino laid, a slot drawn) stays a valid object,
+  // nameless, while its area is read: a screen reader that still holds it
+  // as the last focus then finds its place, and tells the next focus alone
+  // instead of the whole window and list again (Orca 48 does).
+  bool isValid() const override { return Reading() != nullptr; }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override { return area_ ? area_->window()->windowHandle() : nullptr; }
   QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(area_.data()); }
@@ -66,6 +70,7 @@ class ItemAccessible : public QAccessibleInterface, public QAccessibleActionInte
     const std::optional<BoardItem> item = Item();
     if (!item) {
       s.invalid = true;
+      s.invisible = true;
       return s;
     }
     s.invisible = !area_->isVisible();

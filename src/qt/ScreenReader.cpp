@@ -146,7 +146,16 @@ bool ScreenReader::eventFilter(QObject* watched, QEvent* event) {
     // keyboard stands on is told again once the activation is through.
     if (event->type() == QEvent::WindowActivate) {
       QTimer::singleShot(0, this, [this] {
-        for (PictureId id : kReadAreas) AnnounceFocus(id);
+        for (PictureId id : kReadAreas) {
+          PictureArea& area = window_.Area(id);
+          if (!QAccessible::isActive() || !area.hasFocus()) continue;
+          if (keyboard_.FocusedItem(id)) {
+            AnnounceFocus(id);
+          } else {
+            QAccessibleEvent focus(&area, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+          }
+        }
       });
     }
     return false;

@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLabel>
+#include <QMenu>
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -27,7 +29,11 @@ class ItemAccessible : public QAccessibleInterface, public QAccessibleActionInte
  public:
   ItemAccessible(PictureArea* area, int key) : area_(area), key_(key) {}
 
-  bool isValid() const override { return Item().has_value(); }
+  // An item that went (a domino laid, a slot drawn) stays a valid object,
+  // nameless, while its area is read: a screen reader that still holds it
+  // as the last focus then finds its place, and tells the next focus alone
+  // instead of the whole window and list again (Orca 48 does).
+  bool isValid() const override { return Reading() != nullptr; }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override { return area_ ? area_->window()->windowHandle() : nullptr; }
   QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(area_.data()); }
@@ -65,6 +71,7 @@ class ItemAccessible : public QAccessibleInterface, public QAccessibleActionInte
     const std::optional<BoardItem> item = Item();
     if (!item) {
       s.invalid = true;
+      s.invisible = true;
       return s;
     }
     s.invisible = !area_->isVisible();
@@ -106,9 +113,76 @@ class ItemAccessible : public QAccessibleInterface, public QAccessibleActionInte
   int key_;
 };
 
-// A picture area: named after its label and what it holds, with its items
-// before the controls that sit inside it. Until the game is joined to the
-// window it is a plain pane.
+// The labels and panels drawn over an area (its caption, the dominoes laid
+// last); the focus mark is no label.
+QWidgetList LabelsOver(const PictureArea* area) {
+  QWidgetList labels;
+  for (QObject* object : area->children()) {
+    auto* label = qobject_cast<QLabel*>(object);
+    if (label != nullptr && !label->isWindow()) labels.append(label);
+  }
+  return labels;
+}
+
+bool IsLabelOverArea(const QObject* object) {
+  const auto* label = qobject_cast<const QLabel*>(object);
+  return label != nullptr && !label->isWindow() && qobject_cast<const PictureArea*>(label->parentWidget()) != nullptr;
+}
+
+// A label over an area: to a screen reader it is the area's sibling, right
+// after it, since the area is a list whose children are its items alone.
+class LabelOverAreaAccessible : public QAccessibleWidget {
+ public:
+  explicit LabelOverAreaAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+  QAccessibleInterface* parent() const override {
+    QWidget* area = widget()->parentWidget();
+    return area != nullptr ? QAccessible::queryAccessibleInterface(area->parentWidget()) : nullptr;
+  }
+  QString text(QAccessible::Text t) const override {
+    const QString own = QAccessibleWidget::text(t);
+    if (t == QAccessible::Name && own.isEmpty()) return static_cast<QLabel*>(widget())->text();
+    return own;
+  }
+};
+
+// The widget that holds the picture areas: its children as Qt lists them,
+// each area followed by the labels over it.
+class ClientAccessible : public QAccessibleWidget {
+ public:
+  explicit ClientAccessible(QWidget* client) : QAccessibleWidget(client, QAccessible::Client) {}
+
+  int childCount() const override { return static_cast<int>(Children().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const QWidgetList children = Children();
+    return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children[index]) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (child == nullptr) return -1;
+    return static_cast<int>(Children().indexOf(qobject_cast<QWidget*>(child->object())));
+  }
+
+ private:
+  QWidgetList Children() const {
+    QWidgetList children;
+    for (QObject* object : widget()->children()) {
+      auto* w = qobject_cast<QWidget*>(object);
+      if (w == nullptr || w->isWindow() || qobject_cast<QMenu*>(w) != nullptr) continue;
+      children.append(w);
+      if (const auto* area = qobject_cast<PictureArea*>(w)) children.append(LabelsOver(area));
+    }
+    return children;
+  }
+};
+
+bool HoldsAreas(const QObject* object) {
+  if (object->metaObject() != &QWidget::staticMetaObject) return false;
+  return std::any_of(object->children().begin(), object->children().end(),
+                     [](const QObject* child) { return qobject_cast<const PictureArea*>(child) != nullptr; });
+}
+
+// A picture area: named after its label and what it holds, with its items as
+// its children. Until the game is joined to the window it is a plain pane.
 class AreaAccessible : public QAccessibleWidget {
  public:
   explicit AreaAccessible(PictureArea* area) : QAccessibleWidget(area, QAccessible::Pane) {}
@@ -126,16 +200,14 @@ class AreaAccessible : public QAccessibleWidget {
     return QAccessibleWidget::text(t);
   }
 
-  int childCount() const override { return static_cast<int>(Items().size() + Controls().size()); }
+  // The items alone: a screen reader counts the list's children for its
+  // "2 of 5", so the labels over the area stand beside it (`ClientAccessible`).
+  int childCount() const override { return static_cast<int>(Items().size()); }
 
   QAccessibleInterface* child(int index) const override {
-    if (index < 0) return nullptr;
     const std::vector<BoardItem> items = Items();
-    const auto at = static_cast<std::size_t>(index);
-    if (at < items.size()) return ItemInterface(items[at].key);
-    const QWidgetList controls = Controls();
-    const auto control = static_cast<qsizetype>(at - items.size());
-    return control < controls.size() ? QAccessible::queryAccessibleInterface(controls[control]) : nullptr;
+    if (index < 0 || static_cast<std::size_t>(index) >= items.size()) return nullptr;
+    return ItemInterface(items[static_cast<std::size_t>(index)].key);
   }
 
   int indexOfChild(const QAccessibleInterface* child) const override {
@@ -147,8 +219,7 @@ class AreaAccessible : public QAccessibleWidget {
         return static_cast<int>(i);
       }
     }
-    const auto control = Controls().indexOf(qobject_cast<QWidget*>(child->object()));
-    return control < 0 ? -1 : static_cast<int>(items.size()) + static_cast<int>(control);
+    return -1;
   }
 
   QAccessibleInterface* focusChild() const override {
@@ -170,19 +241,6 @@ class AreaAccessible : public QAccessibleWidget {
   std::vector<BoardItem> Items() const {
     const AreaReading* reading = Area()->Reading();
     return reading == nullptr ? std::vector<BoardItem>{} : reading->Items();
-  }
-
-  // The labels and the panels inside the area that are shown;
-  // the focus mark is no control of its own.
-  QWidgetList Controls() const {
-    QWidgetList controls;
-    for (QObject* object : Area()->children()) {
-      auto* w = qobject_cast<QWidget*>(object);
-      if (w != nullptr && !w->isWindow() && w->isVisible() && qobject_cast<FocusMark*>(w) == nullptr) {
-        controls.append(w);
-      }
-    }
-    return controls;
   }
 
   // Made once per item and kept by Qt's cache, so a screen reader always
@@ -344,6 +402,8 @@ QAccessibleInterface* BoardAccessibleFactory(const QString&, QObject* object) {
     return new QAccessibleWidget(prompt, QAccessible::Dialog);
   }
   if (auto* area = qobject_cast<PictureArea*>(object)) return new AreaAccessible(area);
+  if (IsLabelOverArea(object)) return new LabelOverAreaAccessible(static_cast<QLabel*>(object));
+  if (HoldsAreas(object)) return new ClientAccessible(static_cast<QWidget*>(object));
   return nullptr;
 }
 

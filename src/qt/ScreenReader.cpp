@@ -113,6 +113,7 @@ ScreenReader::ScreenReader(BoardWindow& window, const Game& game, KeyboardPlay& 
     connect(&area, &PictureArea::Painted, this, &ScreenReader::ScheduleRefresh);
   }
   window_.CantPlayButton()->installEventFilter(this);
+  window_.installEventFilter(this);
   connect(&keyboard_, &KeyboardPlay::Laying, this, &ScreenReader::BeforeLaying);
   connect(&keyboard_, &KeyboardPlay::Laid, this, &ScreenReader::AfterLaying);
   connect(&keyboard_, &KeyboardPlay::EndToChoose, this, &ScreenReader::ChooseEnd);
@@ -139,7 +140,27 @@ ScreenReader::ScreenReader(BoardWindow& window, const Game& game, KeyboardPlay& 
 
 ScreenReader::~ScreenReader() = default;
 
-bool ScreenReader::eventFilter(QObject*, QEvent* event) {
+bool ScreenReader::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &window_) {
+    // A screen reader may take the focus that comes with the window's
+    // activation for the window's own and keep it: the domino or slot the
+    // keyboard stands on is told again once the activation is through.
+    if (event->type() == QEvent::WindowActivate) {
+      QTimer::singleShot(0, this, [this] {
+        for (PictureId id : kReadAreas) {
+          PictureArea& area = window_.Area(id);
+          if (!QAccessible::isActive() || !area.hasFocus()) continue;
+          if (keyboard_.FocusedItem(id)) {
+            AnnounceFocus(id);
+          } else {
+            QAccessibleEvent focus(&area, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+          }
+        }
+      });
+    }
+    return false;
+  }
   if (event->type() != QEvent::KeyPress) return false;
   const auto& key = *static_cast<const QKeyEvent*>(event);
   if (!IsPlainKey(key) || key.isAutoRepeat()) return false;

@@ -108,7 +108,7 @@ class ThemeWatch final : public QObject {
 
 QIcon GameIcon(IconShade shade) {
   QIcon icon;
-  for (const int size : {16, 24, 32, 48, 64, 128}) icon.addPixmap(Paint(size, shade));
+  for (const int size : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(Paint(size, shade));
   return icon;
 }
 

@@ -8,7 +8,8 @@ Orca with a private home, a silent audio sink and a debug file, then plays a gam
 its first deal, and then a saved game's end opened through the menu, and checks what Orca speaks:
 each utterance is a line "SPEECH OUTPUT: '...'" of the debug file. The first game goes on by ear
 alone, with the keys a blind player uses (F, Enter, [ and ]), and the keys and words of each move
-are counted and printed. Every process it starts is
+are counted and printed; in the saved game, Orca's where-am-I on the hand counts its dominoes.
+Every process it starts is
 ended, the speech server too.
 """
 
@@ -489,6 +490,14 @@ def play_a_saved_game(s, orca):
     orca.wait_to_hear("the hand, which has the keyboard", r"^Reader's Dominos, 4 dominoes", timeout=30)
     orca.wait_to_hear("the hand's first domino", r"^1-1, fits both ends", timeout=30)
     s.screenshot("saved-game-opened")
+    # Orca's where-am-I (the desktop layout's keypad Enter) counts the hand's dominoes, and
+    # nothing else drawn over the hand.
+    orca.mark()
+    press(s, "KP_Enter")
+    where = orca.wait_to_hear("where-am-I on the hand's first domino", r"\b\d+ of \d+\b", timeout=20)
+    if not re.search(r"\b1 of 4\b", where):
+        raise TestFailure("where-am-I on the first of 4 dominoes said: %s" % " | ".join(orca.since_mark()))
+    log("where-am-I: %r" % where)
 
     # Enter on a domino that fits both ends says which keys to use; [ lays it on the left.
     orca.mark()

@@ -405,7 +405,8 @@ def xprop(s, wid, *args):
 
 def window_icons(s, wid):
     """The pictures of _NET_WM_ICON by size, each a list of ARGB pixels."""
-    text = xprop(s, wid, "-notype", "-f", "_NET_WM_ICON", "32c", "=$0+\n", "_NET_WM_ICON")
+    # xprop reads 250000 bytes of a property unless told: the 256-pixel picture alone is 262144.
+    text = xprop(s, wid, "-len", str(4 << 20), "-notype", "-f", "_NET_WM_ICON", "32c", "=$0+\n", "_NET_WM_ICON")
     if "=" not in text or "not found" in text or "no such atom" in text:
         raise TestFailure("the window 0x%x has no _NET_WM_ICON: %r" % (wid, text.strip()))
     numbers = [int(n) for n in re.findall(r"\d+", text.split("=", 1)[1])]
@@ -435,7 +436,7 @@ def describe_icon(pixels):
 def check_identity(s, window, what):
     """The window carries the game's icon at the usual sizes and the class its desktop entry names."""
     icons = window_icons(s, window.id)
-    for size in (16, 32, 48):
+    for size in (16, 32, 48, 256):
         if size not in icons:
             raise TestFailure("the %s has no %d-pixel icon, only %s" % (what, size, sorted(icons)))
         looks = describe_icon(icons[size])

@@ -71,17 +71,61 @@ TEST(ScreenReader, EachAreaTellsWhatItHoldsAndFollowsTheGame) {
   EXPECT_EQ(ItemNames(field), QStringList({"left end 1, on 5-1", "right end 2, on 6-2"}));
   EXPECT_EQ(Reader(program, PictureId::Computers)->text(QAccessible::Name), "Computer's Dominos, 4 dominoes");
 
-  // The labels inside an area stay readable after its items; Can't Play is
-  // no part of the hand's list.
-  ASSERT_GT(hand->childCount(), 5);
-  for (int i = 5; i < hand->childCount(); ++i) {
-    EXPECT_NE(hand->child(i)->text(QAccessible::Name), "Can't Play");
-    EXPECT_EQ(hand->indexOfChild(hand->child(i)), i);
-  }
+  // Can't Play is no part of the hand's list.
   QAccessibleInterface* cantPlay = QAccessible::queryAccessibleInterface(program.Main().CantPlayButton());
   EXPECT_NE(cantPlay->parent(), hand);
   EXPECT_EQ(hand->indexOfChild(hand->child(2)), 2);
   EXPECT_EQ(hand->child(2)->parent(), hand);
+}
+
+// A screen reader's where-am-I counts a list item's siblings ("1 of 4"): the
+// hand's list holds its dominoes and nothing else, and the labels drawn over
+// an area (its caption, the dominoes laid last) are read right after it, as
+// its siblings, each with a parent that knows it.
+TEST(ScreenReader, AnAreasListHoldsItsItemsAloneAndItsLabelsFollowIt) {
+  FrontEnd program;
+  StartWithName(program, "ann");
+  OpenThroughTheMenu(program, QStringLiteral(ZARVANE_ONE_TO_WIN));
+  QAccessibleInterface* hand = Reader(program, PictureId::Players);
+  ASSERT_EQ(hand->text(QAccessible::Name), "Ann's Dominos, 1 domino");
+  ASSERT_EQ(hand->childCount(), 1);
+  QAccessibleInterface* only = hand->child(0);
+  EXPECT_EQ(only->role(), QAccessible::ListItem);
+  EXPECT_EQ(hand->indexOfChild(only), 0);
+  EXPECT_EQ(hand->child(1), nullptr);
+
+  struct Case {
+    PictureId area;
+    QStringList labels;  // the objects' names of the labels over it
+  };
+  const Case cases[] = {
+      {PictureId::Players, {"LblPlayer", "LBLPlayerPlayed", "LBLComputerPlayed"}},
+      {PictureId::View, {"LblPlayerSelect", "LblComputersSelect"}},
+      {PictureId::BoneYard, {"LblBoneYard"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.area));
+    QAccessibleInterface* area = Reader(program, c.area);
+    for (int i = 0; i < area->childCount(); ++i) EXPECT_EQ(area->child(i)->role(), QAccessible::ListItem);
+    QAccessibleInterface* client = area->parent();
+    ASSERT_NE(client, nullptr);
+    const int at = client->indexOfChild(area);
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(client->child(at), area);
+    for (int k = 0; k < c.labels.size(); ++k) {
+      QAccessibleInterface* label = client->child(at + 1 + k);
+      ASSERT_NE(label, nullptr);
+      ASSERT_NE(label->object(), nullptr);
+      EXPECT_EQ(label->object()->objectName(), c.labels[k]);
+      EXPECT_EQ(label->role(), QAccessible::StaticText);
+      EXPECT_EQ(label->text(QAccessible::Name), qobject_cast<QLabel*>(label->object())->text());
+      EXPECT_EQ(label->parent(), client);
+      EXPECT_EQ(client->indexOfChild(label), at + 1 + k);
+    }
+  }
+  QAccessibleInterface* client = hand->parent();
+  const QString caption = client->child(client->indexOfChild(hand) + 1)->text(QAccessible::Name);
+  EXPECT_EQ(caption, "Ann's Dominos");
 }
 
 TEST(ScreenReader, TheKeyboardFocusIsTheFocusedChild) {

@@ -5,7 +5,12 @@
 # ./run.sh in a shell with no display, up to the VNC banner and the game on that display, and is
 # stopped; then ./scripts/package.sh --install, and /usr/games/zarvane --version from the package.
 #
-# Usage: other-debian.sh SOURCE_FOLDER VERSION
+# Usage: other-debian.sh SOURCE_FOLDER VERSION [desktop]
+#
+# With "desktop", the same chroot serves the game on that release's desktop instead: the test
+# tools are installed with ./scripts/install-deps.sh test, and the end-to-end tests of GNOME's
+# compositor (e2e_mutter: the windows marked as dialogs over the main window where Qt can) and of
+# the real Orca screen reader (e2e_orca: what a blind player hears) are built and run there.
 #
 # The minimal chroot is kept in /var/cache/zarvane-tests/debian-CODENAME and made again when it is
 # a week old; each run works on a copy of it (an overlay where the kernel has one), so nothing a
@@ -30,8 +35,13 @@ fail() {
 # On the machine itself: what the run needs, then the same script again inside the namespaces.
 
 if [ "${1:-}" != --inside ]; then
-  source_folder=${1:?usage: other-debian.sh SOURCE_FOLDER VERSION}
-  version=${2:?usage: other-debian.sh SOURCE_FOLDER VERSION}
+  source_folder=${1:?usage: other-debian.sh SOURCE_FOLDER VERSION [desktop]}
+  version=${2:?usage: other-debian.sh SOURCE_FOLDER VERSION [desktop]}
+  mode=${3:-first-minute}
+  case "$mode" in
+    first-minute | desktop) ;;
+    *) fail "unknown mode '$mode': desktop or nothing" ;;
+  esac
 
   [ "$(id -u)" -eq 0 ] ||
     skip "needs root (debootstrap, chroot and mounts): run ./test.sh as root to include it"
@@ -55,7 +65,7 @@ if [ "${1:-}" != --inside ]; then
   fi
   rmdir "$probe"
   unshare --mount --propagation private --pid --fork --kill-child --mount-proc \
-    bash "$self" --inside "$source_folder" "$version" "$codename" "$other" &
+    bash "$self" --inside "$source_folder" "$version" "$codename" "$other" "$mode" &
   namespace=$!
   # unshare holds TERM and INT back from itself, and a job started here ignores INT: each of
   # these signals reaches the script inside as TERM, which ends the run and cleans up.
@@ -83,6 +93,7 @@ source_folder=$(cd -- "$2" && pwd)
 version=$3
 codename=$4
 other=$5
+mode=$6
 declare -A number=([bookworm]=12 [trixie]=13)
 release="Debian ${number[$other]} ($other)"
 
@@ -381,6 +392,52 @@ say "cloned $(git -C "$root$checkout" log -1 --format='%h %s' | cut -c1-70)"
 
 # A login shell's minimum on a fresh system, without a display, a session bus or a locale.
 player_env=(env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root TERM=dumb)
+
+# ---------------------------------------------------------------------------------------------
+# The desktop: GNOME's compositor and the Orca screen reader of that release, with its Qt.
+
+if [ "$mode" = desktop ]; then
+  desktop_log=$run_dir/desktop.log
+  say "./scripts/install-deps.sh test in the chroot"
+  t0=$SECONDS
+  if ! step timeout 2400 chroot "$root" "${player_env[@]}" /bin/bash -c \
+    "cd $checkout && ./scripts/install-deps.sh test" </dev/null >"$desktop_log" 2>&1; then
+    show_tail "$desktop_log"
+    fail "./scripts/install-deps.sh test failed on $release"
+  fi
+  # Qt's library is named with Debian 13's t64 there, without it on Debian 12.
+  say "the test tools installed in $((SECONDS - t0)) s: $(chroot "$root" dpkg-query -W -f '${Package} ${Version}\n' \
+    libqt6core6t64 libqt6core6 mutter orca 2>/dev/null | awk '$2 != ""' | paste -s -d ';')"
+  build_log=$run_dir/build.log
+  t0=$SECONDS
+  if ! step timeout 2400 chroot "$root" "${player_env[@]}" /bin/bash -c \
+    "cd $checkout && cmake --preset release && cmake --build build-release --target zarvane zarvane_chain_layout \
+      zarvane_tests zarvane_qt_tests zarvane_help_tests" </dev/null >"$build_log" 2>&1; then
+    show_tail "$build_log"
+    fail "the game, its chain layout tool and the test programs did not build on $release"
+  fi
+  # The test programs too: ctest brings them up to date before it lists any test.
+  say "the game and the test programs built in $((SECONDS - t0)) s"
+  tests_log=$run_dir/e2e.log
+  t0=$SECONDS
+  step timeout 1500 chroot "$root" "${player_env[@]}" LANG=C.UTF-8 /bin/bash -c \
+    "cd $checkout && ctest --test-dir build-release -R '^e2e_(mutter|orca)\$' --output-on-failure -V" \
+    </dev/null >"$tests_log" 2>&1
+  status=$?
+  # What the compositor was asked for each window, and whether Orca said "notification".
+  grep -E "xdg_wm_dialog_v1|parent the main window|PASS|FAIL|SKIPPED|Passed|Failed|Not Run" "$tests_log" |
+    sed 's/^[0-9]*: /  /'
+  notifications=$(grep -c "SPEECH OUTPUT: 'notification" "$root$checkout/build-release/tests/e2e/artifacts/orca/orca-debug.txt" 2>/dev/null)
+  say "Orca said \"notification\" ${notifications:-?} times"
+  for name in e2e_mutter e2e_orca; do
+    if ! grep -q -E "Test +#[0-9]+: $name \.+ +Passed" "$tests_log"; then
+      show_tail "$tests_log" 60
+      fail "$name did not pass on $release (ctest status $status)"
+    fi
+  done
+  say "passed: GNOME's compositor and the Orca screen reader on $release ($((SECONDS - t0)) s)"
+  exit 0
+fi
 
 # ---------------------------------------------------------------------------------------------
 # ./run.sh, up to its banner and the game on the VNC display.

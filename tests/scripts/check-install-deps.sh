@@ -57,7 +57,7 @@ vnc=(tigervnc-standalone-server tigervnc-tools xauth)
 bus=(dbus-daemon)
 desktop_bus=DBUS_SESSION_BUS_ADDRESS=unix:path=/run/user/1000/bus
 tools=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev xvfb xauth xdotool imagemagick
-  x11-utils python3 qt6-wayland sway wtype grim strace locales dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher espeak-ng dbus-x11 metacity libglib2.0-bin
+  x11-utils python3 qt6-wayland sway wtype grim mutter python3-gi strace locales dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher espeak-ng dbus-x11 metacity libglib2.0-bin
   tigervnc-standalone-server tigervnc-tools tigervnc-viewer desktop-file-utils
   groff-base lintian file clang-format debootstrap debian-archive-keyring)
 package=(librsvg2-bin build-essential dpkg-dev debhelper appstream)

@@ -5,6 +5,7 @@
 #include "play/EndOfGame.h"
 #include "qt/BoardAccessible.h"
 #include "qt/Fonts.h"
+#include "qt/Language.h"
 #include "qt/Placement.h"
 #include "qt/WindowIcon.h"
 #include "texts/Catalogue.h"
@@ -22,6 +23,8 @@ void SetUpApplication() {
   QApplication::setQuitOnLastWindowClosed(false);
   InstallFontSubstitutes();
   InstallBoardAccessibility();
+  // The desktop's language, before any window takes a text.
+  UseDesktopLanguage();
 }
 
 FrontEnd::FrontEnd() {

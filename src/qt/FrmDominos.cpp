@@ -22,6 +22,7 @@
 #include "play/Help.h"
 #include "play/PlayersMove.h"
 #include "qt/DesignLook.h"
+#include "qt/FitText.h"
 #include "qt/Fonts.h"
 #include "qt/GameApplication.h"
 #include "qt/KeyboardPlay.h"
@@ -189,6 +190,7 @@ void FrmDominos::BuildStatusBar() {
     panel->setMinimumWidth(std::min(ToPixels(designs[i].minimum), ToPixels(kMainWindowWidth) / 4));
     bar->addPermanentWidget(panel, static_cast<int>(designs[i].width / 100));
     panels_[i] = panel;
+    FitText(panel);
   }
   panels_[4]->setAlignment(Qt::AlignCenter);
 
@@ -294,7 +296,9 @@ void FrmDominos::SetMessage(const std::string& text) {
 
 void FrmDominos::SetStatusPanel(int panel, const std::string& text) {
   if (panel < 1 || panel > 4) return;  // the fifth is the clock's own
-  panels_[static_cast<std::size_t>(panel - 1)]->setText(QString::fromStdString(text));
+  QLabel* shown = panels_[static_cast<std::size_t>(panel - 1)];
+  shown->setText(QString::fromStdString(text));
+  FitText(shown);
 }
 
 void FrmDominos::SetMenuEnabled(MenuId menu, bool enabled) { menus_.at(menu)->setEnabled(enabled); }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "qt/DesignLook.h"
+#include "qt/FitText.h"
 #include "qt/Fonts.h"
 #include "qt/Placement.h"
 #include "qt/ResultPictures.h"
@@ -176,7 +177,11 @@ void ResultDialog::SetTexts(const ResultTexts& texts) {
   }
   if (line1_ != nullptr) {
     line1_->setText(QString::fromStdString(texts.line1));
-    if (kind_ != ResultWindow::PlayerScoreTies) line1_->adjustSize();
+    if (kind_ != ResultWindow::PlayerScoreTies) {
+      line1_->adjustSize();
+    } else {
+      FitText(line1_);  // the tie's panel keeps the design's size
+    }
   }
   if (line2_ != nullptr) {
     line2_->setText(QString::fromStdString(texts.line2));

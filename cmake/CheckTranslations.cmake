@@ -7,6 +7,8 @@
 #   cmake -DLUPDATE=<lupdate> -DTS_FILES=<a;b> -DSOURCES=<x.cpp;y.cpp> -DOPTIONS=<lupdate options>
 #         -DWORK=<scratch folder> -P CheckTranslations.cmake
 
+cmake_minimum_required(VERSION 3.25)
+
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 set(failed "")

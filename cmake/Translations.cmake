@@ -29,6 +29,9 @@ foreach(source IN LISTS zarvane_qt_sources)
   endif()
 endforeach()
 set(ZARVANE_LUPDATE_OPTIONS -tr-function-alias translate+=Looked -locations none)
+# The tests check the check on the same files and sources.
+set(ZARVANE_TS_FILES "${ZARVANE_TS_FILES}" PARENT_SCOPE)
+set(ZARVANE_TRANSLATED_SOURCES "${ZARVANE_TRANSLATED_SOURCES}" PARENT_SCOPE)
 
 if(ZARVANE_TS_FILES)
   qt_add_translations(zarvane_qt

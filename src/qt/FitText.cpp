@@ -14,7 +14,7 @@ constexpr const char* kDesignFont = "zarvaneDesignFont";
 // Small enough for the longest translation, large enough to read.
 constexpr double kSmallestPoints = 6.0;
 
-bool Fits(const QLabel* label, const QFont& font) {
+bool TextFits(const QLabel* label, const QFont& font) {
   QString text = label->text();
   text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
   if (label->buddy() != nullptr) text.remove(QLatin1Char('&'));
@@ -27,9 +27,9 @@ bool Fits(const QLabel* label, const QFont& font) {
   return metrics.horizontalAdvance(text) <= room.width() && metrics.height() <= room.height();
 }
 
-void Fit(QLabel* label) {
+void FitNow(QLabel* label) {
   const QFont design = label->property(kDesignFont).value<QFont>();
-  if (label->text().isEmpty() || label->width() <= 0 || Fits(label, design)) {
+  if (label->text().isEmpty() || label->width() <= 0 || TextFits(label, design)) {
     if (label->font() != design) label->setFont(design);
     return;
   }
@@ -38,7 +38,7 @@ void Fit(QLabel* label) {
   while (points > kSmallestPoints) {
     points -= 0.25;
     font.setPointSizeF(points);
-    if (Fits(label, font)) break;
+    if (TextFits(label, font)) break;
   }
   label->setFont(font);
 }
@@ -49,7 +49,7 @@ class Refit : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Resize) Fit(static_cast<QLabel*>(watched));
+    if (event->type() == QEvent::Resize) FitNow(static_cast<QLabel*>(watched));
     return false;
   }
 };
@@ -61,7 +61,7 @@ void FitText(QLabel* label) {
     label->setProperty(kDesignFont, label->font());
     label->installEventFilter(new Refit(label));
   }
-  Fit(label);
+  FitNow(label);
 }
 
 }  // namespace zarvane::qt

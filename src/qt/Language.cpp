@@ -12,6 +12,7 @@
 #include <mutex>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "texts/Lookup.h"
 
@@ -29,30 +30,30 @@ std::unique_ptr<QTranslator> qtTranslator;
 // The catalogue keeps the views a lookup returns for the rest of the program, so
 // each translated template is made once and kept here. The key is the pair of
 // literals' addresses: the same English in two sections may read otherwise.
-std::mutex keptMutex;
-std::map<std::pair<const char*, const char*>, std::string> kept;
+std::mutex keptTextsMutex;
+std::map<std::pair<const char*, const char*>, std::string> keptTexts;
 
 std::string_view Translated(const char* context, const char* source) {
-  const std::lock_guard lock(keptMutex);
+  const std::lock_guard lock(keptTextsMutex);
   const auto key = std::make_pair(context, source);
-  auto found = kept.find(key);
-  if (found == kept.end()) {
+  auto found = keptTexts.find(key);
+  if (found == keptTexts.end()) {
     const QString text = QCoreApplication::translate(context, source);
-    found = kept.emplace(key, text.toStdString()).first;
+    found = keptTexts.emplace(key, text.toStdString()).first;
   }
   return found->second;
 }
 
 // The locale's digits on the screen; ASCII ones are left as they are.
-std::array<std::string, 10> digits;
+std::array<std::string, 10> screenDigits;
 
 void UseDigitsOf(const QLocale& locale) {
   bool ascii = true;
   for (int d = 0; d < 10; ++d) {
-    digits[static_cast<std::size_t>(d)] = locale.toString(d).toStdString();
-    if (digits[static_cast<std::size_t>(d)] != std::string(1, static_cast<char>('0' + d))) ascii = false;
+    screenDigits[static_cast<std::size_t>(d)] = locale.toString(d).toStdString();
+    if (screenDigits[static_cast<std::size_t>(d)] != std::string(1, static_cast<char>('0' + d))) ascii = false;
   }
-  text::SetDigits(ascii ? nullptr : digits.data());
+  text::SetDigits(ascii ? nullptr : screenDigits.data());
 }
 
 void RemoveTranslators() {
@@ -60,11 +61,11 @@ void RemoveTranslators() {
   if (qtTranslator) QCoreApplication::removeTranslator(qtTranslator.get());
   gameTranslator.reset();
   qtTranslator.reset();
-  const std::lock_guard lock(keptMutex);
+  const std::lock_guard lock(keptTextsMutex);
   // Views handed out stay valid: the old texts are kept, only no longer found.
   static std::vector<std::map<std::pair<const char*, const char*>, std::string>> retired;
-  retired.push_back(std::move(kept));
-  kept.clear();
+  retired.push_back(std::move(keptTexts));
+  keptTexts.clear();
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 # and by a test on a file made to fail. Each file is copied and brought up to date by lupdate, as
 # `update_translations` would; the copy must then hold no unfinished message (one never
 # translated, or one the sources have and the file lacks) and no obsolete or vanished one (one the
-# game no longer has).
+# game no longer has), and each translation must hold the placeholders (%1 to %9) of its English.
 #
 #   cmake -DLUPDATE=<lupdate> -DTS_FILES=<a;b> -DSOURCES=<x.cpp;y.cpp> -DOPTIONS=<lupdate options>
 #         -DWORK=<scratch folder> -P CheckTranslations.cmake
@@ -39,6 +39,30 @@ foreach(ts IN LISTS TS_FILES)
     endforeach()
     message(SEND_ERROR "${name}: ${count} message(s) not translated or no longer in the game "
                        "(bring the file up to date with the update_translations target and translate):\n${report}")
+    list(APPEND failed "${name}")
+  endif()
+  # Every placeholder of the English in its translation, and none it lacks: a %2 lost would drop
+  # a name or a number from the player's screen.
+  file(READ "${ts}" whole)
+  string(REGEX REPLACE "<byte value=\"x[0-9a-fA-F]+\"/>" " " whole "${whole}")
+  string(REGEX MATCHALL "<source>[^<]*</source>[^<]*(<[a-z]*comment>[^<]*</[a-z]*comment>[^<]*)*<translation[^>]*>[^<]*</translation>"
+         pairs "${whole}")
+  set(report "")
+  foreach(pair IN LISTS pairs)
+    string(REGEX REPLACE "^<source>([^<]*)</source>.*$" "\\1" english "${pair}")
+    string(REGEX REPLACE "^.*<translation[^>]*>([^<]*)</translation>$" "\\1" translated "${pair}")
+    string(REGEX MATCHALL "%[1-9]" wanted "${english}")
+    string(REGEX MATCHALL "%[1-9]" given "${translated}")
+    list(REMOVE_DUPLICATES wanted)
+    list(REMOVE_DUPLICATES given)
+    list(SORT wanted)
+    list(SORT given)
+    if(NOT "${wanted}" STREQUAL "${given}")
+      string(APPEND report "  ${english}\n    -> ${translated}\n")
+    endif()
+  endforeach()
+  if(report)
+    message(SEND_ERROR "${name}: placeholders not kept:\n${report}")
     list(APPEND failed "${name}")
   endif()
 endforeach()

@@ -1,6 +1,6 @@
 # The build's check of the translations (cmake/CheckTranslations.cmake) passes on a whole
 # translation and fails on each way one can fall short: a message left unfinished, one the game no
-# longer has, and one the sources have that the file lacks. Run with -P:
+# longer has, one the sources have that the file lacks, and a placeholder dropped. Run with -P:
 #
 #   cmake -DCHECK=<CheckTranslations.cmake> -DLUPDATE=<lupdate> -DTS=<a whole .ts> -DSOURCES=<x;y>
 #         -DWORK=<scratch folder> -P check-translations-test.cmake
@@ -33,8 +33,13 @@ string(SUBSTRING "${whole}" 0 ${m} before)
 string(SUBSTRING "${whole}" ${e} -1 after)
 set(missing "${before}${after}")
 
+# A placeholder dropped from a finished translation.
+string(REGEX MATCH "<translation>[^<%]*%1[^<]*</translation>" with_placeholder "${whole}")
+string(REPLACE "%1" "" without_placeholder "${with_placeholder}")
+string(REPLACE "${with_placeholder}" "${without_placeholder}" placeholder "${whole}")
+
 set(failures 0)
-foreach(case whole unfinished gone missing)
+foreach(case whole unfinished gone missing placeholder)
   file(MAKE_DIRECTORY "${WORK}/${case}")
   file(WRITE "${WORK}/${case}/${name}" "${${case}}")
   execute_process(

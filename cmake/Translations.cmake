@@ -9,6 +9,8 @@
 # is translated and none is left over.
 
 set(ZARVANE_LANGUAGES es pt_BR fr ar)
+# A translation added or removed configures the build again (the folder changes with it).
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/translations")
 set(ZARVANE_TS_FILES "")
 foreach(language IN LISTS ZARVANE_LANGUAGES)
   set(file "${PROJECT_SOURCE_DIR}/translations/zarvane_${language}.ts")

@@ -31,6 +31,9 @@ LIMIT_PATTERN = "^(%s)$" % "|".join(re.escape(t) for t in LIMIT_BOXES)
 SAVE_TITLE = "Save the Present Game"
 OPEN_TITLE = "Open the Previous Game"
 
+# The month names of the history's day of play: part of the file, in every language.
+MONTHS = ("Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec")
+
 # What the tests read and press in each language the game is played in: window captions, the
 # limit boxes and the game menu's access keys (the menu bar's, then its entries').
 WORDS = {
@@ -349,8 +352,8 @@ class Session:
         the data folder."""
         saved = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data", name)
         shutil.copy2(saved, os.path.join(self.program_dir, name))
-        self.menu("o")
-        self.file_dialog(OPEN_TITLE, name)
+        self.menu(self.words["keys"]["open"])
+        self.file_dialog(self.words["open"], name)
         return saved
 
 

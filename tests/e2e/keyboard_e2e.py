@@ -36,8 +36,8 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from board import LIGHT_GREY  # noqa: E402
-from e2e_support import (OPEN_TITLE, SAVE_TITLE, Player, deal, draw_for_who_starts,  # noqa: E402
-                         finish_game, log, main, play_to_the_end, read_saved_game)
+from e2e_support import (MONTHS, OPEN_TITLE, SAVE_TITLE, MouseActions, Player, deal,  # noqa: E402
+                         draw_for_who_starts, finish_game, log, main, play_to_the_end, read_saved_game)
 from xsession import TestFailure  # noqa: E402
 
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data")
@@ -236,8 +236,9 @@ def test_keyboard_game(s):
 
 
 def test_spanish_game(s):
-    """A whole game in Spanish by keyboard, a game saved in Spanish, and the save opened in
-    English: the file does not change with the language."""
+    """A whole game in Spanish by keyboard, a game saved in Spanish, a day of play recorded in
+    Spanish, and the save and the history opened in English: the files do not change with the
+    language."""
     s.use_language("es")
     program = s.start_program("Ana", by_keyboard=True)
     keys = KeyboardActions(s)
@@ -245,8 +246,13 @@ def test_spanish_game(s):
     starter = draw_for_who_starts(s, act=keys)
     deal(s, starter, act=keys)
     player = Player(s, act=keys, choose=self_blocking())
-    finish_game(s, "Ana", play_to_the_end(player), act=keys)
+    last = play_to_the_end(player)
+    first_result = s.result_window().name
+    finish_game(s, "Ana", last, act=keys)
     log("a whole game in Spanish by keyboard; done: %s" % sorted(player.seen))
+    # The day's counts so far: a win, a loss or a tie, which counts for neither.
+    won = 1 if first_result == s.words["winner"] or "GANA" in first_result else 0
+    lost = 1 if first_result in (s.words["lost"], "Lo siento, Ana") else 0
 
     # A game under way, saved from the Spanish menu.
     starter = draw_for_who_starts(s, act=keys)
@@ -271,8 +277,31 @@ def test_spanish_game(s):
         raise TestFailure("the file saved in Spanish holds characters no English save has")
     if [r[0] < 7 for r in record["boneyard"]] != on_screen.boneyard:
         raise TestFailure("saved boneyard %s, screen %s" % (record["boneyard"], on_screen.boneyard))
+
+    # A game that records the day, one domino from a win, won in Spanish; Quit records the day.
+    name = read_saved_game(s.open_saved_fixture("one-to-win.txt"))["name"]
+    b = s.read_when("the opened game, one domino from a win",
+                    lambda b: b.hand_count() == 1 and b.laid_count() > 1, timeout=10)
+    left_open, right_open = b.open_ends()
+    i, last = next((i, d) for i, d in enumerate(b.hand, 1) if d)
+    mouse = MouseActions(s)
+    mouse.hand(b, i)
+    mouse.end(b, "left" if left_open in last else "right")
+    window = s.wait_for("the result window", s.result_window, timeout=15)
+    if window.name != words["winner"]:
+        raise TestFailure("the result is %r, not the Spanish win" % window.name)
+    mouse.close_window(window)
+    s.wait_for("the main window to come back", s.main_window, timeout=5)
+    today = time.localtime()
     keys.menu(words["keys"]["quit"])
     s.wait_for("the program to end after Quit", lambda: not program.running(), timeout=10)
+    with open(os.path.join(s.program_dir, name + ".tot"), "rb") as f:
+        recorded = f.read()
+    expected = ("%d-%s-%d" % (today.tm_mday, MONTHS[today.tm_mon - 1], today.tm_year)).ljust(14)
+    expected = (expected + " %d" % (won + 1)).ljust(28) + " %d \r\n" % lost
+    if recorded != expected.encode("ascii"):
+        raise TestFailure("the history recorded in Spanish is %r, not %r" % (recorded, expected))
+    log("the day was recorded in Spanish as in English: %r" % recorded)
 
     # The same file opened in English shows the same game.
     s.use_language("en")
@@ -287,6 +316,16 @@ def test_spanish_game(s):
                           % (board.describe(), on_screen.describe()))
     s.screenshot("opened-in-english")
     log("the game saved in Spanish opened in English as it was")
+
+    # The history recorded in Spanish opens in English.
+    s.open_saved_fixture("one-to-win.txt")
+    s.read_when("the opened game", lambda b: b.laid_count() > 1, timeout=10)
+    s.menu("h")
+    box = s.wait_for("the Game History box", lambda: next(iter(s.windows("^%s's Game History\\.\\.$" % name)), None),
+                     timeout=10)
+    s.screenshot("history-in-english")
+    MouseActions(s).close_window(box)
+    log("the day recorded in Spanish is %s's history in English" % name)
 
 
 # ------------------------------------------------------------------------------------------

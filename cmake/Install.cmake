@@ -37,6 +37,9 @@ endif()
 
 install(FILES "${ZARVANE_HELP_DOCUMENT}" DESTINATION "${ZARVANE_INSTALL_SHAREDIR}")
 install(FILES ${ZARVANE_HELP_IMAGES} DESTINATION "${ZARVANE_INSTALL_SHAREDIR}/help-images")
+foreach(language IN LISTS ZARVANE_HELP_LANGUAGES)
+  install(FILES "${PROJECT_SOURCE_DIR}/help/${language}/DOMINOS.HLP" DESTINATION "${ZARVANE_INSTALL_SHAREDIR}/${language}")
+endforeach()
 
 # ---------------------------------------------------------------------------------------------
 # The icon: scalable, and the fixed sizes rendered from it (16 from its own pixel-grid drawing).

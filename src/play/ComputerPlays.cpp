@@ -7,6 +7,7 @@
 #include "rules/Chains.h"
 #include "rules/ComputerChoice.h"
 #include "rules/Fits.h"
+#include "rules/Hands.h"
 #include "rules/Texts.h"
 #include "screen/BusyPointers.h"
 #include "screen/ChainDrawing.h"
@@ -42,6 +43,7 @@ void Lay(Game& g, const ComputerMove& move) {
 
   PlaceOnChain(g, p.chain);
   EraseComputerBack(g, move.row);
+  TrimComputerHandRows(g);
   CheckEndOfGame(g);
   if (g.phase == kWaitingForFirstDraw || g.phase == kDealing) {
     EnableGameMenus(g);
@@ -134,7 +136,7 @@ void ComputerPlays(Game& g) {
     return;
   }
 
-  const std::optional<ComputerMove> move = ChooseComputerMove(g, ends);
+  const std::optional<ComputerMove> move = ChooseComputerMove(g, g, ends);
   KeepSearchEnd(g, move);
   if (move) {
     Lay(g, *move);

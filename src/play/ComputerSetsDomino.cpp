@@ -2,6 +2,7 @@
 
 #include "rules/Chains.h"
 #include "rules/ComputerChoice.h"
+#include "rules/Hands.h"
 #include "rules/Texts.h"
 #include "screen/ChainDrawing.h"
 #include "screen/Pause.h"
@@ -18,7 +19,7 @@ void ComputerSetsDomino(Game& g) {
   SetComputerPlayed(g, "");
   Pause(g, 0.5);
 
-  const std::optional<int> choice = ChooseSetDomino(g);
+  const std::optional<int> choice = ChooseSetDomino(g, g);
   const int chosen = choice ? *choice : static_cast<int>(g.computerHandRows * g.ui.random.Next()) + 1;
 
   // The computer's slot cursor stays on the row laid; it is saved with a game.
@@ -35,6 +36,7 @@ void ComputerSetsDomino(Game& g) {
   g.computerHand(chosen, 2) = kEmptied;
   PlaceSetDomino(g);
   EraseComputerBack(g, chosen);
+  TrimComputerHandRows(g);
 
   g.phase = kPlayersTurn;
   g.ui.main.SetMessage(text::ClickOnYourDominoAfterSetDomino(g.playerName));

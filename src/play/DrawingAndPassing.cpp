@@ -3,7 +3,7 @@
 #include "play/ComputerPlays.h"
 #include "play/EndOfGame.h"
 #include "rules/BoneYard.h"
-#include "rules/Fits.h"
+#include "rules/DrawOrPass.h"
 #include "screen/Faces.h"
 #include "screen/ScorePanels.h"
 #include "screen/SlotRows.h"
@@ -25,14 +25,10 @@ void DrawIntoHandRow(Game& g, int slot, int row) {
 }  // namespace
 
 void PlayerDrawsFromBoneYard(Game& g) {
-  if (PlayersHandPlayable(g)) return;
+  if (CanDraw(g) != DrawOrPass::Allowed) return;
 
-  int slot = 0;
-  for (int k = 1; k <= kSetSize && slot == 0; ++k) {
-    const double left = BoneYardSlotLeft(k);
-    if (left <= g.boneYardMouseX && g.boneYardMouseX <= left + kBoneYardSlotSize && BoneYardSlotFull(g, k)) slot = k;
-  }
-  if (slot == 0) return;
+  const int slot = BoneYardSlotAt(g.boneYardMouseX);
+  if (!BoneYardSlotFull(g, slot)) return;
   FillBoneYardSlot(g, slot, g.BoneYardPicture().BackColour());
 
   for (int row = 1; row <= g.playerHandRows; ++row) {
@@ -58,10 +54,10 @@ void PlayerDrawsFromBoneYard(Game& g) {
 
 void CantPlayClick(Game& g) {
   if (g.SequenceWaiting()) return;
-  if (g.phase != kPlayersTurn) return;
+  const DrawOrPass pass = CanPass(g);
+  if (pass == DrawOrPass::NotPlayersTurn) return;
   g.playerPassed = false;
-  if (PlayersHandPlayable(g)) return;
-  if (BoneYardHoldsADomino(g)) return;
+  if (pass != DrawOrPass::Allowed) return;
   g.playerPassed = true;
   if (!g.computerPassed) {
     g.phase = kComputersTurn;

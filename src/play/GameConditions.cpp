@@ -7,59 +7,42 @@ namespace zarvane {
 
 namespace {
 
-bool& BoxValue(Game& g, ConditionBox box) {
-  switch (box) {
-    case ConditionBox::NovicePlayer: return g.boxes.novicePlayer;
-    case ConditionBox::ExpertPlayer: return g.boxes.expertPlayer;
-    case ConditionBox::EachDraws: return g.boxes.eachDraws;
-    case ConditionBox::WinnerStarts: return g.boxes.winnerStarts;
-    case ConditionBox::GameHistory: return g.boxes.gameHistory;
-  }
-  return g.boxes.gameHistory;
-}
-
 void RebuildCaption(Game& g, ConditionBox box) { g.ui.dialogs.SetConditionCaption(box, ConditionCaption(g, box)); }
 
-// Each pair keeps exactly one box checked, falling back to novice and each-draws.
-void BoxClickHandler(Game& g, ConditionBox box) {
+// The option follows the box: each pair keeps exactly one box checked, so
+// unchecking the checked one falls back on novice or each-draws, and checking
+// the fallback undoes the other.
+void SetOption(Game& g, ConditionBox box, bool checked) {
+  switch (box) {
+    case ConditionBox::ExpertPlayer: g.expertLevel = checked; break;
+    case ConditionBox::NovicePlayer:
+      if (checked) g.expertLevel = false;
+      break;
+    case ConditionBox::WinnerStarts: g.winnerStartsNext = checked; break;
+    case ConditionBox::EachDraws:
+      if (checked) g.winnerStartsNext = false;
+      break;
+    case ConditionBox::GameHistory: g.keepHistory = checked; break;
+  }
+}
+
+// The dialog shows the boxes of the pair the option belongs to; the level
+// checked gets its caption again.
+void ShowBoxes(Game& g, ConditionBox box) {
+  const ConditionBoxes shown = ConditionBoxesOf(g);
   switch (box) {
     case ConditionBox::ExpertPlayer:
     case ConditionBox::NovicePlayer:
-      if (box == ConditionBox::ExpertPlayer && g.boxes.expertPlayer) {
-        SetConditionBox(g, ConditionBox::NovicePlayer, false);
-        g.expertLevel = true;
-        RebuildCaption(g, ConditionBox::ExpertPlayer);
-      }
-      if (box == ConditionBox::NovicePlayer && g.boxes.novicePlayer) {
-        SetConditionBox(g, ConditionBox::ExpertPlayer, false);
-        g.expertLevel = false;
-        RebuildCaption(g, ConditionBox::NovicePlayer);
-      }
-      if (!g.boxes.expertPlayer && !g.boxes.novicePlayer) {
-        SetConditionBox(g, ConditionBox::NovicePlayer, true);
-        g.expertLevel = false;
-        RebuildCaption(g, ConditionBox::NovicePlayer);
-      }
+      g.ui.dialogs.SetConditionBox(ConditionBox::NovicePlayer, shown.novicePlayer);
+      g.ui.dialogs.SetConditionBox(ConditionBox::ExpertPlayer, shown.expertPlayer);
+      RebuildCaption(g, shown.expertPlayer ? ConditionBox::ExpertPlayer : ConditionBox::NovicePlayer);
       break;
     case ConditionBox::WinnerStarts:
     case ConditionBox::EachDraws:
-      if (box == ConditionBox::WinnerStarts && g.boxes.winnerStarts) {
-        SetConditionBox(g, ConditionBox::EachDraws, false);
-        g.winnerStartsNext = true;
-      }
-      if (box == ConditionBox::EachDraws && g.boxes.eachDraws) {
-        SetConditionBox(g, ConditionBox::WinnerStarts, false);
-        g.winnerStartsNext = false;
-      }
-      if (!g.boxes.eachDraws && !g.boxes.winnerStarts) {
-        SetConditionBox(g, ConditionBox::EachDraws, true);
-        g.winnerStartsNext = false;
-      }
+      g.ui.dialogs.SetConditionBox(ConditionBox::EachDraws, shown.eachDraws);
+      g.ui.dialogs.SetConditionBox(ConditionBox::WinnerStarts, shown.winnerStarts);
       break;
-    case ConditionBox::GameHistory:
-      // The box and the recording always agree.
-      g.keepHistory = g.boxes.gameHistory;
-      break;
+    case ConditionBox::GameHistory: g.ui.dialogs.SetConditionBox(ConditionBox::GameHistory, shown.gameHistory); break;
   }
 }
 
@@ -76,18 +59,11 @@ std::string ConditionCaption(const Game& g, ConditionBox box) {
   return {};
 }
 
-void SetConditionBox(Game& g, ConditionBox box, bool checked) {
-  bool& value = BoxValue(g, box);
-  if (value == checked) return;
-  value = checked;
-  g.ui.dialogs.SetConditionBox(box, checked);
-  BoxClickHandler(g, box);
-}
+void SetConditionBox(Game& g, ConditionBox box, bool checked) { ConditionBoxClicked(g, box, checked); }
 
 void ConditionBoxClicked(Game& g, ConditionBox box, bool checked) {
-  BoxValue(g, box) = checked;
-  g.ui.dialogs.SetConditionBox(box, checked);
-  BoxClickHandler(g, box);
+  SetOption(g, box, checked);
+  ShowBoxes(g, box);
 }
 
 void MenuGameConditions(Game& g) {

@@ -4,7 +4,8 @@
 
 namespace zarvane {
 
-// The program sets a box; a change of value runs the box's click handler.
+// The program sets a box, as a click would: the playing condition follows and
+// the dialog shows the boxes it gives (ConditionBoxesOf).
 void SetConditionBox(Game& g, ConditionBox box, bool checked);
 // The player clicked a box, which now shows the given value.
 void ConditionBoxClicked(Game& g, ConditionBox box, bool checked);

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "play/StartUp.h"
+#include "rules/PlayerName.h"
 
 namespace zarvane {
 
@@ -13,12 +14,11 @@ constexpr int kBackspace = 8;
 
 void EndNameEntry(Game& g) {
   std::string& name = g.playerName;
-  if (name.empty()) name = "Player";
+  name = CleanPlayerName(name);
   for (std::size_t i = 0; i < name.size(); ++i) {
     const auto c = static_cast<unsigned char>(name[i]);
     name[i] = static_cast<char>(i == 0 ? std::toupper(c) : std::tolower(c));
   }
-  if (name.size() > 8) name.resize(8);
   g.ui.main.Show();
   g.ui.dialogs.CloseNamePrompt();
   MainWindowBecameActive(g);
@@ -36,9 +36,7 @@ bool NameEntryKey(Game& g, int c) {
     if (!g.playerName.empty()) g.playerName.pop_back();
     return false;
   }
-  if (c > 122 || (c >= 14 && c <= 64)) return false;
-  // The name becomes part of a file name, so the backslash stays out.
-  if (c >= 65 && c <= 122 && c != '\\') g.playerName.push_back(static_cast<char>(c));
+  if (NameCharacter(c)) g.playerName.push_back(static_cast<char>(c));
   return false;
 }
 

@@ -4,6 +4,7 @@
 #include "play/NewDeal.h"
 #include "rules/BoneYard.h"
 #include "rules/Texts.h"
+#include "rules/WhoStarts.h"
 #include "screen/Faces.h"
 #include "screen/Menus.h"
 #include "screen/Messages.h"
@@ -16,8 +17,8 @@ namespace zarvane {
 
 namespace {
 
-bool ComputerStarts(const Game& g) { return g.computerClaim > g.playerClaim; }
-bool PlayerStarts(const Game& g) { return g.playerClaim > g.computerClaim; }
+bool ComputerStarts(const Game& g) { return WhoStarts(g) == Starter::Computer; }
+bool PlayerStarts(const Game& g) { return WhoStarts(g) == Starter::Player; }
 
 // The drawn dominoes stand upright in the play field, each with its label
 // centred under it.
@@ -74,7 +75,7 @@ bool DrawForWhoPlaysFirst(Game& g, int k) {
     g.ui.main.SetMessage(text::PlayerHasTheHighestDomino(g.playerName));
   }
 
-  if (g.playerClaim == g.computerClaim) {
+  if (WhoStarts(g) == Starter::Neither) {
     g.ui.main.SetMessage(text::TiedReselectAnotherDomino(g.playerName));
     Pause(g, 1.5);
     g.ui.main.SetLabelVisible(LabelId::PlayerSelect, false);

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ports/Colours.h"
 #include "ports/Geometry.h"
@@ -155,6 +156,9 @@ class System {
   // The program's own folder, where its help document is: beside the program file, or for an
   // installed program the install's data folder.
   virtual std::string ProgramFolder() = 0;
+  // The desktop's languages, most wanted first, as language tags ("pt-BR", "es"): the help
+  // document is shown in the first one it has a copy in.
+  virtual std::vector<std::string> Languages() = 0;
   // Where history files live: the program's folder when it can be written.
   virtual std::string HistoryFolder() = 0;
   // Where the file dialog starts.

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "rules/BoneYard.h"
 #include "rules/Fits.h"
+#include "rules/Hands.h"
 #include "rules/Phases.h"
 #include "rules/Texts.h"
+#include "rules/WhoStarts.h"
 #include "screen/Game.h"
 #include "screen/SlotRows.h"
 #include "texts/Catalogue.h"
@@ -24,17 +27,7 @@ bool BeforeTheDeal(const Game& g) { return g.phase == kWaitingForFirstDraw || g.
 
 int HandRows(const Game& g) { return BeforeTheDeal(g) ? 0 : std::min(g.playerHandRows, kHandLimit); }
 
-int BoneYardCount(const Game& g) {
-  int count = 0;
-  for (int slot = 1; slot <= kSetSize; ++slot) count += BoneYardSlotFull(g, slot) ? 1 : 0;
-  return count;
-}
-
-int HandCount(const Game& g) {
-  int count = 0;
-  for (int row = 1; row <= HandRows(g); ++row) count += HandHolds(g, row) ? 1 : 0;
-  return count;
-}
+int HandCount(const Game& g) { return DominoesInHand(g.playerHand, HandRows(g)); }
 
 // The computer's backs on the screen. While the deal goes on the record's
 // rows may still be those of the game before, so it holds what neither the
@@ -42,13 +35,9 @@ int HandCount(const Game& g) {
 int ComputerCount(const Game& g) {
   if (BeforeTheDeal(g)) return 0;
   if (g.phase == kDealing || g.phase == kComputerDrawingSeven) {
-    return std::max(0, kSetSize - BoneYardCount(g) - HandCount(g));
+    return std::max(0, kSetSize - FullBoneYardSlots(g) - HandCount(g));
   }
-  int count = 0;
-  for (int row = 1; row <= std::min(g.computerHandRows, kHandLimit); ++row) {
-    count += g.computerHand(row, 1) < kEmptied ? 1 : 0;
-  }
-  return count;
+  return DominoesInHand(g.computerHand, std::min(g.computerHandRows, kHandLimit));
 }
 
 // The set domino lies once the left chain's first row has its rectangle;
@@ -111,7 +100,7 @@ std::string DominoCount(int count) { return text::SpokenDominoCount(count); }
 
 std::string BoardSummary(const Game& g, PictureId area, const std::string& caption) {
   switch (area) {
-    case PictureId::BoneYard: return text::SpokenBoneYardSummary(caption, BoneYardCount(g));
+    case PictureId::BoneYard: return text::SpokenBoneYardSummary(caption, FullBoneYardSlots(g));
     case PictureId::Players: return text::SpokenHandSummary(caption, HandCount(g));
     case PictureId::Computers: return text::SpokenHandSummary(caption, ComputerCount(g));
     case PictureId::View: {
@@ -126,7 +115,7 @@ std::string BoardSummary(const Game& g, PictureId area, const std::string& capti
 BoardView ViewOf(const Game& g, const std::string& message) {
   BoardView view;
   const bool laid = LineLaid(g);
-  const OpenEnds ends{laid ? g.leftChain(g.leftChainRows, 3) : -1, laid ? g.rightChain(g.rightChainRows, 3) : -1};
+  const OpenEnds ends = laid ? *OpenEndsOf(g) : OpenEnds{-1, -1};
   for (int row = 1; row <= HandRows(g); ++row) {
     if (!HandHolds(g, row)) continue;
     const int a = g.playerHand(row, 1), b = g.playerHand(row, 2);
@@ -137,7 +126,7 @@ BoardView ViewOf(const Game& g, const std::string& message) {
     view.hand[row] = d;
   }
   view.computerHolds = ComputerCount(g);
-  view.boneYardHolds = BoneYardCount(g);
+  view.boneYardHolds = FullBoneYardSlots(g);
   if (laid) {
     view.left = {g.leftChainRows, ends.left};
     view.right = {g.rightChainRows, ends.right};
@@ -153,9 +142,10 @@ BoardView ViewOf(const Game& g, const std::string& message) {
       !g.playerPlayedCaption.empty()) {
     const std::string& yours = g.playerPlayedCaption;
     const std::string& computers = g.computerPlayedCaption;
-    view.firstDraw = g.playerClaim > g.computerClaim   ? text::SpokenFirstDrawYouStart(yours, computers)
-                     : g.playerClaim < g.computerClaim ? text::SpokenFirstDrawComputerStarts(yours, computers)
-                                                       : text::SpokenFirstDrawTie(yours, computers);
+    const Starter starter = WhoStarts(g);
+    view.firstDraw = starter == Starter::Player     ? text::SpokenFirstDrawYouStart(yours, computers)
+                     : starter == Starter::Computer ? text::SpokenFirstDrawComputerStarts(yours, computers)
+                                                    : text::SpokenFirstDrawTie(yours, computers);
   }
   if (g.SequenceWaiting()) {
     view.turn = BoardView::Turn::Waiting;

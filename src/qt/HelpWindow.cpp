@@ -1,10 +1,12 @@
 #include "qt/HelpWindow.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextDocument>
+#include <QTextOption>
 #include <QUrl>
 
 #include "qt/Announcer.h"
@@ -62,11 +64,23 @@ void HelpWindow::ShowDocument(const QString& path) {
   if (file.isFile() && file.isReadable()) {
     // The name ends in .HLP, so say what it holds.
     setSource(QUrl::fromLocalFile(file.absoluteFilePath()), QTextDocument::HtmlResource);
+    FollowTheDocumentsDirection(documentTitle().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
   } else {
     setHtml(QString::fromStdString(text::HelpFileNotFound(path.toHtmlEscaped().toStdString())));
+    FollowTheDocumentsDirection(QGuiApplication::layoutDirection());
   }
   ShowInFront(this);
   setFocus();
+}
+
+void HelpWindow::FollowTheDocumentsDirection(Qt::LayoutDirection direction) {
+  // Every paragraph, list and table of the copy starts from the right, also one that opens with
+  // a name or a key in Latin letters, and the scroll bar and the Close button go to the left.
+  QTextOption option = document()->defaultTextOption();
+  option.setTextDirection(direction);
+  document()->setDefaultTextOption(option);
+  setLayoutDirection(direction);
+  PlaceCloseButton();
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent* event) {
@@ -79,13 +93,18 @@ void HelpWindow::keyPressEvent(QKeyEvent* event) {
 
 void HelpWindow::resizeEvent(QResizeEvent* event) {
   QTextBrowser::resizeEvent(event);
-  // Bottom right, clear of the vertical scroll bar, which runs down the
-  // whole right side.
+  PlaceCloseButton();
+}
+
+void HelpWindow::PlaceCloseButton() {
+  // Bottom right, clear of the vertical scroll bar, which runs down the whole right side; a
+  // right-to-left document has the scroll bar on the left, and the button bottom left.
   const QSize button = close_->sizeHint().expandedTo(QSize(90, 0));
   const QRect inside = contentsRect();
   const int scrollBar = verticalScrollBar()->isVisible() ? verticalScrollBar()->width() : 0;
-  close_->setGeometry(inside.right() - scrollBar - kGap - button.width() + 1,
-                      inside.bottom() - kGap - button.height() + 1, button.width(), button.height());
+  const int left = layoutDirection() == Qt::RightToLeft ? inside.left() + scrollBar + kGap
+                                                        : inside.right() - scrollBar - kGap - button.width() + 1;
+  close_->setGeometry(left, inside.bottom() - kGap - button.height() + 1, button.width(), button.height());
 }
 
 void HelpWindow::CloseByPlayer() {

@@ -16,7 +16,8 @@ class HelpWindow : public QTextBrowser {
 
  public:
   explicit HelpWindow(QWidget* parent = nullptr);
-  // A missing or unreadable document leaves a short note instead.
+  // A missing or unreadable document leaves a short note instead. A copy whose title reads
+  // right to left (the Arabic one) is shown right to left.
   void ShowDocument(const QString& path);
 
   // Called when the player closes the window, by its button or Escape.
@@ -32,6 +33,8 @@ class HelpWindow : public QTextBrowser {
  private:
   void CloseByPlayer();
   void SayLinkSelected();
+  void FollowTheDocumentsDirection(Qt::LayoutDirection direction);
+  void PlaceCloseButton();
 
   // Below the text, in a strip the viewport leaves free: without a window
   // manager there is no other way to close the window.

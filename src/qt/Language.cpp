@@ -20,6 +20,10 @@ namespace zarvane::qt {
 
 namespace {
 
+// Each translation says which way its language is written, "LTR" or "RTL", as Qt's own do; lupdate
+// takes this marker into every file.
+constexpr const char* kLayoutDirection = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+
 // Where the build puts the compiled translations among the program's resources.
 const QString kTranslations = QStringLiteral(":/i18n");
 
@@ -118,8 +122,13 @@ bool UseLanguage(const QString& translation) {
   text::SetLookup(Translated);
   const QLocale locale(translation);
   UseDigitsOf(locale);
-  // Set outright, so that it holds whether or not a translation says so itself.
-  QGuiApplication::setLayoutDirection(locale.textDirection());
+  // Set outright, as the translation says, else as the locale writes; Qt's own reading of the
+  // marker waits for the first event loop.
+  const QString said = gameTranslator->translate("QGuiApplication", kLayoutDirection);
+  const Qt::LayoutDirection direction = said == QLatin1String("RTL")   ? Qt::RightToLeft
+                                        : said == QLatin1String("LTR") ? Qt::LeftToRight
+                                                                       : locale.textDirection();
+  QGuiApplication::setLayoutDirection(direction);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "rules/Texts.h"
 #include "texts/Catalogue.h"
 
 namespace zarvane::qt {
@@ -23,7 +24,7 @@ std::vector<BoardView::Domino> Gone(const BoardView& from, const BoardView& to) 
 
 }  // namespace
 
-std::string DominoName(const BoardView::Domino& d) { return std::to_string(d.a) + "-" + std::to_string(d.b); }
+std::string DominoName(const BoardView::Domino& d) { return DominoText(d.a, d.b); }
 
 namespace {
 
@@ -182,7 +183,7 @@ std::string HandItemName(const BoardView& view, int row) {
   return text::SpokenHandItemDoesNotFit(name);
 }
 
-std::string Refusal(const BoardView& view, Act act, int handRow) {
+std::string Refusal(const BoardView& view, Act act, int handRow, DrawOrPass rule) {
   if (view.turn == BoardView::Turn::Waiting || view.turn == BoardView::Turn::Computers) {
     return text::SpokenWaitTheComputerIsPlaying();
   }
@@ -194,15 +195,14 @@ std::string Refusal(const BoardView& view, Act act, int handRow) {
   };
   switch (act) {
     case Act::BoneYardSlot:
-      if (view.turn == BoardView::Turn::Players && !fitting().empty()) {
-        return text::SpokenYouCannotDraw(fitting());
-      }
+      if (rule == DrawOrPass::DominoFits) return text::SpokenYouCannotDraw(fitting());
       return {};
     case Act::CantPlay:
-      if (view.turn != BoardView::Turn::Players) return text::SpokenCantPlayIsForYourTurn();
-      if (!fitting().empty()) return text::SpokenYouCannotPass(fitting());
-      if (view.boneYardHolds > 0) {
-        return text::SpokenYouCannotPassWhileTheBoneYardHolds(view.boneYardHolds);
+      switch (rule) {
+        case DrawOrPass::NotPlayersTurn: return text::SpokenCantPlayIsForYourTurn();
+        case DrawOrPass::DominoFits: return text::SpokenYouCannotPass(fitting());
+        case DrawOrPass::BoneYardHolds: return text::SpokenYouCannotPassWhileTheBoneYardHolds(view.boneYardHolds);
+        case DrawOrPass::Allowed: return {};
       }
       return {};
     case Act::HandDomino:

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "rules/DrawOrPass.h"
+
 namespace zarvane::qt {
 
 // What a screen reader's user needs to know of the board, read off the game
@@ -47,9 +49,10 @@ std::string DominoName(const BoardView::Domino& d);
 std::vector<std::string> Narrate(const BoardView& before, const BoardView& after);
 
 // What a player's act on an item did not do, and why, when it changed nothing
-// on the board; empty when there is nothing to say.
+// on the board; empty when there is nothing to say. For a draw and for Can't
+// Play, `rule` is the rules' answer (CanDraw, CanPass), put into words here.
 enum class Act { BoneYardSlot, HandDomino, LeftEnd, RightEnd, CantPlay };
-std::string Refusal(const BoardView& view, Act act, int handRow = 0);
+std::string Refusal(const BoardView& view, Act act, int handRow = 0, DrawOrPass rule = DrawOrPass::Allowed);
 
 // A hand domino's name with whether it fits, on the player's turn:
 // "6-4, fits the left end".

@@ -207,7 +207,14 @@ BoardView ScreenReader::View() const { return ViewOf(game_, window_.MessageLine(
 
 void ScreenReader::ExplainIfRefused(const BoardView& before, Act act, int handRow) {
   if (!SameBoard(before, View())) return;
-  std::string why = Refusal(before, act, handRow);
+  // Why a draw or Can't Play changed nothing is the rules' answer, asked of the
+  // record the game's handler has just read without fault; never while the
+  // computer plays, whose words need no reason.
+  DrawOrPass rule = DrawOrPass::Allowed;
+  const bool computerPlays = before.turn == BoardView::Turn::Waiting || before.turn == BoardView::Turn::Computers;
+  if (!computerPlays && act == Act::BoneYardSlot) rule = CanDraw(game_);
+  if (!computerPlays && act == Act::CantPlay) rule = CanPass(game_);
+  std::string why = Refusal(before, act, handRow, rule);
   if (!why.empty()) toSay_.push_back(std::move(why));
 }
 

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStandardPaths>
 #include <cstdio>
 #include <cstdlib>
@@ -47,6 +48,12 @@ QString HelpFolder(const QString& programFolder, const QString& dataFolder) {
 
 std::string System::ProgramFolder() {
   return HelpFolder(QCoreApplication::applicationDirPath(), QStringLiteral(ZARVANE_HELP_FROM_PROGRAM)).toStdString();
+}
+
+std::vector<std::string> System::Languages() {
+  std::vector<std::string> languages;
+  for (const QString& language : QLocale::system().uiLanguages()) languages.push_back(language.toStdString());
+  return languages;
 }
 
 std::string System::HistoryFolder() { return FilesFolder(); }

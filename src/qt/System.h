@@ -31,6 +31,8 @@ class System : public zarvane::System {
   // HelpFolder() of the program's folder, with the data folder of the installed layout
   // (cmake/Install.cmake).
   std::string ProgramFolder() override;
+  // QLocale::system().uiLanguages(): LANGUAGE, LC_ALL, LC_MESSAGES and LANG, as Qt reads them.
+  std::vector<std::string> Languages() override;
   std::string HistoryFolder() override;
   // The folder the file dialog opens in first.
   std::string SavedGamesFolder() override;

@@ -27,7 +27,12 @@ void LayChainRowOne(Game& g, const ChainTable& chain) {
 }  // namespace
 
 void RestoreSavedGame(Game& g, const GameState& loaded) {
-  static_cast<GameState&>(g) = loaded;
+  // The parts the file holds (records/SavedGameFile.cpp lists them): the game on
+  // the table, the playing conditions and the name. The screen's scratch and
+  // the run's counts stay as they are.
+  static_cast<GamePosition&>(g) = loaded;
+  static_cast<GameOptions&>(g) = loaded;
+  g.playerName = loaded.playerName;
   ++g.savedGamesOpened;
   // A hand selection made in the game being replaced selects nothing in this one.
   g.selectedHandRow = 0;

@@ -36,6 +36,8 @@
 #include "records/PrintZones.h"
 #include "rules/BoneYard.h"
 #include "rules/Hands.h"
+#include "rules/PlayerName.h"
+#include "rules/Texts.h"
 #include "texts/Catalogue.h"
 
 namespace zarvane {
@@ -211,8 +213,6 @@ void CheckTheGameHangsTogether(const GameState& s) {
   }
 }
 
-std::string Domino(int a, int b) { return std::to_string(a) + "-" + std::to_string(b); }
-
 // Where each domino of the set is: a domino in two places, or in none, is a
 // game that was never played.
 class WhereaboutsOfTheSet {
@@ -220,13 +220,13 @@ class WhereaboutsOfTheSet {
   void Add(int a, int b, const std::string& where) {
     if (a >= kEmptied) return;
     int& seen = seen_[std::min(a, b)][std::max(a, b)];
-    if (seen > 0) Fail(text::SavedDominoTwice(where, Domino(a, b)));
+    if (seen > 0) Fail(text::SavedDominoTwice(where, DominoText(a, b)));
     ++seen;
   }
   void RequireEveryDomino() const {
     for (int a = 0; a <= 6; ++a) {
       for (int b = a; b <= 6; ++b) {
-        if (seen_[a][b] == 0) Fail(text::SavedDominoNowhere(Domino(a, b)));
+        if (seen_[a][b] == 0) Fail(text::SavedDominoNowhere(DominoText(a, b)));
       }
     }
   }
@@ -457,23 +457,7 @@ bool ChainRowErased(const ChainTable& chain, int row) {
   return true;
 }
 
-std::string CleanPlayerName(std::string_view name) {
-  std::string clean;
-  for (char c : name) {
-    const auto code = static_cast<unsigned char>(c);
-    if (code >= 65 && code <= 122 && code != '\\' && clean.size() < 8) clean.push_back(c);
-  }
-  return clean.empty() ? "Player" : clean;
-}
-
-bool BoneYardDrawnAway(const GameState& s) {
-  if (s.phase != kWaitingForFirstDraw) return false;
-  int full = 0;
-  for (int k = 1; k <= kSetSize; ++k) {
-    if (s.boneYard(k, 1) < kEmptied) ++full;
-  }
-  return full < 2;
-}
+bool BoneYardDrawnAway(const GameState& s) { return s.phase == kWaitingForFirstDraw && FullBoneYardSlots(s) < 2; }
 
 std::string WriteSavedGame(const GameState& s) {
   std::string file;

@@ -26,10 +26,6 @@ struct SavedGameRead {
 // checked; one bad value and nothing is returned.
 SavedGameRead ReadSavedGame(std::string_view bytes, const GameState& base);
 
-// A name from a file keeps only what the name entry would take: codes 65 to
-// 122 without the backslash, at most 8 of them; nothing left gives "Player".
-std::string CleanPlayerName(std::string_view name);
-
 // A saved game is a few kilobytes; anything much larger is not one.
 constexpr std::size_t kSavedGameMaxBytes = 64 * 1024;
 

@@ -106,7 +106,7 @@ std::optional<ChainPlacement> LayOutChainRow(Chain chain, int row, bool isDouble
                                : LeftRow(row, isDouble, previousIsDouble, x, y);
 }
 
-std::optional<DominoPlace> LayOutSetDomino(GameState& s) {
+std::optional<DominoPlace> LayOutSetDomino(GamePosition& s) {
   if (s.leftChainRows != 1) return std::nullopt;
   const bool isDouble = s.leftChain(1, 2) == s.leftChain(1, 3);
   // The left open end (column 3) shows on the left half.
@@ -121,7 +121,7 @@ std::optional<DominoPlace> LayOutSetDomino(GameState& s) {
   return place;
 }
 
-std::optional<ChainPlacement> LayOutChainEnd(GameState& s, Chain which) {
+std::optional<ChainPlacement> LayOutChainEnd(GamePosition& s, Chain which) {
   ChainTable& chain = ChainRows(s, which);
   const int n = ChainCount(s, which);
   double& endX = which == Chain::Left ? s.leftAttachX : s.rightAttachX;

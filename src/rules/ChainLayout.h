@@ -27,11 +27,11 @@ std::optional<ChainPlacement> LayOutChainRow(Chain chain, int row, bool isDouble
 // Row 1 of both chains laid out in the middle of the play field, a double
 // upright, with both attach points at its ends; nothing once the left chain
 // has grown past row 1.
-std::optional<DominoPlace> LayOutSetDomino(GameState& s);
+std::optional<DominoPlace> LayOutSetDomino(GamePosition& s);
 
 // The chain's end row (row leftChainRows or rightChainRows) laid out from the
 // chain's attach point: its rectangle written and the attach point moved on.
 // Nothing for a row no chain can reach.
-std::optional<ChainPlacement> LayOutChainEnd(GameState& s, Chain chain);
+std::optional<ChainPlacement> LayOutChainEnd(GamePosition& s, Chain chain);
 
 }  // namespace zarvane

@@ -5,7 +5,7 @@
 
 namespace zarvane {
 
-void WriteSetDominoRows(GameState& s, int a, int b) {
+void WriteSetDominoRows(GamePosition& s, int a, int b) {
   s.leftChainRows = 1;
   s.leftChain(1, 1) = 1;
   s.leftChain(1, 2) = b;
@@ -16,7 +16,7 @@ void WriteSetDominoRows(GameState& s, int a, int b) {
   s.rightChain(1, 3) = b;
 }
 
-void AppendChainRow(GameState& s, Chain which, int touching, int open) {
+void AppendChainRow(GamePosition& s, Chain which, int touching, int open) {
   ChainTable& chain = ChainRows(s, which);
   int& count = ChainCount(s, which);
   // The whole set fits in one chain; a longer one is a broken game.

@@ -10,16 +10,18 @@ namespace zarvane {
 // ChainTable).
 enum class Chain { Left, Right };
 
-inline ChainTable& ChainRows(GameState& s, Chain chain) { return chain == Chain::Left ? s.leftChain : s.rightChain; }
-inline const ChainTable& ChainRows(const GameState& s, Chain chain) {
+inline ChainTable& ChainRows(GamePosition& s, Chain chain) { return chain == Chain::Left ? s.leftChain : s.rightChain; }
+inline const ChainTable& ChainRows(const GamePosition& s, Chain chain) {
   return chain == Chain::Left ? s.leftChain : s.rightChain;
 }
 // leftChainRows or rightChainRows.
-inline int& ChainCount(GameState& s, Chain chain) { return chain == Chain::Left ? s.leftChainRows : s.rightChainRows; }
+inline int& ChainCount(GamePosition& s, Chain chain) {
+  return chain == Chain::Left ? s.leftChainRows : s.rightChainRows;
+}
 
 // Row 1 of both chains for a set domino held as (a, b); both counts become 1.
-void WriteSetDominoRows(GameState& s, int a, int b);
+void WriteSetDominoRows(GamePosition& s, int a, int b);
 // A new end row on the chain; the caller then lays it out.
-void AppendChainRow(GameState& s, Chain chain, int touching, int open);
+void AppendChainRow(GamePosition& s, Chain chain, int touching, int open);
 
 }  // namespace zarvane

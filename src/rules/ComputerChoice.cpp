@@ -4,14 +4,14 @@ namespace zarvane {
 
 namespace {
 
-bool PlayerHoldsPip(const GameState& s, int pip) {
+bool PlayerHoldsPip(const GamePosition& s, int pip) {
   for (int row = 1; row <= s.playerHandRows; ++row) {
     if (s.playerHand(row, 1) == pip || s.playerHand(row, 2) == pip) return true;
   }
   return false;
 }
 
-std::optional<ComputerMove> FittingDouble(const GameState& s, const OpenEnds& ends) {
+std::optional<ComputerMove> FittingDouble(const GamePosition& s, const OpenEnds& ends) {
   for (int row = 1; row <= s.computerHandRows; ++row) {
     const int a = s.computerHand(row, 1);
     if (a == kEmptied || a != s.computerHand(row, 2)) continue;
@@ -22,7 +22,7 @@ std::optional<ComputerMove> FittingDouble(const GameState& s, const OpenEnds& en
 }
 
 // Each placement is judged by its own look into the player's hand.
-std::optional<ComputerMove> UnanswerablePlacement(const GameState& s, const OpenEnds& ends) {
+std::optional<ComputerMove> UnanswerablePlacement(const GamePosition& s, const OpenEnds& ends) {
   for (int row = 1; row <= s.computerHandRows; ++row) {
     Placement fits[4];
     const int n = FittingPlacements(s.computerHand(row, 1), s.computerHand(row, 2), ends, fits);
@@ -35,7 +35,7 @@ std::optional<ComputerMove> UnanswerablePlacement(const GameState& s, const Open
 
 }  // namespace
 
-std::optional<ComputerMove> FirstFittingMove(const GameState& s, const OpenEnds& ends) {
+std::optional<ComputerMove> FirstFittingMove(const GamePosition& s, const OpenEnds& ends) {
   for (int row = 1; row <= s.computerHandRows; ++row) {
     Placement fits[4];
     if (FittingPlacements(s.computerHand(row, 1), s.computerHand(row, 2), ends, fits) > 0) {
@@ -45,20 +45,20 @@ std::optional<ComputerMove> FirstFittingMove(const GameState& s, const OpenEnds&
   return std::nullopt;
 }
 
-std::optional<ComputerMove> ChooseComputerMove(const GameState& s, const OpenEnds& ends) {
+std::optional<ComputerMove> ChooseComputerMove(const GamePosition& s, const GameOptions& o, const OpenEnds& ends) {
   std::optional<ComputerMove> move = FittingDouble(s, ends);
-  if (!move && s.expertLevel) move = UnanswerablePlacement(s, ends);
+  if (!move && o.expertLevel) move = UnanswerablePlacement(s, ends);
   if (!move) move = FirstFittingMove(s, ends);
   return move;
 }
 
-std::optional<int> ChooseSetDomino(const GameState& s) {
+std::optional<int> ChooseSetDomino(const GamePosition& s, const GameOptions& o) {
   int chosen = 0;
   for (int row = 1; row <= s.computerHandRows; ++row) {
     const int a = s.computerHand(row, 1);
     if (a < kEmptied && a == s.computerHand(row, 2) && (chosen == 0 || a > s.computerHand(chosen, 1))) chosen = row;
   }
-  if (chosen == 0 && s.expertLevel) {
+  if (chosen == 0 && o.expertLevel) {
     // The expert looks into the player's hand for a domino the player cannot answer.
     for (int row = 1; row <= s.computerHandRows && chosen == 0; ++row) {
       const int a = s.computerHand(row, 1), b = s.computerHand(row, 2);

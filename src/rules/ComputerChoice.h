@@ -17,14 +17,14 @@ struct ComputerMove {
 // hand: first a double that fits an end (the left end first); then, for the
 // expert, a placement whose open pip the player holds none of; then the first
 // placement that fits.
-std::optional<ComputerMove> ChooseComputerMove(const GameState& s, const OpenEnds& ends);
+std::optional<ComputerMove> ChooseComputerMove(const GamePosition& s, const GameOptions& o, const OpenEnds& ends);
 
 // After each domino it draws, the computer takes the first placement that fits.
-std::optional<ComputerMove> FirstFittingMove(const GameState& s, const OpenEnds& ends);
+std::optional<ComputerMove> FirstFittingMove(const GamePosition& s, const OpenEnds& ends);
 
 // The row of the computer's set domino: its highest double; else, for the
 // expert, the first domino that shares no pip with any in the player's hand.
 // Nothing when the choice is left to chance.
-std::optional<int> ChooseSetDomino(const GameState& s);
+std::optional<int> ChooseSetDomino(const GamePosition& s, const GameOptions& o);
 
 }  // namespace zarvane

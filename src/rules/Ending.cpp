@@ -4,7 +4,7 @@
 
 namespace zarvane {
 
-std::optional<GameEnd> GameEndOf(const GameState& s) {
+std::optional<GameEnd> GameEndOf(const GamePosition& s) {
   if (!HandHoldsADomino(s.playerHand, s.playerHandRows)) return GameEnd{Ending::Won, ResultWindow::Winner};
   if (!HandHoldsADomino(s.computerHand, s.computerHandRows)) return GameEnd{Ending::Lost, ResultWindow::Loser};
   if (!(s.playerPassed && s.computerPassed)) return std::nullopt;

@@ -18,6 +18,6 @@ struct GameEnd {
 // A game is over when a side holds no domino (the player is asked first), or
 // when both sides have passed in turn: then the lower pip total wins and equal
 // totals tie. Nothing while the game goes on.
-std::optional<GameEnd> GameEndOf(const GameState& s);
+std::optional<GameEnd> GameEndOf(const GamePosition& s);
 
 }  // namespace zarvane

@@ -2,12 +2,12 @@
 
 namespace zarvane {
 
-std::optional<OpenEnds> OpenEndsOf(const GameState& s) {
+std::optional<OpenEnds> OpenEndsOf(const GamePosition& s) {
   if (s.leftChainRows < 1 || s.rightChainRows < 1) return std::nullopt;
   return OpenEnds{s.leftChain(s.leftChainRows, 3), s.rightChain(s.rightChainRows, 3)};
 }
 
-bool PlayersHandPlayable(const GameState& s) {
+bool PlayersHandPlayable(const GamePosition& s) {
   const std::optional<OpenEnds> ends = OpenEndsOf(s);
   if (!ends) return false;
   for (int row = 1; row <= s.playerHandRows; ++row) {

@@ -37,9 +37,9 @@ inline int FittingPlacements(int a, int b, const OpenEnds& ends, Placement out[4
 }
 
 // The open ends of the two chains; nothing before the set domino is laid.
-std::optional<OpenEnds> OpenEndsOf(const GameState& s);
+std::optional<OpenEnds> OpenEndsOf(const GamePosition& s);
 
 // True when a domino of rows 1..playerHandRows fits an open end.
-bool PlayersHandPlayable(const GameState& s);
+bool PlayersHandPlayable(const GamePosition& s);
 
 }  // namespace zarvane

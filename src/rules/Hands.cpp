@@ -9,4 +9,14 @@ bool HandHoldsADomino(const PipTable& hand, int rows) {
   return false;
 }
 
+int DominoesInHand(const PipTable& hand, int rows) {
+  int held = 0;
+  for (int row = 1; row <= rows; ++row) held += hand(row, 1) < kEmptied ? 1 : 0;
+  return held;
+}
+
+void TrimComputerHandRows(GamePosition& p) {
+  if (p.computerHandRows >= 1 && p.computerHand(p.computerHandRows, 1) == kEmptied) --p.computerHandRows;
+}
+
 }  // namespace zarvane

@@ -4,7 +4,7 @@
 
 namespace zarvane {
 
-void ShuffleIntoBoneYard(GameState& s, Random& random) {
+void ShuffleIntoBoneYard(GamePosition& s, Random& random) {
   int first = 0, second = 0;
   for (int i = 1; i <= kSetSize; ++i) {
     s.dominoSet(i, 2) = first;

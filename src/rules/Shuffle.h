@@ -7,6 +7,6 @@ namespace zarvane {
 
 // A fresh double-six set in dominoSet, shuffled with 28 swaps, each with a
 // partner drawn from all 28 positions, and laid out in the 28 boneyard slots.
-void ShuffleIntoBoneYard(GameState& s, Random& random);
+void ShuffleIntoBoneYard(GamePosition& s, Random& random);
 
 }  // namespace zarvane

@@ -7,8 +7,9 @@
 
 namespace zarvane {
 
-// The values of the playing conditions dialog's five check boxes; the dialog
-// on the screen mirrors them.
+// The values of the playing conditions dialog's five check boxes. They are
+// the playing conditions seen as boxes, each pair with exactly one checked;
+// the dialog on the screen mirrors them.
 struct ConditionBoxes {
   bool novicePlayer = false;
   bool expertPlayer = false;
@@ -17,6 +18,10 @@ struct ConditionBoxes {
   bool gameHistory = false;
   bool operator==(const ConditionBoxes&) const = default;
 };
+
+inline ConditionBoxes ConditionBoxesOf(const GameOptions& o) {
+  return {!o.expertLevel, o.expertLevel, !o.winnerStartsNext, o.winnerStartsNext, o.keepHistory};
+}
 
 // The record joined to the ports: every procedure of the game works on this.
 struct Game : GameState {
@@ -37,7 +42,6 @@ struct Game : GameState {
   bool SequenceWaiting() const { return pauseDepth > 0; }
 
   Ports& ui;
-  ConditionBoxes boxes;
   int pauseDepth = 0;
   // "&Open a Previous Game" chosen while a sequence waited: its dialog opens
   // once that sequence has ended (OpenWaitingGame).

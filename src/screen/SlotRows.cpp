@@ -43,16 +43,13 @@ void PaintComputerSlot(Game& g, int slot, Colour colour) {
 
 void DrawComputerBack(Game& g, int slot) { PaintComputerSlot(g, slot, g.ComputersHandPicture().ForeColour()); }
 
-void EraseComputerBack(Game& g, int slot) {
-  PaintComputerSlot(g, slot, g.ComputersHandPicture().BackColour());
-  if (g.computerHandRows >= 1 && g.computerHand(g.computerHandRows, 1) == kEmptied) --g.computerHandRows;
-}
+void EraseComputerBack(Game& g, int slot) { PaintComputerSlot(g, slot, g.ComputersHandPicture().BackColour()); }
 
 void RepaintBoneYard(Game& g) {
   PictureArea& pic = g.BoneYardPicture();
   for (int k = 1; k <= kSetSize; ++k) {
     FillBoneYardSlot(g, k, pic.BackColour());
-    if (g.boneYard(k, 1) < kEmptied) FillBoneYardSlot(g, k, pic.ForeColour());
+    if (BoneYardSlotFull(g, k)) FillBoneYardSlot(g, k, pic.ForeColour());
   }
 }
 

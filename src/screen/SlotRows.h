@@ -17,8 +17,7 @@ void DrawHandRow(Game& g, int row);
 // Top-left corner of the computer's face-down slot n.
 Point ComputerSlotCorner(Game& g, int slot);
 void DrawComputerBack(Game& g, int slot);
-// The back goes, then computerHandRows drops by one when its last row is emptied:
-// one trim only, earlier emptied rows stay counted.
+// The back goes; the hand's count is the play code's (TrimComputerHandRows).
 void EraseComputerBack(Game& g, int slot);
 
 // Repaints the 28 boneyard slots from boneYard.

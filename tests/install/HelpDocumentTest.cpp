@@ -1,9 +1,12 @@
 // The help document as the game's help window shows it: DOMINOS.HLP from the build folder, where
-// the program looks for it, opened in a QTextBrowser at its first page.
+// the program looks for it, opened in a QTextBrowser at its first page; and each translated copy
+// from its language's folder there, which must hold the same places and links as the English one.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QSet>
 #include <QStringList>
@@ -106,6 +109,64 @@ TEST_F(HelpDocument, TellsEveryKeyOfKeyboardPlay) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(key))) << key;
   }
 }
+
+// The translated copies, each in its language's folder beside DOMINOS.HLP.
+const char* const kLanguages[] = {"es", "pt_BR", "fr", "ar"};
+
+QString BuiltCopy(const QString& language) {
+  return QFileInfo(QStringLiteral(ZARVANE_BUILT_HELP_DOCUMENT))
+      .dir()
+      .filePath(language + QStringLiteral("/DOMINOS.HLP"));
+}
+
+class TranslatedHelp : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    english.setSource(QUrl::fromLocalFile(QStringLiteral(ZARVANE_BUILT_HELP_DOCUMENT)));
+    copy.setSource(QUrl::fromLocalFile(BuiltCopy(QString::fromLatin1(GetParam()))));
+  }
+  QTextBrowser english;
+  QTextBrowser copy;
+};
+
+TEST_P(TranslatedHelp, OpensAsHtmlAtATitleOfItsOwn) {
+  ASSERT_FALSE(copy.toPlainText().isEmpty())
+      << "no copy at " << BuiltCopy(QString::fromLatin1(GetParam())).toStdString();
+  EXPECT_FALSE(copy.documentTitle().isEmpty());
+  EXPECT_NE(copy.documentTitle(), english.documentTitle());
+  EXPECT_FALSE(copy.toPlainText().contains(QStringLiteral("</p>")));
+  // The help window reads a copy right to left when its title does.
+  EXPECT_EQ(copy.documentTitle().isRightToLeft(), QString::fromLatin1(GetParam()) == QStringLiteral("ar"));
+}
+
+TEST_P(TranslatedHelp, HoldsTheEnglishOnesPlacesLinksAndPictures) {
+  const DocumentLinks theirs = CollectLinks(*english.document());
+  const DocumentLinks links = CollectLinks(*copy.document());
+  // Every link in the same order: the contents, the cross references and "back to the top".
+  EXPECT_EQ(links.hrefs, theirs.hrefs);
+  EXPECT_EQ(links.anchors, theirs.anchors);
+  ASSERT_EQ(links.images.size(), theirs.images.size());
+  for (qsizetype i = 0; i < links.images.size(); ++i) {
+    SCOPED_TRACE(links.images[i].toStdString());
+    EXPECT_EQ(QFileInfo(links.images[i]).fileName(), QFileInfo(theirs.images[i]).fileName());
+    EXPECT_TRUE(QUrl(links.images[i]).isRelative()) << "the copies share the English one's pictures";
+    const QVariant data = copy.loadResource(QTextDocument::ImageResource, QUrl(links.images[i]));
+    EXPECT_FALSE(QImage::fromData(data.toByteArray()).isNull()) << "picture missing or unreadable";
+  }
+}
+
+TEST_P(TranslatedHelp, LeavesNoEnglishBehind) {
+  const QString text = copy.toPlainText();
+  const char* const english[] = {
+      "Game Conditions",    "Open a Previous Game", "Save the Present Game", "Restart The Game", "Game History",
+      "Playing Conditions", "Can't Play",           "Wrong Selection",       "boneyard",         "the computer",
+      "domino you",         "Back to the top",
+  };
+  for (const char* words : english) EXPECT_FALSE(text.contains(QString::fromUtf8(words), Qt::CaseInsensitive)) << words;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedHelp, ::testing::ValuesIn(kLanguages),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
 

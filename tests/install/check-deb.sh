@@ -49,6 +49,8 @@ done
 
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./||' >"$work/contents"
 for path in usr/games/zarvane usr/share/zarvane/DOMINOS.HLP usr/share/zarvane/help-images/zarvane.png \
+  usr/share/zarvane/es/DOMINOS.HLP usr/share/zarvane/pt_BR/DOMINOS.HLP usr/share/zarvane/fr/DOMINOS.HLP \
+  usr/share/zarvane/ar/DOMINOS.HLP \
   usr/share/applications/io.github.zarvane.zarvane.desktop \
   usr/share/metainfo/io.github.zarvane.zarvane.metainfo.xml \
   usr/share/man/man6/zarvane.6.gz usr/share/icons/hicolor/scalable/apps/zarvane.svg \

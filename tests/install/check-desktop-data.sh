@@ -105,6 +105,18 @@ if root.findtext("project_license", "") != "MIT":
     problems.append("the project's licence is not given as MIT")
 if cid != cid.lower():
     problems.append("id %r has upper case letters" % cid)
+# Each language of the game's translations has the summary and every paragraph and item.
+XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+description = root.find("description")
+for lang in ("es", "pt_BR", "fr", "ar"):
+    if not [s for s in root.findall("summary") if s.get(XML_LANG) == lang and (s.text or "").strip()]:
+        problems.append("no summary in %s" % lang)
+    if description is not None:
+        for tag in ("p", "ul/li"):
+            english = [e for e in description.findall(tag) if e.get(XML_LANG) is None]
+            translated = [e for e in description.findall(tag) if e.get(XML_LANG) == lang]
+            if len(translated) != len(english):
+                problems.append("%d of the %d %s of the description in %s" % (len(translated), len(english), tag, lang))
 rating = root.find("content_rating")
 if rating is None or not (rating.get("type") or "").startswith("oars-"):
     problems.append("no OARS content rating")

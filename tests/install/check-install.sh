@@ -39,6 +39,17 @@ check "the help shows pictures" test -n "$pictures"
 for picture in $pictures; do
   check "picture $picture beside the help" test -s "$usr/share/zarvane/$picture"
 done
+# Each translated copy in its language's folder, showing the same pictures from there.
+for language in es pt_BR fr ar; do
+  copy=$usr/share/zarvane/$language/DOMINOS.HLP
+  check "the $language copy lies in share/zarvane/$language" test -f "$copy" -a ! -L "$copy"
+  copied=$(grep -o '<img [^>]*src="[^"]*"' "$copy" 2>/dev/null | sed 's/.*src="\([^"]*\)"/\1/')
+  check "the $language copy shows the English one's pictures" \
+    test "$(echo "$copied" | xargs -rn1 basename)" = "$(echo "$pictures" | xargs -rn1 basename)"
+  for picture in $copied; do
+    check "picture $picture beside the $language copy" test -s "$usr/share/zarvane/$language/$picture"
+  done
+done
 
 # The desktop entry and its icon.
 app_id=io.github.zarvane.zarvane
@@ -47,6 +58,11 @@ check "desktop entry installed" test -f "$desktop"
 check "desktop entry validates" desktop-file-validate "$desktop"
 check "desktop entry starts the program on the PATH" grep -qx 'Exec=zarvane' "$desktop"
 check "desktop entry names the icon" grep -qx 'Icon=zarvane' "$desktop"
+for language in es pt_BR fr ar; do
+  for key in GenericName Comment Keywords; do
+    check "desktop entry has $key in $language" grep -q "^$key\[$language\]=." "$desktop"
+  done
+done
 check "scalable icon installed" test -s "$usr/share/icons/hicolor/scalable/apps/zarvane.svg"
 for size in 16 32 48 64 128 256; do
   icon=$usr/share/icons/hicolor/${size}x${size}/apps/zarvane.png

@@ -1,4 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "Driving.h"
 #include "play/About.h"
@@ -38,22 +44,23 @@ TEST(GameConditions, KeepsExactlyOneBoxOfEachPairCheckedWithTheOptionAgreeing) {
     if (c.startExpert) ConditionBoxClicked(g, ConditionBox::ExpertPlayer, true);
     if (c.startWinner) ConditionBoxClicked(g, ConditionBox::WinnerStarts, true);
 
-    bool& box = c.clicked == ConditionBox::ExpertPlayer   ? g.boxes.expertPlayer
-                : c.clicked == ConditionBox::NovicePlayer ? g.boxes.novicePlayer
-                : c.clicked == ConditionBox::WinnerStarts ? g.boxes.winnerStarts
-                                                          : g.boxes.eachDraws;
+    const ConditionBoxes before = w.dialogs.ShownBoxes();
+    const bool box = c.clicked == ConditionBox::ExpertPlayer   ? before.expertPlayer
+                     : c.clicked == ConditionBox::NovicePlayer ? before.novicePlayer
+                     : c.clicked == ConditionBox::WinnerStarts ? before.winnerStarts
+                                                               : before.eachDraws;
     ConditionBoxClicked(g, c.clicked, !box);  // a click flips the box
 
     const std::string what = "case clicking box " + std::to_string(static_cast<int>(c.clicked));
-    EXPECT_EQ(g.boxes.novicePlayer, c.after.novice) << what;
-    EXPECT_EQ(g.boxes.expertPlayer, c.after.expert) << what;
-    EXPECT_EQ(g.boxes.eachDraws, c.after.eachDraws) << what;
-    EXPECT_EQ(g.boxes.winnerStarts, c.after.winnerStarts) << what;
     EXPECT_EQ(g.expertLevel, c.after.expert) << what;
     EXPECT_EQ(g.winnerStartsNext, c.after.winnerStarts) << what;
-    // The dialog on the screen shows the same.
-    EXPECT_EQ(w.dialogs.boxes[ConditionBox::ExpertPlayer], g.boxes.expertPlayer) << what;
-    EXPECT_EQ(w.dialogs.boxes[ConditionBox::EachDraws], g.boxes.eachDraws) << what;
+    // The dialog on the screen shows the boxes the conditions give.
+    const ConditionBoxes shown = w.dialogs.ShownBoxes();
+    EXPECT_EQ(shown, ConditionBoxesOf(g)) << what;
+    EXPECT_EQ(shown.novicePlayer, c.after.novice) << what;
+    EXPECT_EQ(shown.expertPlayer, c.after.expert) << what;
+    EXPECT_EQ(shown.eachDraws, c.after.eachDraws) << what;
+    EXPECT_EQ(shown.winnerStarts, c.after.winnerStarts) << what;
   }
 }
 
@@ -120,6 +127,86 @@ TEST(Help, FindsTheDocumentInTheProgramsFolder) {
   EXPECT_EQ(w.dialogs.helpShown[0], "/games/zarvane/DOMINOS.HLP");
   MainWindowUnloads(w.game);
   EXPECT_EQ(w.dialogs.helpClosed, 1);
+}
+
+// The copies the game ships: es, pt_BR, fr, ar.
+bool ShippedCopy(const std::string& folder) {
+  return folder == "es" || folder == "pt_BR" || folder == "fr" || folder == "ar";
+}
+
+TEST(Help, ChoosesTheCopyOfTheFirstDesktopLanguageThatHasOne) {
+  struct Case {
+    std::vector<std::string> languages;
+    std::string folder;
+  };
+  const Case cases[] = {
+      {{"es-MX"}, "es"},
+      {{"pt-BR"}, "pt_BR"},
+      // Only Brazil's Portuguese is shipped: Portugal's gets English, as the game's texts do.
+      {{"pt-PT"}, ""},
+      {{"pt"}, ""},
+      {{"fr-CA"}, "fr"},
+      {{"ar-EG"}, "ar"},
+      {{"de"}, ""},
+      {{"C"}, ""},
+      {{}, ""},
+      // Qt's own spellings and what LANGUAGE may hold.
+      {{"pt_BR.UTF-8"}, "pt_BR"},
+      {{"es-419"}, "es"},
+      {{"FR-fr"}, "fr"},
+      {{"sr-Latn-RS", "ar"}, "ar"},
+      // The first language with a copy wins; English first keeps the English document.
+      {{"de-DE", "fr-FR", "es"}, "fr"},
+      {{"en-GB", "es"}, ""},
+      {{"pt-PT", "pt-BR"}, "pt_BR"},
+      // No tag, no folder: nothing outside the help's own folders is ever asked for.
+      {{"../..", "es/../ar", "", "e", "-"}, ""},
+  };
+  for (const Case& c : cases) {
+    std::string said;
+    for (const std::string& l : c.languages) said += l + " ";
+    SCOPED_TRACE(said);
+    std::vector<std::string> asked;
+    const std::string folder = HelpLanguageFolder(c.languages, [&asked](const std::string& f) {
+      asked.push_back(f);
+      return ShippedCopy(f);
+    });
+    EXPECT_EQ(folder, c.folder);
+    for (const std::string& f : asked) EXPECT_EQ(f.find_first_of("./"), std::string::npos) << f;
+  }
+}
+
+TEST(Help, OpensTheCopyThatIsThereAndTheEnglishOneOtherwise) {
+  EXPECT_EQ(HelpFilePath("/usr/share/zarvane", "pt_BR"), "/usr/share/zarvane/pt_BR/DOMINOS.HLP");
+  EXPECT_EQ(HelpFilePath("/opt/z/", "ar"), "/opt/z/ar/DOMINOS.HLP");
+
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("zarvane-help-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder / "es");
+  std::ofstream(folder / "es" / "DOMINOS.HLP") << "<html></html>";
+  // A folder of the language's name without its copy is no copy.
+  std::filesystem::create_directories(folder / "fr");
+  struct Case {
+    std::vector<std::string> languages;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {{"es-MX"}, "es/DOMINOS.HLP"},
+      {{"fr-CA"}, "DOMINOS.HLP"},
+      {{"fr", "es"}, "es/DOMINOS.HLP"},
+      {{"ar-EG"}, "DOMINOS.HLP"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.languages.front());
+    FakeWorld w;
+    w.system.programFolder = folder.string();
+    w.system.languages = c.languages;
+    testing::StartWithName(w);
+    MenuHelpContents(w.game);
+    ASSERT_EQ(w.dialogs.helpShown.size(), 1u);
+    EXPECT_EQ(w.dialogs.helpShown[0], (folder / c.shown).string());
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST(AboutBox, ClosingItOnceKeepsTheHandCaptionFromThenOn) {

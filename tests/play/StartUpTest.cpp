@@ -22,6 +22,8 @@ std::string Type(const std::vector<int>& keys) {
 
 std::vector<int> Keys(const std::string& text) { return {text.begin(), text.end()}; }
 
+// Which characters a name takes is the rule's (tests/rules/PlayerNameTest.cpp);
+// here the keys, Enter and Backspace, and the capitals.
 TEST(NameEntry, BuildsTheNameFromTheKeysByItsRules) {
   const struct {
     std::vector<int> keys;
@@ -31,11 +33,6 @@ TEST(NameEntry, BuildsTheNameFromTheKeysByItsRules) {
       {{}, "Player"},
       {Keys("Jo3hn"), "John"},                 // a digit shows in the box but is not taken
       {Keys("abcdefghijk"), "Abcdefgh"},       // cut to eight after Enter
-      {Keys("a b-c'd"), "Abcd"},               // blank, hyphen, apostrophe
-      {{'a', 91, 93, 94, 95, 96}, "A[]^_`"},   // codes 91..96 are taken...
-      {{'a', '\\', 'b'}, "Ab"},                // ...but never the backslash
-      {{'a', 123, 200, 'b'}, "Ab"},            // above 122
-      {{'a', 9, 10, 'b'}, "Ab"},               // control keys
       {{'t', 'o', 'm', 'x', 8, 'm'}, "Tomm"},  // Backspace takes back the last character taken
       {{8, 8, 'z'}, "Z"},                      // Backspace on an empty name is harmless
   };
@@ -67,8 +64,9 @@ TEST(MainWindowLoads, LeavesAFreshDealWithGameMenusGreyedOut) {
   for (int p = 0; p < 4; ++p) EXPECT_EQ(w.main.panels[p], "") << "panel " << p + 1;
   for (MenuId m : testing::kGameMenus) EXPECT_FALSE(w.main.menus[m]) << "menu " << static_cast<int>(m);
   for (MenuId m : {MenuId::OpenGame, MenuId::Quit, MenuId::HelpFile}) EXPECT_TRUE(w.main.menus[m]);
-  EXPECT_TRUE(g.boxes.novicePlayer && g.boxes.eachDraws);
-  EXPECT_FALSE(g.boxes.expertPlayer || g.boxes.winnerStarts || g.boxes.gameHistory);
+  const ConditionBoxes shown = w.dialogs.ShownBoxes();
+  EXPECT_TRUE(shown.novicePlayer && shown.eachDraws) << "the dialog shows the defaults checked";
+  EXPECT_FALSE(shown.expertPlayer || shown.winnerStarts || shown.gameHistory);
   EXPECT_FALSE(g.expertLevel || g.winnerStartsNext || g.keepHistory || g.restoring);
   EXPECT_EQ(g.phase, 0);
   EXPECT_EQ(g.gamesWon + g.gamesLost, 0);

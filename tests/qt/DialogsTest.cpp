@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWindow>
 #include <functional>
@@ -366,6 +369,41 @@ TEST_F(DialogsTest, HelpClosesWithEscapeAndWithItsCloseButton) {
   EXPECT_LT(help->viewport()->geometry().bottom(), close->geometry().top());
   QTest::mouseClick(close, Qt::LeftButton);
   EXPECT_FALSE(help->isVisible()) << "Close";
+}
+
+TEST_F(DialogsTest, TheArabicHelpReadsRightToLeftAndTheOthersLeftToRight) {
+  const QDir help = QFileInfo(QStringLiteral(ZARVANE_HELP)).dir();
+  struct Case {
+    QString document;
+    Qt::LayoutDirection direction;
+  };
+  // After the Arabic copy the English one is left to right again: the window is reused.
+  const Case cases[] = {{help.filePath("ar/DOMINOS.HLP"), Qt::RightToLeft},
+                        {help.filePath("DOMINOS.HLP"), Qt::LeftToRight},
+                        {help.filePath("fr/DOMINOS.HLP"), Qt::LeftToRight},
+                        {help.filePath("ar/DOMINOS.HLP"), Qt::RightToLeft}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.document.toStdString());
+    dialogs.ShowHelp(c.document.toStdString());
+    HelpWindow* window = dialogs.Help();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->layoutDirection(), c.direction);
+    // Every paragraph, also one that opens with Latin letters ("Tab", "Zarvane").
+    int paragraphs = 0;
+    for (QTextBlock block = window->document()->begin(); block.isValid(); block = block.next()) {
+      if (block.text().trimmed().isEmpty()) continue;
+      ++paragraphs;
+      EXPECT_EQ(block.textDirection(), c.direction) << block.text().toStdString();
+      if (block.textDirection() != c.direction) break;
+    }
+    EXPECT_GT(paragraphs, 100);
+    // The Close button is bottom right for left to right, bottom left for right to left.
+    auto* close = window->findChild<QPushButton*>(QStringLiteral("HelpClose"));
+    ASSERT_NE(close, nullptr);
+    const bool onTheLeft = close->geometry().center().x() < window->width() / 2;
+    EXPECT_EQ(onTheLeft, c.direction == Qt::RightToLeft);
+  }
+  dialogs.CloseHelp();
 }
 
 TEST_F(DialogsTest, MissingHelpFileGivesANoteNotACrash) {

@@ -181,25 +181,29 @@ TEST(Narration, SaysWhyAnActChangedNothing) {
   waiting.turn = Turn::Waiting;
   BoardView opening = MidGame();
   opening.turn = Turn::Opening;
+  using enum DrawOrPass;
+  // The rules' answer (CanDraw, CanPass) comes with the act; the words are the narration's.
   const struct {
     const char* what;
     BoardView view;
     Act act;
     int row;
+    DrawOrPass rule;
     std::string said;
   } cases[] = {
-      {"a draw while a domino fits", MidGame(), Act::BoneYardSlot, 0, "You cannot draw: 0-2 fits"},
-      {"Can't Play while a domino fits", MidGame(), Act::CantPlay, 0, "You cannot pass: 0-2 fits"},
-      {"Can't Play while the boneyard holds dominoes", noFit, Act::CantPlay, 0,
+      {"a draw while a domino fits", MidGame(), Act::BoneYardSlot, 0, DominoFits, "You cannot draw: 0-2 fits"},
+      {"Can't Play while a domino fits", MidGame(), Act::CantPlay, 0, DominoFits, "You cannot pass: 0-2 fits"},
+      {"Can't Play while the boneyard holds dominoes", noFit, Act::CantPlay, 0, BoneYardHolds,
        "You cannot pass while the boneyard holds 14 dominoes: draw one"},
-      {"Can't Play with nothing to draw is no refusal", dry, Act::CantPlay, 0, ""},
-      {"an end with nothing selected", MidGame(), Act::LeftEnd, 0, "Select a domino of your hand first"},
-      {"a wrong end", selected, Act::RightEnd, 0, "3-4 does not fit the right end, 2"},
-      {"the same domino selected again", selected, Act::HandDomino, 3, "You selected 3-4, does not fit"},
-      {"during the computer's move", waiting, Act::BoneYardSlot, 0, "Wait, the computer is playing"},
-      {"a draw in the deal that found nothing", opening, Act::BoneYardSlot, 0, ""},
+      {"Can't Play with nothing to draw is no refusal", dry, Act::CantPlay, 0, Allowed, ""},
+      {"an end with nothing selected", MidGame(), Act::LeftEnd, 0, Allowed, "Select a domino of your hand first"},
+      {"a wrong end", selected, Act::RightEnd, 0, Allowed, "3-4 does not fit the right end, 2"},
+      {"the same domino selected again", selected, Act::HandDomino, 3, Allowed, "You selected 3-4, does not fit"},
+      {"during the computer's move", waiting, Act::BoneYardSlot, 0, DominoFits, "Wait, the computer is playing"},
+      {"a draw in the deal that found nothing", opening, Act::BoneYardSlot, 0, NotPlayersTurn, ""},
+      {"Can't Play in the deal", opening, Act::CantPlay, 0, NotPlayersTurn, "Can't Play is for your turn in a game"},
   };
-  for (const auto& c : cases) EXPECT_EQ(Refusal(c.view, c.act, c.row), c.said) << c.what;
+  for (const auto& c : cases) EXPECT_EQ(Refusal(c.view, c.act, c.row, c.rule), c.said) << c.what;
 }
 
 // The spoken texts since the given count.

@@ -45,6 +45,7 @@ class CountingEnds : public zarvane::System {
  public:
   explicit CountingEnds(std::string folder) : folder_(std::move(folder)) {}
   std::string ProgramFolder() override { return folder_; }
+  std::vector<std::string> Languages() override { return {}; }
   std::string HistoryFolder() override { return folder_; }
   std::string SavedGamesFolder() override { return folder_; }
   CalendarDate Today() override { return {2026, 12, 13}; }

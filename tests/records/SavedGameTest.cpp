@@ -24,6 +24,7 @@
 #include "records/SavedGameFile.h"
 #include "rules/BoneYard.h"
 #include "rules/Chains.h"
+#include "rules/Hands.h"
 #include "rules/Texts.h"
 #include "screen/Faces.h"
 #include "screen/Menus.h"
@@ -233,6 +234,7 @@ void ComputerLaysRow(Game& g, int row) {
   g.computerHand(row, 1) = g.computerHand(row, 2) = kEmptied;
   g.computerRowCursor = row;
   EraseComputerBack(g, row);
+  TrimComputerHandRows(g);
 }
 
 // Leaves only the given boneyard slots full, painting the others as taken.
@@ -452,7 +454,8 @@ TEST(SavedGameRoundTrip, AGameBuiltByPlayComesBackWithTheSameRecordAndScreen) {
     EXPECT_EQ(b.main.playerPlayed, a.game.playerPlayedCaption);
     EXPECT_EQ(b.main.computerPlayed, a.game.computerPlayedCaption);
     EXPECT_EQ(b.main.message, a.game.playerName + ",  Click the Left Mouse on one of your Dominos...");
-    EXPECT_EQ(b.game.boxes, a.game.boxes);
+    EXPECT_EQ(b.dialogs.ShownBoxes(), a.dialogs.ShownBoxes());
+    EXPECT_EQ(b.dialogs.ShownBoxes(), ConditionBoxesOf(b.game));
     EXPECT_EQ(b.game.winnerStartsNext, a.game.winnerStartsNext);
     EXPECT_EQ(b.game.expertLevel, a.game.expertLevel);
     EXPECT_EQ(b.game.keepHistory, a.game.keepHistory);
@@ -763,12 +766,12 @@ struct OpenAttempt {
 };
 
 OpenAttempt Snapshot(FakeWorld& w) {
-  return {w.game.record(), w.game.boxes, w.main.Area(PictureId::View).ops().size(), w.main.message};
+  return {w.game.record(), w.dialogs.ShownBoxes(), w.main.Area(PictureId::View).ops().size(), w.main.message};
 }
 
 void ExpectUntouched(FakeWorld& w, const OpenAttempt& was) {
   EXPECT_TRUE(w.game.record() == was.before) << "the game must stay exactly as it was";
-  EXPECT_EQ(w.game.boxes, was.boxes);
+  EXPECT_EQ(w.dialogs.ShownBoxes(), was.boxes);
   EXPECT_EQ(w.main.Area(PictureId::View).ops().size(), was.viewOps) << "nothing is redrawn";
   EXPECT_EQ(w.main.message, was.message);
 }
@@ -1190,15 +1193,6 @@ TEST(SavedGamePosition, AChainNeverGrowsPastItsTable) {
 // ---------------------------------------------------------------------------
 // The name in the file.
 
-TEST(SavedGameName, KeepsOnlyWhatTheNameEntryWouldTake) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"Mary", "Mary"},         {"Ma ry", "Mary"},           {"../../etc/x", "etcx"}, {"a\\b", "ab"},
-      {"[]^_`", "[]^_`"},       {"{|}~", "Player"},          {"12345", "Player"},     {"", "Player"},
-      {"\xC3\xA9lise", "lise"}, {"Bartholomew", "Bartholo"},
-  };
-  for (const auto& [read, kept] : cases) EXPECT_EQ(CleanPlayerName(read), kept) << read;
-}
-
 TEST(SavedGameName, AnOpenedGameCarriesTheCleanedNameIntoTheGame) {
   TempFolder folder;
   auto lines = LinesOf(KnownGameBytes());
@@ -1241,8 +1235,7 @@ TEST(SavedGameOptions, TheBoxesShowTheLoadedOptions) {
     EXPECT_EQ(w.game.expertLevel, c.on);
     EXPECT_EQ(w.game.winnerStartsNext, c.on);
     const ConditionBoxes expected{!c.on, c.on, !c.on, c.on, c.on};
-    EXPECT_EQ(w.game.boxes, expected);
-    EXPECT_EQ(w.dialogs.boxes[ConditionBox::GameHistory], c.on) << "the dialog on the screen agrees";
+    EXPECT_EQ(w.dialogs.ShownBoxes(), expected) << "the dialog on the screen agrees";
   }
 }
 

@@ -68,7 +68,8 @@ TEST(ChooseComputerMove, DoublesThenTheExpertsUnanswerableThenTheFirstFit) {
   };
   for (const MoveCase& c : cases) {
     SCOPED_TRACE(c.name);
-    ExpectMove(ChooseComputerMove(Hands(c.computer, c.player, c.expert), c.ends), c.expected);
+    const GameState s = Hands(c.computer, c.player, c.expert);
+    ExpectMove(ChooseComputerMove(s, s, c.ends), c.expected);
   }
 }
 
@@ -102,7 +103,8 @@ TEST(ChooseSetDomino, HighestDoubleThenTheExpertsUnanswerableElseChance) {
   };
   for (const SetCase& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(ChooseSetDomino(Hands(c.computer, c.player, c.expert)), c.row);
+    const GameState s = Hands(c.computer, c.player, c.expert);
+    EXPECT_EQ(ChooseSetDomino(s, s), c.row);
   }
 }
 

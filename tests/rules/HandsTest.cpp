@@ -36,5 +36,35 @@ TEST(HandHoldsADomino, OnlyRowsUpToTheCountThatAreNotLaid) {
   }
 }
 
+struct TrimCase {
+  const char* name;
+  std::vector<int> heldRows;  // rows still holding a domino after the one laid
+  int rows;                   // the count before
+  int expected;
+};
+
+TEST(TrimComputerHandRows, DropsTheCountOnceWhenTheLastRowIsLaid) {
+  const TrimCase cases[] = {
+      {"a middle row leaves a gap and the count", {1, 2, 4, 5}, 5, 5},
+      {"the last row lowers the count by one only", {1, 2, 3}, 5, 4},
+      {"the only domino, from row 1", {}, 1, 0},
+      {"the only domino, from row 3", {}, 3, 2},
+      {"a row of the second line", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 11, 10},
+      {"an empty hand stays empty", {}, 0, 0},
+  };
+  for (const TrimCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    GamePosition p;
+    p.computerHand.Fill(kEmptied);
+    for (int row : c.heldRows) {
+      p.computerHand(row, 1) = 2;
+      p.computerHand(row, 2) = 5;
+    }
+    p.computerHandRows = c.rows;
+    TrimComputerHandRows(p);
+    EXPECT_EQ(p.computerHandRows, c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace zarvane

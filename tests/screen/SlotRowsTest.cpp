@@ -78,46 +78,25 @@ TEST(ComputersHandRow, NineBacksALineAndTheTenthStartsTheSecondLine) {
   EXPECT_EQ(BackPainted(w, 18), (Box4{2546, top + 312, 2808, top + 574}));
 }
 
-struct TrimCase {
-  const char* name;
-  std::vector<int> heldRows;  // rows still holding a domino after the one laid
-  int computerDom;
-  int laidRow;
-  int expected;
-};
+// The back goes and only the back: the hand's count is the play code's.
+TEST(EraseBack, PaintsTheSlotOverAndLeavesTheCount) {
+  for (const int row : {3, 11}) {
+    SCOPED_TRACE(row);
+    FakeWorld w;
+    Game& g = w.game;
+    g.computerHand.Fill(kEmptied);
+    g.computerHandRows = row;
+    const Box4 slot = BackPainted(w, row);
+    FakePictureArea& hand = w.main.Area(PictureId::Computers);
+    hand.ForgetOps();
+    EraseComputerBack(g, row);
 
-void PrintTo(const TrimCase& c, std::ostream* os) { *os << c.name; }
-
-class EraseBack : public ::testing::TestWithParam<TrimCase> {};
-
-TEST_P(EraseBack, PaintsTheSlotOverAndTrimsTheCountOnce) {
-  const TrimCase& c = GetParam();
-  FakeWorld w;
-  Game& g = w.game;
-  g.computerHand.Fill(kEmptied);
-  for (int row : c.heldRows) {
-    g.computerHand(row, 1) = 2;
-    g.computerHand(row, 2) = 5;
+    EXPECT_EQ(g.computerHandRows, row);
+    ASSERT_EQ(hand.ops().size(), 1u);
+    EXPECT_EQ(hand.ops()[0].colour, hand.BackColour());
+    EXPECT_EQ(BoxOf(hand.ops()[0]), slot);
   }
-  g.computerHandRows = c.computerDom;
-  const Box4 slot = BackPainted(w, c.laidRow);
-  FakePictureArea& hand = w.main.Area(PictureId::Computers);
-  hand.ForgetOps();
-  EraseComputerBack(g, c.laidRow);
-
-  EXPECT_EQ(g.computerHandRows, c.expected);
-  ASSERT_EQ(hand.ops().size(), 1u);
-  EXPECT_EQ(hand.ops()[0].colour, hand.BackColour());
-  EXPECT_EQ(BoxOf(hand.ops()[0]), slot);
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EraseBack,
-    ::testing::Values(TrimCase{"a middle row leaves a gap and the count", {1, 2, 4, 5}, 5, 3, 5},
-                      TrimCase{"the last row lowers the count by one only", {1, 2, 3}, 5, 5, 4},
-                      TrimCase{"the only domino, from row 1", {}, 1, 1, 0},
-                      TrimCase{"the only domino, from row 3", {}, 3, 3, 2},
-                      TrimCase{"a row of the second line", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 11, 11, 10}));
 
 TEST(ComputersHandRow, ADominoDrawnIntoAGapShowsInThatSlot) {
   FakeWorld w;

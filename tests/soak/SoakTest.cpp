@@ -71,6 +71,7 @@ class RecordDigest {
   }
   void Add(const Game& g) {
     const GameState& s = g.record();
+    const ConditionBoxes boxes = ConditionBoxesOf(g);
     for (int v : {static_cast<int>(s.phase),
                   s.playerHandRows,
                   s.computerHandRows,
@@ -99,8 +100,8 @@ class RecordDigest {
     }
     for (double v : {s.lastDrawX, s.leftAttachX, s.rightAttachX, s.selectedHandX, s.boneYardMouseX}) Add(v);
     for (bool v : {s.playerPassed, s.computerPassed, s.playerHasSeven, s.computerHasSeven, s.restoring,
-                   s.winnerStartsNext, s.expertLevel, s.keepHistory, s.aboutClosed, g.boxes.novicePlayer,
-                   g.boxes.expertPlayer, g.boxes.eachDraws, g.boxes.winnerStarts, g.boxes.gameHistory}) {
+                   s.winnerStartsNext, s.expertLevel, s.keepHistory, s.aboutClosed, boxes.novicePlayer,
+                   boxes.expertPlayer, boxes.eachDraws, boxes.winnerStarts, boxes.gameHistory}) {
       Add(v);
     }
     Add(s.dominoSet);
@@ -240,10 +241,11 @@ class Soak {
         const ConditionBox boxes[] = {ConditionBox::NovicePlayer, ConditionBox::ExpertPlayer, ConditionBox::EachDraws,
                                       ConditionBox::WinnerStarts};
         const ConditionBox box = boxes[Pick(4) - 1];
-        const bool now = box == ConditionBox::NovicePlayer   ? g().boxes.novicePlayer
-                         : box == ConditionBox::ExpertPlayer ? g().boxes.expertPlayer
-                         : box == ConditionBox::EachDraws    ? g().boxes.eachDraws
-                                                             : g().boxes.winnerStarts;
+        const ConditionBoxes shown = ConditionBoxesOf(g());
+        const bool now = box == ConditionBox::NovicePlayer   ? shown.novicePlayer
+                         : box == ConditionBox::ExpertPlayer ? shown.expertPlayer
+                         : box == ConditionBox::EachDraws    ? shown.eachDraws
+                                                             : shown.winnerStarts;
         ConditionBoxClicked(g(), box, !now);
       };
       MenuGameConditions(g());
@@ -303,6 +305,7 @@ class Soak {
     ASSERT_LE(s.computerHandRows, 18);
     ASSERT_GE(s.playerHandRows, 0);
     ASSERT_GE(s.computerHandRows, 0);
+    ASSERT_EQ(w_.dialogs.ShownBoxes(), ConditionBoxesOf(g())) << "the dialog shows the playing conditions";
 
     // The boneyard on the screen agrees with its table in every phase.
     PictureArea& bone = g().BoneYardPicture();

@@ -198,6 +198,15 @@ class FakeDialogs : public Dialogs {
   std::deque<bool> yesNoAnswers;  // nothing left: No
   std::map<ConditionBox, bool> boxes;
   std::map<ConditionBox, std::string> captions;
+  // The boxes the dialog shows; a box never set shows unchecked, as Qt's does.
+  ConditionBoxes ShownBoxes() const {
+    const auto shown = [this](ConditionBox box) {
+      const auto at = boxes.find(box);
+      return at != boxes.end() && at->second;
+    };
+    return {shown(ConditionBox::NovicePlayer), shown(ConditionBox::ExpertPlayer), shown(ConditionBox::EachDraws),
+            shown(ConditionBox::WinnerStarts), shown(ConditionBox::GameHistory)};
+  }
   std::function<void()> whileConditionsShown;
   int conditionsShown = 0;
   std::function<void()> whileAboutShown;
@@ -270,12 +279,14 @@ class ScriptedRandom : public Random {
 class FakeSystem : public System {
  public:
   std::string ProgramFolder() override { return programFolder; }
+  std::vector<std::string> Languages() override { return languages; }
   std::string HistoryFolder() override { return historyFolder.empty() ? programFolder : historyFolder; }
   std::string SavedGamesFolder() override { return savedGamesFolder.empty() ? programFolder : savedGamesFolder; }
   CalendarDate Today() override { return today; }
   void EndProgram() override { ++ended; }
 
   std::string programFolder = "/tmp";
+  std::vector<std::string> languages;
   std::string historyFolder;
   std::string savedGamesFolder;
   CalendarDate today{2026, 12, 13};

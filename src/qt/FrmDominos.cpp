@@ -26,6 +26,7 @@
 #include "qt/Fonts.h"
 #include "qt/GameApplication.h"
 #include "qt/KeyboardPlay.h"
+#include "qt/Language.h"
 #include "qt/Placement.h"
 #include "qt/ProgramEnd.h"
 #include "qt/ScreenReader.h"
@@ -290,7 +291,7 @@ QLabel* FrmDominos::PlayedPanelLabel(PlayedPanel panel) const {
 }
 
 void FrmDominos::SetMessage(const std::string& text) {
-  label1_->setText(QString::fromStdString(text));
+  label1_->setText(InWritingDirection(QString::fromStdString(text)));
   if (reader_ != nullptr) reader_->ScheduleRefresh();
 }
 

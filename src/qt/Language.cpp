@@ -132,6 +132,11 @@ bool UseLanguage(const QString& translation) {
   return true;
 }
 
+QString InWritingDirection(const QString& sentence) {
+  if (!QGuiApplication::isRightToLeft() || sentence.isEmpty()) return sentence;
+  return QChar(0x200F) + sentence;
+}
+
 void UseDesktopLanguage() { UseLanguage(ChooseTranslation(QLocale::system().uiLanguages(), AvailableTranslations())); }
 
 }  // namespace zarvane::qt

@@ -22,6 +22,11 @@ QString ChooseTranslation(const QStringList& uiLanguages, const QStringList& ava
 // translation. Called again it replaces the language before.
 bool UseLanguage(const QString& translation);
 
+// A sentence as a label shows it: in a language written right to left, led by a
+// right-to-left mark, so that one that starts with the player's name (in Latin
+// letters) still reads, and lines up, right to left. Unchanged otherwise.
+QString InWritingDirection(const QString& sentence);
+
 // The desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, as Qt reads
 // them): what SetUpApplication calls.
 void UseDesktopLanguage();

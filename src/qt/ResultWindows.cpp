@@ -7,6 +7,7 @@
 #include "qt/DesignLook.h"
 #include "qt/FitText.h"
 #include "qt/Fonts.h"
+#include "qt/Language.h"
 #include "qt/Placement.h"
 #include "qt/ResultPictures.h"
 #include "qt/Twips.h"
@@ -176,7 +177,7 @@ void ResultDialog::SetTexts(const ResultTexts& texts) {
     ok->setAccessibleDescription(QString::fromStdString(texts.spoken));
   }
   if (line1_ != nullptr) {
-    line1_->setText(QString::fromStdString(texts.line1));
+    line1_->setText(InWritingDirection(QString::fromStdString(texts.line1)));
     if (kind_ != ResultWindow::PlayerScoreTies) {
       line1_->adjustSize();
     } else {
@@ -184,7 +185,7 @@ void ResultDialog::SetTexts(const ResultTexts& texts) {
     }
   }
   if (line2_ != nullptr) {
-    line2_->setText(QString::fromStdString(texts.line2));
+    line2_->setText(InWritingDirection(QString::fromStdString(texts.line2)));
     line2_->adjustSize();
   }
 }

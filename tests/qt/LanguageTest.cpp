@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -221,7 +222,15 @@ TEST(Language, ALanguageWrittenRightToLeftMirrorsTheWindowsButNotTheBoard) {
     EXPECT_TRUE(area->isLeftToRight()) << "a picture of the table keeps its left and right";
     EXPECT_EQ(area->geometry(), board[area->objectName()]) << "and its place on the board";
   }
+  // The message line reads right to left even when its sentence starts with the player's name.
+  auto* line = main.findChild<QLabel*>(QStringLiteral("Label1"));
+  ASSERT_NE(line, nullptr);
+  main.SetMessage(text::WrongSelection("Ann"));
+  EXPECT_TRUE(line->text().startsWith(QChar(0x200F)));
+  EXPECT_EQ(line->text().mid(1).toStdString(), text::WrongSelection("Ann"));
   QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+  main.SetMessage(text::WrongSelection("Ann"));
+  EXPECT_EQ(line->text().toStdString(), text::WrongSelection("Ann")) << "left to right, the sentence as it is";
 }
 
 }  // namespace

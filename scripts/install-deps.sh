@@ -20,8 +20,11 @@ case "$set_name" in
     ;;
 esac
 
-# Building the game, and the fonts its windows are laid out with.
-packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation)
+# Building the game, and the fonts its windows are laid out with; Qt's translation tools
+# (lupdate, lrelease) with their CMake functions (which Debian ships in qt6-tools-dev), which
+# build the game's translations with it, and Qt's own translations of its standard buttons and
+# file dialog, which the game loads beside its own.
+packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 if [ "$set_name" != package ]; then
   # Qt's own platform for a Wayland desktop (X11 and XWayland need nothing more).
   if [ -n "${WAYLAND_DISPLAY:-}" ]; then

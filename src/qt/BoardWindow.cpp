@@ -22,9 +22,11 @@
 #include "play/Help.h"
 #include "play/PlayersMove.h"
 #include "qt/DesignLook.h"
+#include "qt/FitText.h"
 #include "qt/Fonts.h"
 #include "qt/GameApplication.h"
 #include "qt/KeyboardPlay.h"
+#include "qt/Language.h"
 #include "qt/Placement.h"
 #include "qt/ProgramEnd.h"
 #include "qt/ScreenReader.h"
@@ -189,6 +191,7 @@ void BoardWindow::BuildStatusBar() {
     panel->setMinimumWidth(std::min(ToPixels(designs[i].minimum), ToPixels(kMainWindowWidth) / 4));
     bar->addPermanentWidget(panel, static_cast<int>(designs[i].width / 100));
     panels_[i] = panel;
+    FitText(panel);
   }
   panels_[4]->setAlignment(Qt::AlignCenter);
 
@@ -290,13 +293,15 @@ QLabel* BoardWindow::PlayedPanelLabel(PlayedPanel panel) const {
 }
 
 void BoardWindow::SetMessage(const std::string& text) {
-  messageLine_->setText(QString::fromStdString(text));
+  messageLine_->setText(InWritingDirection(QString::fromStdString(text)));
   if (reader_ != nullptr) reader_->ScheduleRefresh();
 }
 
 void BoardWindow::SetStatusPanel(int panel, const std::string& text) {
   if (panel < 1 || panel > 4) return;  // the fifth is the clock's own
-  panels_[static_cast<std::size_t>(panel - 1)]->setText(QString::fromStdString(text));
+  QLabel* shown = panels_[static_cast<std::size_t>(panel - 1)];
+  shown->setText(QString::fromStdString(text));
+  FitText(shown);
 }
 
 void BoardWindow::SetMenuEnabled(MenuId menu, bool enabled) { menus_.at(menu)->setEnabled(enabled); }

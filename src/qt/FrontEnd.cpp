@@ -6,6 +6,7 @@
 #include "qt/BoardAccessible.h"
 #include "qt/Fonts.h"
 #include "qt/GameApplication.h"
+#include "qt/Language.h"
 #include "qt/Placement.h"
 #include "qt/WindowIcon.h"
 #include "screen/Pause.h"
@@ -24,6 +25,8 @@ void SetUpApplication() {
   QApplication::setQuitOnLastWindowClosed(false);
   InstallFontSubstitutes();
   InstallBoardAccessibility();
+  // The desktop's language, before any window takes a text.
+  UseDesktopLanguage();
 }
 
 FrontEnd::FrontEnd() {

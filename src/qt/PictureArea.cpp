@@ -18,6 +18,9 @@ PictureArea::PictureArea(QWidget* parent, Colour fore, Colour back, Colour fill)
   // Moves are wanted without a button held: clicks carry no position.
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // A picture of the table: it keeps its left and right in a language written
+  // right to left, as the board's places around it do.
+  setLayoutDirection(Qt::LeftToRight);
 }
 
 QImage& PictureArea::Canvas() const {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "qt/DesignLook.h"
+#include "qt/FitText.h"
 #include "qt/Fonts.h"
 #include "qt/Placement.h"
 #include "qt/Twips.h"
@@ -107,6 +108,7 @@ void PlayingConditionsWindow::SetBox(ConditionBox box, bool checked) { boxes_.at
 
 void PlayingConditionsWindow::SetCaption(ConditionBox box, const QString& caption) {
   boxes_.at(box).caption->setText(caption);
+  FitText(boxes_.at(box).caption);
   // The box shows only its indicator; a screen reader reads it by its caption.
   boxes_.at(box).check->setAccessibleName(caption);
 }

@@ -5,7 +5,9 @@
 #include <QPushButton>
 
 #include "qt/DesignLook.h"
+#include "qt/FitText.h"
 #include "qt/Fonts.h"
+#include "qt/Language.h"
 #include "qt/Placement.h"
 #include "qt/ResultPictures.h"
 #include "qt/Twips.h"
@@ -175,11 +177,15 @@ void ResultDialog::SetTexts(const ResultTexts& texts) {
     ok->setAccessibleDescription(QString::fromStdString(texts.spoken));
   }
   if (line1_ != nullptr) {
-    line1_->setText(QString::fromStdString(texts.line1));
-    if (kind_ != ResultWindow::PlayerScoreTies) line1_->adjustSize();
+    line1_->setText(InWritingDirection(QString::fromStdString(texts.line1)));
+    if (kind_ != ResultWindow::PlayerScoreTies) {
+      line1_->adjustSize();
+    } else {
+      FitText(line1_);  // the tie's panel keeps the design's size
+    }
   }
   if (line2_ != nullptr) {
-    line2_->setText(QString::fromStdString(texts.line2));
+    line2_->setText(InWritingDirection(QString::fromStdString(texts.line2)));
     line2_->adjustSize();
   }
 }

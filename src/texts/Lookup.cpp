@@ -7,6 +7,7 @@ namespace zarvane::text {
 namespace {
 
 std::atomic<Lookup> lookup{nullptr};
+std::atomic<const std::string*> digits{nullptr};
 
 }  // namespace
 
@@ -43,6 +44,21 @@ std::string Filled(std::string_view looked, std::initializer_list<std::string_vi
   return text;
 }
 
-std::string Number(long long value) { return std::to_string(value); }
+void SetDigits(const std::string* zeroToNine) { digits.store(zeroToNine); }
+
+std::string Number(long long value) {
+  std::string ascii = std::to_string(value);
+  const std::string* d = digits.load();
+  if (!d) return ascii;
+  std::string text;
+  for (const char c : ascii) {
+    if (c >= '0' && c <= '9') {
+      text += d[c - '0'];
+    } else {
+      text += c;
+    }
+  }
+  return text;
+}
 
 }  // namespace zarvane::text

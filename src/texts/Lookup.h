@@ -27,8 +27,13 @@ std::string_view Looked(const char* context, const char* source);
 // argument is never read as a template, whatever it holds. "%%" is one "%".
 std::string Filled(std::string_view looked, std::initializer_list<std::string_view> arguments);
 
-// A number as the texts write it: the one place that a locale's digits would
-// change. Today ASCII digits.
+// A number as the texts write it: the one place that a locale's digits
+// change. ASCII digits until the front end sets the locale's own.
 std::string Number(long long value);
+
+// The ten digits, 0 to 9, as the player's language writes them on the screen
+// (each a UTF-8 string); nullptr brings back ASCII. The array must stay valid
+// for the rest of the program. Files never take their numbers from here.
+void SetDigits(const std::string* zeroToNine);
 
 }  // namespace zarvane::text

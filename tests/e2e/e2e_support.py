@@ -31,6 +31,26 @@ LIMIT_PATTERN = "^(%s)$" % "|".join(re.escape(t) for t in LIMIT_BOXES)
 SAVE_TITLE = "Save the Present Game"
 OPEN_TITLE = "Open the Previous Game"
 
+# The month names of the history's day of play: part of the file, in every language.
+MONTHS = ("Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec")
+
+# What the tests read and press in each language the game is played in: window captions, the
+# limit boxes and the game menu's access keys (the menu bar's, then its entries').
+WORDS = {
+    "en": dict(result=RESULT_CAPTION, winner="W I N N E R", lost="You Lost",
+               tie=re.compile(r"Tied with a Score of (\d+)$"), limit=LIMIT_PATTERN,
+               save=SAVE_TITLE, open=OPEN_TITLE,
+               keys=dict(menu="alt+g", open="o", save="s", restart="r", quit="q")),
+    "es": dict(result=re.compile(r"^(GANADOR|Has perdido|.+ \.\.\.GANA\.\.\.|¡.+ GANA!|Lo siento, .+|"
+                                 r".+, la computadora y tú empataron a \d+ puntos)$"),
+               winner="GANADOR", lost="Has perdido",
+               tie=re.compile(r"empataron a (\d+) puntos$"),
+               limit="^(%s)$" % "|".join(re.escape(t) for t in ("Solo puedes tener 18 fichas",
+                                                                "La computadora llegó a 18 fichas..")),
+               save="Guardar la partida actual", open="Abrir una partida anterior",
+               keys=dict(menu="alt+p", open="a", save="g", restart="e", quit="s")),
+}
+
 # The longest pause inside one of the computer's sequences is 1.5 seconds: a screen that has not
 # changed for longer than this is waiting for the player.
 IDLE_QUIET = 2.5
@@ -141,10 +161,17 @@ class Session:
             self.bus = SessionBus(self.tmp)
             env["DBUS_SESSION_BUS_ADDRESS"] = self.bus.address
         self.program_env = env
+        self.use_language("en")
         self.geometry = None
         self.shots = 0
         log("X server %s, program folder %s, seed %s" % (self.server.display, self.program_dir,
                                                           args.seed))
+
+    def use_language(self, language):
+        """The language of the programs started from now on, and the words the test reads."""
+        self.language = language
+        self.words = WORDS[language]
+        self.program_env["LANGUAGE"] = language
 
     def close(self):
         for program in self.programs:
@@ -178,7 +205,7 @@ class Session:
 
     def result_window(self):
         for w in self.display.windows():
-            if RESULT_CAPTION.match(w.name):
+            if self.words["result"].match(w.name):
                 return w
         return None
 
@@ -305,7 +332,7 @@ class Session:
         w = self.geometry.window
         self.input.move(w.x + w.width // 2, w.y + 60)
         time.sleep(0.1)
-        self.input.key("alt+g")
+        self.input.key(self.words["keys"]["menu"])
         time.sleep(0.4)
         self.input.key(key)
 
@@ -325,8 +352,8 @@ class Session:
         the data folder."""
         saved = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data", name)
         shutil.copy2(saved, os.path.join(self.program_dir, name))
-        self.menu("o")
-        self.file_dialog(OPEN_TITLE, name)
+        self.menu(self.words["keys"]["open"])
+        self.file_dialog(self.words["open"], name)
         return saved
 
 
@@ -530,7 +557,7 @@ def await_computer(s, laid_before):
     while time.monotonic() < deadline:
         if s.result_window() or s.main_window() is None:
             return "over", board
-        if s.windows(LIMIT_PATTERN):
+        if s.windows(s.words["limit"]):
             return "limit", board
         shot = s.grab_board_area()
         if last is None or shot.bgrx != last.bgrx:
@@ -550,7 +577,7 @@ def await_computer(s, laid_before):
 
 
 def dismiss_limit_box(s, act):
-    boxes = s.windows(LIMIT_PATTERN)
+    boxes = s.windows(s.words["limit"])
     if not boxes:
         return False
     box = boxes[0]
@@ -608,7 +635,7 @@ class Player:
             try:
                 return s.read_when(what, took_effect, timeout=timeout, quiet=0.25)
             except TestFailure:
-                if s.result_window() or s.main_window() is None or s.windows(LIMIT_PATTERN):
+                if s.result_window() or s.main_window() is None or s.windows(s.words["limit"]):
                     return None
                 s.quiet_shot(IDLE_QUIET, timeout=30)
                 again = s.board()
@@ -641,7 +668,7 @@ class Player:
                 return window
             raise TestFailure("the main window was hidden, but no result window came")
         except TestFailure:
-            if s.windows(LIMIT_PATTERN) or s.result_window():
+            if s.windows(s.words["limit"]) or s.result_window():
                 return None
             raise
         self.last_board = b
@@ -756,21 +783,21 @@ def finish_game(s, name, last_board, act=None):
     log("result window: %r" % window.name)
     if s.main_window():
         raise TestFailure("the main window is still shown under the result window")
-    if window.name == "W I N N E R":
+    words = s.words
+    if window.name == words["winner"]:
         if last_board.hand_count() > 1:
             raise TestFailure("W I N N E R with %d dominoes in the player's hand"
                               % last_board.hand_count())
-    elif window.name == "You Lost":
+    elif window.name == words["lost"]:
         if last_board.backs > 1:
             raise TestFailure("You Lost while the computer had %d dominoes" % last_board.backs)
     else:
-        if not (window.name.startswith(name + ",") or window.name.startswith(name + " ") or
-                window.name == "Sorry, " + name):
+        if name not in window.name:
             raise TestFailure("result %r does not name the player %r" % (window.name, name))
         if last_board.boneyard_count():
             raise TestFailure("a blocked game with %d dominoes in the boneyard"
                               % last_board.boneyard_count())
-        tie = re.search(r"Tied with a Score of (\d+)$", window.name)
+        tie = words["tie"].search(window.name)
         if tie:
             total = sum(a + b for a, b in (d for d in last_board.hand if d))
             if int(tie.group(1)) != total:

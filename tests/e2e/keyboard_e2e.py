@@ -9,6 +9,9 @@ TEST is one of:
                  player starts), moves on both ends and the result window's OK in a whole game;
                  then a saved game's end in which nothing fits, for drawing and Can't Play. Every
                  step is checked on the screen.
+  spanish-game   the game in Spanish (LANGUAGE=es) by keyboard: a whole game to its result window,
+                 then a game under way saved from the Spanish menu, which the program in English
+                 opens as it was.
   screen-reader  the accessibility tree over AT-SPI (run it under dbus-run-session): a saved game is
                  opened from the keyboard and the tree must agree with the file: its hand, both
                  open ends, the boneyard's full slots, the computer's count and the status bar.
@@ -33,8 +36,8 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from board import LIGHT_GREY  # noqa: E402
-from e2e_support import (OPEN_TITLE, SAVE_TITLE, Player, deal, draw_for_who_starts,  # noqa: E402
-                         finish_game, log, main, play_to_the_end, read_saved_game)
+from e2e_support import (MONTHS, OPEN_TITLE, SAVE_TITLE, MouseActions, Player, deal,  # noqa: E402
+                         draw_for_who_starts, finish_game, log, main, play_to_the_end, read_saved_game)
 from xsession import TestFailure  # noqa: E402
 
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data")
@@ -97,7 +100,7 @@ class KeyboardActions:
 
     def menu(self, key):
         """The "&Game Conditions" menu's entry with this access key."""
-        self.press("alt+g")
+        self.press(self.s.words["keys"]["menu"])
         time.sleep(0.4)
         self.press(key)
 
@@ -230,6 +233,99 @@ def test_keyboard_game(s):
     w = s.geometry.window
     s.input.move(w.x + w.width // 2, w.y + 10)
     s.wait_for("the focus mark to go at a mouse move", lambda: not mark_shown_around_slot(s, k), timeout=3)
+
+
+def test_spanish_game(s):
+    """A whole game in Spanish by keyboard, a game saved in Spanish, a day of play recorded in
+    Spanish, and the save and the history opened in English: the files do not change with the
+    language."""
+    s.use_language("es")
+    program = s.start_program("Ana", by_keyboard=True)
+    keys = KeyboardActions(s)
+    s.screenshot("spanish-board")
+    starter = draw_for_who_starts(s, act=keys)
+    deal(s, starter, act=keys)
+    player = Player(s, act=keys, choose=self_blocking())
+    last = play_to_the_end(player)
+    first_result = s.result_window().name
+    finish_game(s, "Ana", last, act=keys)
+    log("a whole game in Spanish by keyboard; done: %s" % sorted(player.seen))
+    # The day's counts so far: a win, a loss or a tie, which counts for neither.
+    won = 1 if first_result == s.words["winner"] or "GANA" in first_result else 0
+    lost = 1 if first_result in (s.words["lost"], "Lo siento, Ana") else 0
+
+    # A game under way, saved from the Spanish menu.
+    starter = draw_for_who_starts(s, act=keys)
+    deal(s, starter, act=keys)
+    s.park_pointer()
+    on_screen = s.board(quiet=0.5)
+    words = s.words
+    keys.menu(words["keys"]["save"])
+    s.wait_for("the save dialog", lambda: s.windows("^%s$" % re.escape(words["save"])) or None, timeout=10)
+    time.sleep(0.3)
+    s.input.type_text("partida")
+    s.input.key("Return")
+    path = os.path.join(s.program_dir, "partida.txt")
+    s.wait_for("the saved file %s" % path, lambda: os.path.exists(path), timeout=10)
+    shutil.copy2(path, s.artifacts)
+    record = read_saved_game(path)
+    if record["name"] != "Ana":
+        raise TestFailure("the game saved in Spanish holds the name %r" % record["name"])
+    with open(path, "rb") as f:
+        raw = f.read()
+    if any(b >= 0x80 for b in raw):
+        raise TestFailure("the file saved in Spanish holds characters no English save has")
+    if [r[0] < 7 for r in record["boneyard"]] != on_screen.boneyard:
+        raise TestFailure("saved boneyard %s, screen %s" % (record["boneyard"], on_screen.boneyard))
+
+    # A game that records the day, one domino from a win, won in Spanish; Quit records the day.
+    name = read_saved_game(s.open_saved_fixture("one-to-win.txt"))["name"]
+    b = s.read_when("the opened game, one domino from a win",
+                    lambda b: b.hand_count() == 1 and b.laid_count() > 1, timeout=10)
+    left_open, right_open = b.open_ends()
+    i, last = next((i, d) for i, d in enumerate(b.hand, 1) if d)
+    mouse = MouseActions(s)
+    mouse.hand(b, i)
+    mouse.end(b, "left" if left_open in last else "right")
+    window = s.wait_for("the result window", s.result_window, timeout=15)
+    if window.name != words["winner"]:
+        raise TestFailure("the result is %r, not the Spanish win" % window.name)
+    mouse.close_window(window)
+    s.wait_for("the main window to come back", s.main_window, timeout=5)
+    today = time.localtime()
+    keys.menu(words["keys"]["quit"])
+    s.wait_for("the program to end after Quit", lambda: not program.running(), timeout=10)
+    with open(os.path.join(s.program_dir, name + ".tot"), "rb") as f:
+        recorded = f.read()
+    expected = ("%d-%s-%d" % (today.tm_mday, MONTHS[today.tm_mon - 1], today.tm_year)).ljust(14)
+    expected = (expected + " %d" % (won + 1)).ljust(28) + " %d \r\n" % lost
+    if recorded != expected.encode("ascii"):
+        raise TestFailure("the history recorded in Spanish is %r, not %r" % (recorded, expected))
+    log("the day was recorded in Spanish as in English: %r" % recorded)
+
+    # The same file opened in English shows the same game.
+    s.use_language("en")
+    s.start_program("Ann", by_keyboard=True)
+    keys = KeyboardActions(s)
+    keep = os.path.join(s.tmp, "partida.txt")
+    shutil.copy2(path, keep)
+    os.remove(path)
+    saved, board = open_saved_game(s, keys, keep)
+    if board.boneyard != on_screen.boneyard or board.hand != on_screen.hand:
+        raise TestFailure("opened in English: %s; saved in Spanish: %s"
+                          % (board.describe(), on_screen.describe()))
+    s.screenshot("opened-in-english")
+    log("the game saved in Spanish opened in English as it was")
+
+    # The history recorded in Spanish opens in English.
+    s.open_saved_fixture("one-to-win.txt")
+    s.read_when("the opened game", lambda b: b.laid_count() > 1, timeout=10)
+    s.menu("h")
+    box = s.wait_for("the Game History box", lambda: next(iter(s.windows("^%s's Game History\\.\\.$" % name)), None),
+                     timeout=10)
+    s.screenshot("history-in-english")
+    MouseActions(s).close_window(box)
+    log("the day recorded in Spanish is %s's history in English" % name)
 
 
 # ------------------------------------------------------------------------------------------
@@ -426,8 +522,8 @@ def test_installed_help(s):
     log("the installed program shows its help document with its pictures")
 
 
-TESTS = {"keyboard-game": test_keyboard_game, "screen-reader": test_screen_reader,
-         "closing-windows": test_closing_windows, "installed-help": test_installed_help}
+TESTS = {"keyboard-game": test_keyboard_game, "spanish-game": test_spanish_game,
+         "screen-reader": test_screen_reader, "closing-windows": test_closing_windows, "installed-help": test_installed_help}
 
 if __name__ == "__main__":
     sys.exit(main(TESTS))

@@ -24,8 +24,8 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from board import Board  # noqa: E402
-from e2e_support import (IDLE_QUIET, OPEN_TITLE, SAVE_TITLE, MainWindowGone, MouseActions, Player,  # noqa: E402
-                         Skipped, deal, draw_for_who_starts, finish_game, log, main, play_to_the_end,
+from e2e_support import (IDLE_QUIET, MONTHS, OPEN_TITLE, SAVE_TITLE, MainWindowGone, MouseActions,  # noqa: E402
+                         Player, Skipped, deal, draw_for_who_starts, finish_game, log, main, play_to_the_end,
                          read_saved_game)
 from xsession import TestFailure  # noqa: E402
 
@@ -211,9 +211,6 @@ def test_session_end(s):
     if program.process.returncode != 0:
         raise TestFailure("the program ended with exit status %d" % program.process.returncode)
     log("the history was recorded as Quit records it, and the program ended")
-
-
-MONTHS = ("Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec")
 
 
 def locale_available(name):

@@ -31,6 +31,7 @@
 
 #include "Starting.h"
 #include "WhenModalShown.h"
+#include "WholeTexts.h"
 #include "qt/AboutWindow.h"
 #include "qt/PlayingConditionsWindow.h"
 #include "qt/FrontEnd.h"
@@ -122,14 +123,6 @@ QColor TextColour(const QWidget* widget) {
   }
   if (qobject_cast<const QLineEdit*>(widget) != nullptr) return widget->palette().color(QPalette::Text);
   return widget->palette().color(widget->foregroundRole());
-}
-
-QString TextOf(const QWidget* widget) {
-  if (const auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
-  if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
-  if (const auto* box = qobject_cast<const QLineEdit*>(widget)) return box->text();
-  if (const auto* group = qobject_cast<const QGroupBox*>(widget)) return group->title();
-  return {};
 }
 
 // Every text of a window with its colour and what it stands on, by where it
@@ -429,54 +422,6 @@ TEST(DesktopTheme, TheWindowIconHasLightEdgesOnADarkDesktopAndFollowsTheThemesCh
     QCoreApplication::processEvents();
     EXPECT_GT(IconEdges().first, 20) << "back to the light desktop's icon";
   });
-}
-
-// The text a widget has to show, without its access key's mark.
-QString WithoutMarks(const QString& text) {
-  QString shown = text;
-  shown.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-  shown.remove(QLatin1Char('&'));
-  shown.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-  return shown;
-}
-
-// The room a widget gives its text.
-QRect TextRoom(QWidget* w) {
-  if (auto* button = qobject_cast<QPushButton*>(w)) {
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    option.features = button->isDefault() ? QStyleOptionButton::DefaultButton : QStyleOptionButton::None;
-    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-  }
-  if (auto* label = qobject_cast<QLabel*>(w)) {
-    return label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
-  }
-  return w->contentsRect();
-}
-
-void ExpectWholeTexts(QWidget* window, const std::string& what) {
-  SCOPED_TRACE(what);
-  int texts = 0;
-  for (QWidget* w : window->findChildren<QWidget*>()) {
-    if (w->window() != window || !w->isVisibleTo(window)) continue;
-    const bool label = qobject_cast<QLabel*>(w) != nullptr;
-    if (!label && qobject_cast<QPushButton*>(w) == nullptr) continue;
-    const QString text = WithoutMarks(TextOf(w));
-    if (text.trimmed().isEmpty()) continue;
-    ++texts;
-    const QFontMetrics metrics(w->font());
-    const QRect room = TextRoom(w);
-    const std::string name = w->objectName().toStdString() + " \"" + text.toStdString() + "\"";
-    if (label && static_cast<QLabel*>(w)->wordWrap()) {
-      const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap, text);
-      EXPECT_LE(needed.height(), room.height()) << name << " wrapped in " << room.width();
-      continue;
-    }
-    EXPECT_LE(metrics.horizontalAdvance(text), room.width()) << name;
-    EXPECT_LE(metrics.height(), room.height()) << name;
-  }
-  EXPECT_GT(texts, 0);
 }
 
 TEST(DesktopFont, WithA20PointDesktopFontEveryTextOfEveryWindowIsWhole) {

@@ -99,9 +99,9 @@ TEST(ScreenReader, AnAreasListHoldsItsItemsAloneAndItsLabelsFollowIt) {
     QStringList labels;  // the objects' names of the labels over it
   };
   const Case cases[] = {
-      {PictureId::Players, {"LblPlayer", "LBLPlayerPlayed", "LBLComputerPlayed"}},
+      {PictureId::Players, {"playerCaption", "LBLPlayerPlayed", "LBLComputerPlayed"}},
       {PictureId::View, {"LblPlayerSelect", "LblComputersSelect"}},
-      {PictureId::BoneYard, {"LblBoneYard"}},
+      {PictureId::BoneYard, {"boneYardCaption"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.area));

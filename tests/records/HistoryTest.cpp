@@ -17,6 +17,7 @@
 #include <string>
 #include <thread>
 
+#include "AnotherLanguage.h"
 #include "FakePorts.h"
 #include "TempFolder.h"
 #include "records/History.h"
@@ -117,6 +118,21 @@ TEST_F(HistoryTest, QuitAddsTodayAndLeavesOneRecordPerDateAtItsLastPlace) {
   }
   EXPECT_EQ(testing::NamesIn(folder.path()), (std::vector<std::string>{".Mary.tot.lock", "Mary.tot"}))
       << "nothing but the history's lock is left beside the history file";
+}
+
+// The history is part of the game, not a message: its dates, month names and
+// counts are written and read the same under a translation with digits of its
+// own.
+TEST_F(HistoryTest, QuitUnderAnotherLanguageWritesAndReadsTheSameBytes) {
+  testing::AnotherLanguage language;
+  WriteBytes(file(), "12/11/2026     1             0 \r\n13-Dec-2026    2             1 \r\n");
+  w.game.gamesWon = 10;
+  w.game.gamesLost = 3;
+
+  MenuQuit(w.game);
+
+  EXPECT_EQ(ReadBytes(file()), "12/11/2026     1             0 \r\n13-Dec-2026    12            4 \r\n");
+  EXPECT_TRUE(w.dialogs.messageBoxes.empty());
 }
 
 TEST_F(HistoryTest, QuitWithoutRecordingTouchesNothing) {

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "AnotherLanguage.h"
 #include "ChainGrowing.h"
 #include "Driving.h"
 #include "GameMenus.h"
@@ -140,6 +141,28 @@ std::string KnownGameBytes() {
 }
 
 TEST(SavedGameFile, HoldsTheExactBytesOfTheFormat) { EXPECT_EQ(WriteSavedGame(KnownGame()), KnownGameBytes()); }
+
+// The file is part of the game, not a message: a translation and its digits
+// change none of its bytes, and a file written under one language opens under
+// any other.
+TEST(SavedGameFile, IsTheSameBytesUnderAnotherLanguage) {
+  const std::string english = WriteSavedGame(KnownGame());
+  testing::AnotherLanguage language;
+  ASSERT_EQ(text::Number(10), "\xD9\xA1\xD9\xA0") << "the digits are the language's";
+  EXPECT_EQ(WriteSavedGame(KnownGame()), english);
+  const SavedGameRead read = ReadSavedGame(english, GameState{});
+  ASSERT_TRUE(read.game) << read.problem;
+  EXPECT_TRUE(*read.game == KnownGame());
+
+  TempFolder folder;
+  FakeWorld w;
+  w.system.savedGamesFolder = folder.path();
+  static_cast<GameState&>(w.game) = KnownGame();
+  const std::string path = folder.File("mary.txt");
+  w.dialogs.fileAnswers.push_back(path);
+  MenuSaveGame(w.game);
+  EXPECT_EQ(ReadBytes(path), KnownGameBytes());
+}
 
 TEST(SavedGameFile, ReadsTheKnownBytesBackIntoTheSameRecord) {
   const SavedGameRead read = ReadSavedGame(KnownGameBytes(), GameState{});

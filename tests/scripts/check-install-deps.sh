@@ -52,7 +52,7 @@ run() {
 }
 asked() { [ "$(tr '\n' ' ' <"$work/asked")" = "$(printf '%s\n' "$@" | sort | tr '\n' ' ')" ]; }
 
-base=(cmake ninja-build g++ qt6-base-dev fonts-liberation)
+base=(cmake ninja-build g++ qt6-base-dev fonts-liberation qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 vnc=(tigervnc-standalone-server tigervnc-tools xauth)
 bus=(dbus-daemon)
 desktop_bus=DBUS_SESSION_BUS_ADDRESS=unix:path=/run/user/1000/bus

@@ -55,6 +55,19 @@ TEST(Lookup, EveryTemplatePassesThroughTheLookupBeforeItIsFilled) {
   EXPECT_EQ(WrongSelection("Mary"), "Mary, Wrong Selection....");
 }
 
+TEST(Number, WritesTheLanguagesDigitsOnceSetAndASCIIAgainAfter) {
+  static const std::string kArabicIndic[10] = {"\u0660", "\u0661", "\u0662", "\u0663", "\u0664",
+                                               "\u0665", "\u0666", "\u0667", "\u0668", "\u0669"};
+  SetDigits(kArabicIndic);
+  const std::string negative = Number(-305);
+  const std::string inText = ComputersDrawScore(18);
+  SetDigits(nullptr);
+  EXPECT_EQ(negative, "-\u0663\u0660\u0665");
+  EXPECT_EQ(inText, "Computer's Score is \u0661\u0668");
+  EXPECT_EQ(Number(-305), "-305");
+  EXPECT_EQ(Number(0), "0");
+}
+
 // The English texts exactly as the screen shows them, the kept misspellings,
 // spaces and dots among them.
 TEST(Catalogue, KeepsTheGamesEnglishTexts) {

@@ -223,7 +223,7 @@ TEST(Language, ALanguageWrittenRightToLeftMirrorsTheWindowsButNotTheBoard) {
     EXPECT_EQ(area->geometry(), board[area->objectName()]) << "and its place on the board";
   }
   // The message line reads right to left even when its sentence starts with the player's name.
-  auto* line = main.findChild<QLabel*>(QStringLiteral("Label1"));
+  QLabel* line = main.MessageLine();
   ASSERT_NE(line, nullptr);
   main.SetMessage(text::WrongSelection("Ann"));
   EXPECT_TRUE(line->text().startsWith(QChar(0x200F)));

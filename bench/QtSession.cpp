@@ -28,11 +28,11 @@
 #include "Verdict.h"
 #include "play/NameEntry.h"
 #include "ports/StdRandom.h"
+#include "qt/BoardWindow.h"
 #include "qt/Clock.h"
 #include "qt/Dialogs.h"
-#include "qt/BoardWindow.h"
-#include "qt/NamePromptWindow.h"
 #include "qt/FrontEnd.h"
+#include "qt/NamePromptWindow.h"
 #include "qt/System.h"
 #include "rules/Fits.h"
 

@@ -47,8 +47,8 @@ Sequence PlayerDrawsFromBoneYard(Game& g) {
   // The hand is full: the domino goes back and the turn passes to the computer.
   FillBoneYardSlot(g, slot, g.BoneYardPicture().ForeColour());
   co_await UntilClosed(g, [&g](std::function<void()> closed) {
-    return g.ui.dialogs.ShowMessage(text::PlayerExceededTheHandLimit(g.playerName), text::PlayerExceededTheHandLimitTitle(),
-                                    kMessageStop, std::move(closed));
+    return g.ui.dialogs.ShowMessage(text::PlayerExceededTheHandLimit(g.playerName),
+                                    text::PlayerExceededTheHandLimitTitle(), kMessageStop, std::move(closed));
   });
   g.phase = kComputersTurn;
   co_await ComputerPlays(g);

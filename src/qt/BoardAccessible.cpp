@@ -15,8 +15,8 @@
 #include <map>
 
 #include "qt/FocusMark.h"
-#include "qt/NamePromptWindow.h"
 #include "qt/HelpWindow.h"
+#include "qt/NamePromptWindow.h"
 #include "qt/PictureArea.h"
 
 namespace zarvane::qt {

@@ -92,7 +92,8 @@ BoardWindow::BoardWindow(QWidget* parent) : QMainWindow(parent, Qt::Window | kNo
 
   playersPic_ = new PictureArea(client, kBlack, kLightGrey, kGreen);
   playersPic_->setObjectName(QStringLiteral("PlayersPic"));
-  AddAreaLabel(LabelId::Player, playersPic_, "playerCaption", QString::fromStdString(text::PlayersDominosDesignCaption()));
+  AddAreaLabel(LabelId::Player, playersPic_, "playerCaption",
+               QString::fromStdString(text::PlayersDominosDesignCaption()));
   // Over the hand, but no part of it: a screen reader must not count it among
   // the hand's dominoes.
   cantPlay_ = new QPushButton(QString::fromStdString(text::CantPlayButton()), client);

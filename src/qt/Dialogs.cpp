@@ -9,12 +9,12 @@
 #include "play/GameConditions.h"
 #include "qt/AboutWindow.h"
 #include "qt/BoardWindow.h"
-#include "qt/PlayingConditionsWindow.h"
-#include "qt/NamePromptWindow.h"
 #include "qt/GameApplication.h"
 #include "qt/HelpWindow.h"
 #include "qt/MainWindowOnDemand.h"
+#include "qt/NamePromptWindow.h"
 #include "qt/Placement.h"
+#include "qt/PlayingConditionsWindow.h"
 #include "qt/ResultWindows.h"
 #include "screen/Game.h"
 
@@ -259,13 +259,14 @@ PlayingConditionsWindow& Dialogs::Conditions() {
   // Made when the main window first sets its boxes, then only ever hidden.
   if (!conditions_) {
     conditions_ = new PlayingConditionsWindow(main_());
-    QObject::connect(
-        conditions_.data(), &PlayingConditionsWindow::BoxClicked, conditions_.data(), [this](ConditionBox box, bool checked) {
-          if (game_ != nullptr) {
-            GameApplication::PassGate(*game_, Input::AnyTime,
-                                      [g = game_, box, checked] { ConditionBoxClicked(*g, box, checked); });
-          }
-        });
+    QObject::connect(conditions_.data(), &PlayingConditionsWindow::BoxClicked, conditions_.data(),
+                     [this](ConditionBox box, bool checked) {
+                       if (game_ != nullptr) {
+                         GameApplication::PassGate(*game_, Input::AnyTime, [g = game_, box, checked] {
+                           ConditionBoxClicked(*g, box, checked);
+                         });
+                       }
+                     });
   }
   return *conditions_;
 }

@@ -3,11 +3,11 @@
 #include <QPointer>
 
 #include "ports/StdRandom.h"
+#include "qt/BoardWindow.h"
 #include "qt/Clock.h"
 #include "qt/Dialogs.h"
-#include "qt/BoardWindow.h"
-#include "qt/NamePromptWindow.h"
 #include "qt/MainWindowOnDemand.h"
+#include "qt/NamePromptWindow.h"
 #include "qt/System.h"
 #include "screen/Game.h"
 

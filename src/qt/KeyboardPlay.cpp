@@ -7,8 +7,8 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "qt/FocusMark.h"
 #include "qt/BoardWindow.h"
+#include "qt/FocusMark.h"
 #include "qt/PictureArea.h"
 #include "rules/Phases.h"
 #include "screen/Game.h"

@@ -84,7 +84,7 @@ PlayingConditionsWindow::PlayingConditionsWindow(QWidget* parent) : QDialog(pare
 }
 
 void PlayingConditionsWindow::AddBox(ConditionBox box, QWidget* parent, const char* name, double left, double top,
-                               double width, double height) {
+                                     double width, double height) {
   // The check box is the indicator alone; its caption beside it wraps.
   auto* check = new QCheckBox(parent);
   check->setObjectName(QString::fromLatin1(name));

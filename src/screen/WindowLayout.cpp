@@ -40,7 +40,8 @@ MainLayout ComputeMainLayout(const LayoutMetrics& m) {
   }
   l.computerCaption = {25, 0};
 
-  l.messageLine = {l.boneYardArea.left, l.playerHandArea.top - m.messageLineHeight - 25, l.boneYardArea.width, m.messageLineHeight};
+  l.messageLine = {l.boneYardArea.left, l.playerHandArea.top - m.messageLineHeight - 25, l.boneYardArea.width,
+                   m.messageLineHeight};
 
   l.playFieldArea = {l.boneYardArea.left, 0, l.boneYardArea.width, l.messageLine.top - 50};
   l.viewScaleWidth = l.playFieldArea.width;

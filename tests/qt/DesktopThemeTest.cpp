@@ -33,9 +33,9 @@
 #include "WhenModalShown.h"
 #include "WholeTexts.h"
 #include "qt/AboutWindow.h"
-#include "qt/PlayingConditionsWindow.h"
 #include "qt/FrontEnd.h"
 #include "qt/HelpWindow.h"
+#include "qt/PlayingConditionsWindow.h"
 #include "qt/ResultWindows.h"
 #include "qt/Twips.h"
 

@@ -21,12 +21,12 @@
 #include <vector>
 
 #include "WhenModalShown.h"
-#include "qt/Dialogs.h"
 #include "qt/AboutWindow.h"
 #include "qt/BoardWindow.h"
-#include "qt/PlayingConditionsWindow.h"
-#include "qt/NamePromptWindow.h"
+#include "qt/Dialogs.h"
 #include "qt/HelpWindow.h"
+#include "qt/NamePromptWindow.h"
+#include "qt/PlayingConditionsWindow.h"
 #include "qt/ResultWindows.h"
 
 namespace zarvane::qt {

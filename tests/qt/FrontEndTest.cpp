@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "Starting.h"
-#include "qt/PlayingConditionsWindow.h"
 #include "qt/FrontEnd.h"
+#include "qt/PlayingConditionsWindow.h"
 #include "qt/Twips.h"
 #include "screen/BusyPointers.h"
 #include "screen/Menus.h"

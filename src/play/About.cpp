@@ -8,7 +8,9 @@ namespace zarvane {
 namespace {
 
 Sequence AboutShown(Game& g) {
-  co_await UntilClosed(g, [&g](std::function<void()> closed) { return g.ui.dialogs.ShowAbout(std::move(closed)); });
+  // Named before the wait: a lambda kept in the sequence's frame would have no linkage.
+  const Arrange show = [&g](std::function<void()> closed) { return g.ui.dialogs.ShowAbout(std::move(closed)); };
+  co_await UntilClosed(g, show);
   g.aboutClosed = true;
   MainWindowBecameActive(g);
 }

@@ -56,10 +56,12 @@ Sequence Lay(Game& g, const ComputerMove& move) {
 
 Sequence HandLimitReached(Game& g, int slot) {
   FillBoneYardSlot(g, slot, g.BoneYardPicture().ForeColour());
-  co_await UntilClosed(g, [&g](std::function<void()> closed) {
+  // Named before the wait: a lambda kept in the sequence's frame would have no linkage.
+  const Arrange show = [&g](std::function<void()> closed) {
     return g.ui.dialogs.ShowMessage(text::ComputerExceededTheHandLimit(g.playerName),
                                     text::ComputerExceededTheHandLimitTitle(), kMessageStop, std::move(closed));
-  });
+  };
+  co_await UntilClosed(g, show);
   g.phase = kPlayersTurn;
   // The move hands the game back in working order itself.
   ShowNormalPointers(g);

@@ -46,10 +46,12 @@ Sequence PlayerDrawsFromBoneYard(Game& g) {
 
   // The hand is full: the domino goes back and the turn passes to the computer.
   FillBoneYardSlot(g, slot, g.BoneYardPicture().ForeColour());
-  co_await UntilClosed(g, [&g](std::function<void()> closed) {
+  // Named before the wait: a lambda kept in the sequence's frame would have no linkage.
+  const Arrange show = [&g](std::function<void()> closed) {
     return g.ui.dialogs.ShowMessage(text::PlayerExceededTheHandLimit(g.playerName),
                                     text::PlayerExceededTheHandLimitTitle(), kMessageStop, std::move(closed));
-  });
+  };
+  co_await UntilClosed(g, show);
   g.phase = kComputersTurn;
   co_await ComputerPlays(g);
   if (g.phase != kWaitingForFirstDraw && g.phase != kDealing) g.phase = kPlayersTurn;

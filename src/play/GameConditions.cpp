@@ -70,8 +70,9 @@ void ConditionBoxClicked(Game& g, ConditionBox box, bool checked) {
 namespace {
 
 Sequence ConditionsShown(Game& g) {
-  co_await UntilClosed(g,
-                       [&g](std::function<void()> closed) { return g.ui.dialogs.ShowConditions(std::move(closed)); });
+  // Named before the wait: a lambda kept in the sequence's frame would have no linkage.
+  const Arrange show = [&g](std::function<void()> closed) { return g.ui.dialogs.ShowConditions(std::move(closed)); };
+  co_await UntilClosed(g, show);
   MainWindowBecameActive(g);
 }
 

@@ -41,9 +41,11 @@ ResultTexts ResultTextsFor(const std::string& playerName, ResultWindow window, F
 
 Sequence ShowResultWindow(Game& g, ResultWindow window, FinalTotals totals) {
   const ResultTexts texts = ResultTextsFor(g.playerName, window, totals);
-  co_await UntilClosed(g, [&g, window, &texts](std::function<void()> closed) {
+  // Named before the wait: a lambda kept in the sequence's frame would have no linkage.
+  const Arrange show = [&g, window, &texts](std::function<void()> closed) {
     return g.ui.dialogs.ShowResult(window, texts, std::move(closed));
-  });
+  };
+  co_await UntilClosed(g, show);
   g.ui.main.Show();
   MainWindowBecameActive(g);
 }

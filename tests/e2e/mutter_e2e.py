@@ -29,6 +29,8 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from wayland_protocol import toplevels  # noqa: E402
+
 SKIPPED = 77
 START = time.monotonic()
 
@@ -96,49 +98,6 @@ def key_helper():
 # ------------------------------------------------------------------------------------------
 # The protocol log.
 
-def toplevels(protocol_log):
-    """The game's xdg_toplevels in the order they were made: title, parent, and whether an
-    xdg_dialog_v1 marked it, and as modal."""
-    made, alive, dialogs = [], {}, {}
-    pattern = re.compile(r"-> (\w+)[@#](\d+)\.(\w+)\((.*)\)\s*$")
-    with open(protocol_log, encoding="utf-8", errors="replace") as f:
-        for line in f:
-            m = pattern.search(line)
-            if not m:
-                continue
-            interface, number, request, arguments = m.groups()
-            if interface == "xdg_surface" and request == "get_toplevel":
-                new = re.search(r"xdg_toplevel[@#](\d+)", arguments)
-                if new:
-                    record = {"title": None, "parent": None, "index": len(made), "dialog": False,
-                              "modal": False, "destroyed": False}
-                    made.append(record)
-                    alive[new.group(1)] = record
-            elif interface == "xdg_toplevel" and number in alive:
-                record = alive[number]
-                if request == "set_title":
-                    record["title"] = arguments.strip().strip('"')
-                elif request == "set_parent":
-                    parent = re.search(r"xdg_toplevel[@#](\d+)", arguments)
-                    record["parent"] = alive.get(parent.group(1)) if parent else None
-                elif request == "destroy":
-                    record["destroyed"] = True
-                    del alive[number]
-            elif interface == "xdg_wm_dialog_v1" and request == "get_xdg_dialog":
-                ids = re.findall(r"(xdg_dialog_v1|xdg_toplevel)[@#](\d+)", arguments)
-                dialog = next((n for kind, n in ids if kind == "xdg_dialog_v1"), None)
-                toplevel = next((n for kind, n in ids if kind == "xdg_toplevel"), None)
-                if dialog and toplevel in alive:
-                    alive[toplevel]["dialog"] = True
-                    dialogs[dialog] = alive[toplevel]
-            elif interface == "xdg_dialog_v1" and number in dialogs:
-                if request == "set_modal":
-                    dialogs[number]["modal"] = True
-                elif request == "unset_modal":
-                    dialogs[number]["modal"] = False
-    return made
-
-
 def offered(protocol_log, interface):
     with open(protocol_log, encoding="utf-8", errors="replace") as f:
         return any(re.search(r'wl_registry[@#]\d+\.global\(\d+, "%s"' % interface, line) for line in f)
@@ -182,6 +141,8 @@ class Session:
         here = os.path.dirname(os.path.abspath(__file__))
         shutil.copy2(os.path.join(here, "data", "last-move.txt"), self.program_dir)
         shutil.copy2(os.path.abspath(__file__), os.path.join(self.tmp, "keys.py"))
+        # The copy run as the other user imports the protocol reader from beside itself.
+        shutil.copy2(os.path.join(here, "wayland_protocol.py"), self.tmp)
         for folder in (self.home, self.runtime, self.program_dir):
             self.account.give(folder)
         os.chmod(self.runtime, 0o700)

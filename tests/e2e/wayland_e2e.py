@@ -32,6 +32,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from xsession import (TestFailure, TimedOut, arm_time_limit, die_with_parent,  # noqa: E402
                       require_tools, stop_process, wait_for)
+from wayland_protocol import toplevels  # noqa: E402
 
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data")
 # The player holds 2-4 alone, the line of play ends in 1 and 4, and the history is recorded.
@@ -247,37 +248,7 @@ class Session:
         self.program = self.start([os.path.join(self.program_dir, "zarvane")], env, "program")
 
     def toplevels(self):
-        """The game's xdg_toplevels from its protocol log, in the order they were made: each with
-        its title and the toplevel it was given as parent."""
-        made, alive = [], {}
-        # "xdg_toplevel@12" in older logs, "xdg_toplevel#12" in newer ones.
-        pattern = re.compile(r"-> (\w+)[@#](\d+)\.(\w+)\((.*)\)\s*$")
-        with open(self.protocol_log, encoding="utf-8", errors="replace") as f:
-            for line in f:
-                m = pattern.search(line)
-                if not m:
-                    continue
-                interface, number, request, arguments = m.groups()
-                if interface == "xdg_surface" and request == "get_toplevel":
-                    new = re.search(r"xdg_toplevel[@#](\d+)", arguments)
-                    if new:
-                        record = {"title": None, "parent": None, "destroyed": False, "index": len(made),
-                                  "app_id": None}
-                        made.append(record)
-                        alive[new.group(1)] = record
-                elif interface == "xdg_toplevel" and number in alive:
-                    record = alive[number]
-                    if request == "set_title":
-                        record["title"] = arguments.strip().strip('"')
-                    elif request == "set_app_id":
-                        record["app_id"] = arguments.strip().strip('"')
-                    elif request == "set_parent":
-                        parent = re.search(r"xdg_toplevel[@#](\d+)", arguments)
-                        record["parent"] = alive.get(parent.group(1)) if parent else None
-                    elif request == "destroy":
-                        record["destroyed"] = True
-                        del alive[number]
-        return made
+        return toplevels(self.protocol_log)
 
 
 # ------------------------------------------------------------------------------------------

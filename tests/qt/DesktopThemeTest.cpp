@@ -445,12 +445,7 @@ TEST(DesktopFont, WithA20PointDesktopFontEveryTextOfEveryWindowIsWhole) {
       EXPECT_LE(menuBar.height(), program.Main().menuBar()->height());
 
       Dialogs& dialogs = program.Windows();
-      dialogs.Conditions().show();
-      ExpectWholeTexts(&dialogs.Conditions(), "playing conditions");
-      dialogs.Conditions().hide();
-      dialogs.About()->show();
-      ExpectWholeTexts(dialogs.About(), "About");
-      dialogs.About()->hide();
+      ExpectWholeConditionsAndAbout(dialogs);
       const std::pair<ResultWindow, ResultTexts> results[] = {
           {ResultWindow::Winner, {"W I N N E R", "", ""}},
           {ResultWindow::Loser, {"You Lost", "", ""}},

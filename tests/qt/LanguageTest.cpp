@@ -171,12 +171,7 @@ void ExpectEveryWindowWhole(const std::string& language) {
   }
 
   Dialogs& dialogs = program.Windows();
-  dialogs.Conditions().show();
-  ExpectWholeTexts(&dialogs.Conditions(), "playing conditions");
-  dialogs.Conditions().hide();
-  dialogs.About()->show();
-  ExpectWholeTexts(dialogs.About(), "About");
-  dialogs.About()->hide();
+  ExpectWholeConditionsAndAbout(dialogs);
   for (const ResultWindow kind : {ResultWindow::Winner, ResultWindow::Loser, ResultWindow::PlayerScoreWins,
                                   ResultWindow::ComputerScoreWins, ResultWindow::PlayerScoreTies}) {
     ResultDialog window(kind, &main);

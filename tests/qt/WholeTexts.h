@@ -16,6 +16,10 @@
 #include <QWidget>
 #include <string>
 
+#include "qt/AboutWindow.h"
+#include "qt/Dialogs.h"
+#include "qt/PlayingConditionsWindow.h"
+
 namespace zarvane::qt {
 
 inline QString TextOf(const QWidget* widget) {
@@ -72,6 +76,16 @@ inline void ExpectWholeTexts(QWidget* window, const std::string& what) {
     EXPECT_LE(metrics.height(), room.height()) << name;
   }
   EXPECT_GT(texts, 0);
+}
+
+// The playing conditions and About, each shown, checked and hidden again.
+inline void ExpectWholeConditionsAndAbout(Dialogs& dialogs) {
+  dialogs.Conditions().show();
+  ExpectWholeTexts(&dialogs.Conditions(), "playing conditions");
+  dialogs.Conditions().hide();
+  dialogs.About()->show();
+  ExpectWholeTexts(dialogs.About(), "About");
+  dialogs.About()->hide();
 }
 
 }  // namespace zarvane::qt

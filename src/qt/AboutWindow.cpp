@@ -17,7 +17,7 @@ constexpr double kBoxHeight = 4785;
 }  // namespace
 
 AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | kNoControlBox) {
-  setObjectName(QStringLiteral("frmAuthor"));
+  setObjectName(QStringLiteral("AboutWindow"));
   setWindowTitle(QString::fromStdString(text::AboutTitle()));
   setFixedSize(ToPixels(kBoxWidth), ToPixels(kBoxHeight));
   UseDesignLook(this);
@@ -33,10 +33,10 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | kNoCont
     double top;
     bool centred;
   } lines[] = {
-      {"Label1", text::GameName(), 12, 240, false},     {"Label2", text::AboutTagline(), 12, 720, true},
-      {"Label3", text::AboutLine1(), 9.75, 1260, true}, {"Label4", text::AboutLine2(), 9.75, 1740, true},
-      {"Label5", text::AboutLine3(), 9.75, 2100, true}, {"Label7", text::AboutLine4(), 9.75, 2760, true},
-      {"Label8", text::AboutDate(), 12, 3360, true},
+      {"GameNameLine", text::GameName(), 12, 240, false},     {"TaglineLine", text::AboutTagline(), 12, 720, true},
+      {"AboutLine1", text::AboutLine1(), 9.75, 1260, true}, {"AboutLine2", text::AboutLine2(), 9.75, 1740, true},
+      {"AboutLine3", text::AboutLine3(), 9.75, 2100, true}, {"AboutLine4", text::AboutLine4(), 9.75, 2760, true},
+      {"DateLine", text::AboutDate(), 12, 3360, true},
   };
   for (const auto& line : lines) {
     auto* label = new QLabel(QString::fromStdString(line.text), this);
@@ -48,7 +48,7 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | kNoCont
   }
 
   auto* ok = new QPushButton(QString::fromStdString(text::OkButton()), this);
-  ok->setObjectName(QStringLiteral("Command1"));
+  ok->setObjectName(QStringLiteral("OkButton"));
   ok->setDefault(true);
   ok->setGeometry((width() - ToPixels(1410)) / 2, ToPixels(4275), ToPixels(1410), ToPixels(450));
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rules/BoneYard.h"
+#include "rules/Chains.h"
 #include "rules/Fits.h"
 #include "rules/Hands.h"
 #include "rules/Phases.h"
@@ -20,32 +21,6 @@ constexpr double kHandDominoWidth = 300;
 constexpr double kHandDominoHeight = 600;
 
 bool HandHolds(const Game& g, int row) { return g.playerHand(row, 1) < kEmptied; }
-
-// Until the deal the hands are empty on the screen, while the record keeps
-// the rows of the game before.
-bool BeforeTheDeal(const Game& g) { return g.phase == kWaitingForFirstDraw || g.phase == kShowingFirstDraw; }
-
-int HandRows(const Game& g) { return BeforeTheDeal(g) ? 0 : std::min(g.playerHandRows, kHandLimit); }
-
-int HandCount(const Game& g) { return DominoesInHand(g.playerHand, HandRows(g)); }
-
-// The computer's backs on the screen. While the deal goes on the record's
-// rows may still be those of the game before, so it holds what neither the
-// boneyard nor the player holds: nothing is laid yet.
-int ComputerCount(const Game& g) {
-  if (BeforeTheDeal(g)) return 0;
-  if (DealUnderWay(g.phase)) {
-    return std::max(0, kSetSize - FullBoneYardSlots(g) - HandCount(g));
-  }
-  return DominoesInHand(g.computerHand, std::min(g.computerHandRows, kHandLimit));
-}
-
-// The set domino lies once the left chain's first row has its rectangle;
-// after a deal the chain rows are all zero again.
-bool LineLaid(const Game& g) {
-  return g.leftChainRows >= 1 && g.rightChainRows >= 1 &&
-         g.leftChain(1, kChainRightEdge) > g.leftChain(1, kChainLeftEdge);
-}
 
 BoardItem ChainEnd(const ChainTable& chain, int row, int key, bool left) {
   BoardItem end;
@@ -86,7 +61,7 @@ std::vector<BoardItem> BoardItems(const Game& g, PictureId area) {
       break;
     }
     case PictureId::View:
-      if (LineLaid(g)) {
+      if (LineOfPlayLaid(g)) {
         items.push_back(ChainEnd(g.leftChain, g.leftChainRows, kLeftEnd, true));
         items.push_back(ChainEnd(g.rightChain, g.rightChainRows, kRightEnd, false));
       }
@@ -101,8 +76,8 @@ std::string DominoCount(int count) { return text::SpokenDominoCount(count); }
 std::string BoardSummary(const Game& g, PictureId area, const std::string& caption) {
   switch (area) {
     case PictureId::BoneYard: return text::SpokenBoneYardSummary(caption, FullBoneYardSlots(g));
-    case PictureId::Players: return text::SpokenHandSummary(caption, HandCount(g));
-    case PictureId::Computers: return text::SpokenHandSummary(caption, ComputerCount(g));
+    case PictureId::Players: return text::SpokenHandSummary(caption, PlayersDominoesOnTheTable(g));
+    case PictureId::Computers: return text::SpokenHandSummary(caption, ComputersDominoesOnTheTable(g));
     case PictureId::View: {
       const std::vector<BoardItem> ends = BoardItems(g, area);
       if (ends.empty()) return text::SpokenPlayFieldEmpty(caption);
@@ -114,9 +89,9 @@ std::string BoardSummary(const Game& g, PictureId area, const std::string& capti
 
 BoardView ViewOf(const Game& g, const std::string& message) {
   BoardView view;
-  const bool laid = LineLaid(g);
+  const bool laid = LineOfPlayLaid(g);
   const OpenEnds ends = laid ? *OpenEndsOf(g) : OpenEnds{-1, -1};
-  for (int row = 1; row <= HandRows(g); ++row) {
+  for (int row = 1; row <= PlayersRowsOnTheTable(g); ++row) {
     if (!HandHolds(g, row)) continue;
     const int a = g.playerHand(row, 1), b = g.playerHand(row, 2);
     Placement fits[4];
@@ -125,7 +100,7 @@ BoardView ViewOf(const Game& g, const std::string& message) {
     for (int i = 0; i < n; ++i) (fits[i].chain == Chain::Left ? d.fitsLeft : d.fitsRight) = true;
     view.hand[row] = d;
   }
-  view.computerHolds = ComputerCount(g);
+  view.computerHolds = ComputersDominoesOnTheTable(g);
   view.boneYardHolds = FullBoneYardSlots(g);
   if (laid) {
     view.left = {g.leftChainRows, ends.left};

@@ -65,7 +65,7 @@ QLabel* PlayedPanel3D(QWidget* parent, const char* name) {
 }  // namespace
 
 BoardWindow::BoardWindow(QWidget* parent) : QMainWindow(parent, Qt::Window | kNoControlBox) {
-  setObjectName(QStringLiteral("frmDominos"));
+  setObjectName(QStringLiteral("BoardWindow"));
   setWindowTitle(QString::fromStdString(text::GameName()));
   // The design's font stands in for the toolkit's default, in the menu bar
   // and the status bar too; the layout measures text heights with it.
@@ -78,7 +78,7 @@ BoardWindow::BoardWindow(QWidget* parent) : QMainWindow(parent, Qt::Window | kNo
   const QColor lightGrey = ToQColor(kLightGrey);
 
   viewPic_ = new PictureArea(client, kBlack, kLightGrey, kGreen);
-  viewPic_->setObjectName(QStringLiteral("ViewPic"));
+  viewPic_->setObjectName(QStringLiteral("PlayFieldPicture"));
   AddAreaLabel(LabelId::PlayerSelect, viewPic_, "LblPlayerSelect",
                QString::fromStdString(text::PlayersSelectionCaption()));
   AddAreaLabel(LabelId::ComputersSelect, viewPic_, "LblComputersSelect",
@@ -91,13 +91,13 @@ BoardWindow::BoardWindow(QWidget* parent) : QMainWindow(parent, Qt::Window | kNo
   SetColours(messageLine_, ToQColor(kRed), &lightGrey);
 
   playersPic_ = new PictureArea(client, kBlack, kLightGrey, kGreen);
-  playersPic_->setObjectName(QStringLiteral("PlayersPic"));
+  playersPic_->setObjectName(QStringLiteral("PlayerHandPicture"));
   AddAreaLabel(LabelId::Player, playersPic_, "playerCaption",
                QString::fromStdString(text::PlayersDominosDesignCaption()));
   // Over the hand, but no part of it: a screen reader must not count it among
   // the hand's dominoes.
   cantPlay_ = new QPushButton(QString::fromStdString(text::CantPlayButton()), client);
-  cantPlay_->setObjectName(QStringLiteral("cantPlayButton"));
+  cantPlay_->setObjectName(QStringLiteral("CantPlayButton"));
   cantPlay_->setFont(DesignFont(8.25, true));
   cantPlay_->setFocusPolicy(Qt::NoFocus);
   playerPlayed_ = PlayedPanel3D(playersPic_, "LBLPlayerPlayed");
@@ -108,13 +108,13 @@ BoardWindow::BoardWindow(QWidget* parent) : QMainWindow(parent, Qt::Window | kNo
   const QPalette design = DesignPalette();
   computersPic_ = new PictureArea(client, FromQColor(design.color(QPalette::ButtonText)),
                                   FromQColor(design.color(QPalette::Button)), kBlack);
-  computersPic_->setObjectName(QStringLiteral("ComputersPic"));
+  computersPic_->setObjectName(QStringLiteral("ComputerHandPicture"));
   computersPic_->SetPenWidth(1);
   AddAreaLabel(LabelId::Computer, computersPic_, "computerCaption",
                QString::fromStdString(text::ComputersDominosCaption()));
 
   boneYardPic_ = new PictureArea(client, kBlack, kLightGrey, kBlack);
-  boneYardPic_->setObjectName(QStringLiteral("BoneYardPic"));
+  boneYardPic_->setObjectName(QStringLiteral("BoneYardPicture"));
   boneYardPic_->SetPenWidth(1);
   QLabel* lblBoneYard = AddAreaLabel(LabelId::BoneYard, boneYardPic_, "boneYardCaption",
                                      QString::fromStdString(text::BoneYardDominosCaption()));
@@ -153,14 +153,14 @@ void BoardWindow::BuildMenus() {
     const char* name;
     std::string caption;
   } entries[] = {
-      {MenuId::OpenGame, game, "mnuOpenGame", text::OpenGameMenu()},
-      {MenuId::SaveGame, game, "mnuSaveGame", text::SaveGameMenu()},
-      {MenuId::RestartTheGame, game, "mnuRestartTheGame", text::RestartMenu()},
-      {MenuId::GameHistory, game, "mnuGameHistory", text::GameHistoryMenu()},
-      {MenuId::GameConditions, game, "mnuGameConditions", text::PlayingConditionsMenu()},
-      {MenuId::Quit, game, "mnuQuit", text::QuitMenu()},
-      {MenuId::HelpFile, help, "mnuHelpFile", text::ContentsMenu()},
-      {MenuId::Author, help, "mnuAuthor", text::AboutMenu()},
+      {MenuId::OpenGame, game, "OpenGameAction", text::OpenGameMenu()},
+      {MenuId::SaveGame, game, "SaveGameAction", text::SaveGameMenu()},
+      {MenuId::RestartTheGame, game, "RestartTheGameAction", text::RestartMenu()},
+      {MenuId::GameHistory, game, "GameHistoryAction", text::GameHistoryMenu()},
+      {MenuId::GameConditions, game, "GameConditionsAction", text::PlayingConditionsMenu()},
+      {MenuId::Quit, game, "QuitAction", text::QuitMenu()},
+      {MenuId::HelpFile, help, "HelpContentsAction", text::ContentsMenu()},
+      {MenuId::Author, help, "AboutAction", text::AboutMenu()},
   };
   for (const auto& entry : entries) {
     QAction* action = entry.menu->addAction(QString::fromStdString(entry.caption));
@@ -171,7 +171,7 @@ void BoardWindow::BuildMenus() {
 
 void BoardWindow::BuildStatusBar() {
   QStatusBar* bar = statusBar();
-  bar->setObjectName(QStringLiteral("StatusBar1"));
+  bar->setObjectName(QStringLiteral("StatusBar"));
   bar->setSizeGripEnabled(false);
   bar->setFixedHeight(ToPixels(kStatusBarHeight));
   // Design widths share out the bar; the two score panels keep their minimum.

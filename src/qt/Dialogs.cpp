@@ -238,7 +238,7 @@ bool Dialogs::AskYesNo(const std::string& text, const std::string& title) {
 std::optional<std::string> Dialogs::ChooseFile(bool saving, const FileDialogSettings& settings) {
   FileDialog dialog(Owner(), QString::fromStdString(settings.title), QString::fromStdString(settings.initialFolder),
                     QtFileFilter(settings.filter));
-  dialog.setObjectName(QStringLiteral("ComDialog1"));
+  dialog.setObjectName(QStringLiteral("FileDialog"));
   // The same dialog on every desktop, and one a test can drive.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

@@ -39,8 +39,8 @@ class Dialogs : public zarvane::Dialogs {
 
   // Hands clicks on the playing conditions boxes to the game.
   void Attach(Game& game);
-  // The windows loaded behind the name prompt: the About box, frmLoser and
-  // frmWinner.
+  // The windows loaded behind the name prompt: the About box, the loser's and
+  // the winner's result windows.
   void LoadWindows();
   void SetNamePrompt(NamePromptWindow* prompt);
 

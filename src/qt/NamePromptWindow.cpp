@@ -37,7 +37,7 @@ int KeyPressCode(const QKeyEvent& event) {
 
 NamePromptWindow::NamePromptWindow(Game& game, Dialogs& dialogs)
     : QWidget(nullptr, Qt::Window | kNoControlBox), game_(game), dialogs_(dialogs) {
-  setObjectName(QStringLiteral("frmTitle"));
+  setObjectName(QStringLiteral("NamePromptWindow"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QString::fromStdString(text::GameName()));
   setFixedSize(ToPixels(7050), ToPixels(1680));

@@ -29,7 +29,7 @@ class NamePromptWindow : public QWidget {
   NamePromptWindow(Game& game, Dialogs& dialogs);
 
   // Loads, hidden, the main window (its initialisation deals the first game),
-  // then the About box, frmLoser and frmWinner. Runs once: just after the
+  // then the About box and the loser's and winner's result windows. Runs once: just after the
   // prompt's first paint, or at the first key typed if that comes sooner.
   void LoadBehind();
 

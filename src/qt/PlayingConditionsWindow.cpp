@@ -52,7 +52,7 @@ QGroupBox* Frame(QWidget* parent, const char* name, const QString& title, double
 }  // namespace
 
 PlayingConditionsWindow::PlayingConditionsWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | kNoControlBox) {
-  setObjectName(QStringLiteral("frmGameConditions"));
+  setObjectName(QStringLiteral("PlayingConditionsWindow"));
   setWindowTitle(QString::fromStdString(text::GameConditionsTitle()));
   setFixedSize(ToPixels(kDialogWidth), ToPixels(kDialogHeight));
   UseDesignLook(this);
@@ -61,21 +61,21 @@ PlayingConditionsWindow::PlayingConditionsWindow(QWidget* parent) : QDialog(pare
   setPalette(palette);
   setAutoFillBackground(true);
 
-  QGroupBox* frame1 = Frame(this, "Frame1", QString::fromStdString(text::StartingTheNextGameFrame()), 3960, 2550);
-  QGroupBox* frame2 = Frame(this, "Frame2", QString::fromStdString(text::LevelOfPlayFrame()), 3360, 2520);
+  QGroupBox* frame1 = Frame(this, "StartingTheNextGameFrame", QString::fromStdString(text::StartingTheNextGameFrame()), 3960, 2550);
+  QGroupBox* frame2 = Frame(this, "LevelOfPlayFrame", QString::fromStdString(text::LevelOfPlayFrame()), 3360, 2520);
   // The two frames stand side by side, 200 apart, centred as a group.
   const double frame1Left = (kDialogWidth - (3960 + 200 + 3360)) / 2;
   frame1->move(ToPixels(frame1Left), ToPixels(300));
   frame2->move(ToPixels(frame1Left + 3960 + 200), ToPixels(300));
 
-  AddBox(ConditionBox::EachDraws, frame1, "ChkEachDraws", 285, 420, 3450, 1020);
-  AddBox(ConditionBox::WinnerStarts, frame1, "ChkWinnerStarts", 285, 1515, 3105, 750);
-  AddBox(ConditionBox::NovicePlayer, frame2, "CHKNovicePlayer", 240, 450, 2775, 720);
-  AddBox(ConditionBox::ExpertPlayer, frame2, "CHKExpertPlayer", 240, 1395, 3090, 945);
-  AddBox(ConditionBox::GameHistory, this, "ChkGameHistory", 645, 2970, 6000, 660);
+  AddBox(ConditionBox::EachDraws, frame1, "EachDrawsBox", 285, 420, 3450, 1020);
+  AddBox(ConditionBox::WinnerStarts, frame1, "WinnerStartsBox", 285, 1515, 3105, 750);
+  AddBox(ConditionBox::NovicePlayer, frame2, "NovicePlayerBox", 240, 450, 2775, 720);
+  AddBox(ConditionBox::ExpertPlayer, frame2, "ExpertPlayerBox", 240, 1395, 3090, 945);
+  AddBox(ConditionBox::GameHistory, this, "GameHistoryBox", 645, 2970, 6000, 660);
 
   auto* ok = new QPushButton(QString::fromStdString(text::OkButtonWithKey()), this);
-  ok->setObjectName(QStringLiteral("Command1"));
+  ok->setObjectName(QStringLiteral("OkButton"));
   ok->setGeometry(ToPixelRect((kDialogWidth - 1095) / 2, 3810, 1095, 375));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -61,7 +61,7 @@ ResultDialog::ResultDialog(ResultWindow kind, QWidget* parent)
   bool sizeable = false;
   switch (kind) {
     case ResultWindow::Winner:
-      setObjectName(QStringLiteral("frmWinner"));
+      setObjectName(QStringLiteral("WinnerWindow"));
       designSize_ = QSize(ToPixels(6690), ToPixels(4395));
       background = kLightMagenta;
       sizeable = true;
@@ -69,26 +69,26 @@ ResultDialog::ResultDialog(ResultWindow kind, QWidget* parent)
       PlaceWindow(this, ToPixels(1140), ToPixels(1515));
       break;
     case ResultWindow::Loser:
-      setObjectName(QStringLiteral("frmLoser"));
+      setObjectName(QStringLiteral("LoserWindow"));
       designSize_ = QSize(ToPixels(6690), ToPixels(4140));
       background = kRed;
       AddOkButton(2700, 3780, 1005, 330);
       break;
     case ResultWindow::PlayerScoreWins:
-      setObjectName(QStringLiteral("frmPlayerScoreWins"));
+      setObjectName(QStringLiteral("PlayerScoreWinsWindow"));
       designSize_ = QSize(ToPixels(4245), ToPixels(2850));
       sizeable = true;
       BuildScoreWindow(true);
       PlaceWindow(this, ToPixels(2595), ToPixels(2610));
       break;
     case ResultWindow::ComputerScoreWins:
-      setObjectName(QStringLiteral("FrmComputerScoreWins"));
+      setObjectName(QStringLiteral("ComputerScoreWinsWindow"));
       designSize_ = QSize(ToPixels(4260), ToPixels(3375));
       BuildScoreWindow(false);
       PlaceWindow(this, ToPixels(2310), ToPixels(1905));
       break;
     case ResultWindow::PlayerScoreTies:
-      setObjectName(QStringLiteral("FrmPlayerScoreTies"));
+      setObjectName(QStringLiteral("ScoreTieWindow"));
       designSize_ = QSize(ToPixels(8535), ToPixels(5805));
       background = kLightOrange;
       BuildTieWindow();
@@ -108,7 +108,7 @@ ResultDialog::ResultDialog(ResultWindow kind, QWidget* parent)
 
 void ResultDialog::AddOkButton(double left, double top, double width, double height) {
   auto* ok = new QPushButton(QString::fromStdString(text::OkButtonWithKey()), this);
-  ok->setObjectName(QStringLiteral("Command1"));
+  ok->setObjectName(QStringLiteral("OkButton"));
   ok->setGeometry(ToPixelRect(left, top, width, height));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -116,31 +116,31 @@ void ResultDialog::AddOkButton(double left, double top, double width, double hei
 
 void ResultDialog::BuildScoreWindow(bool playerWins) {
   if (playerWins) {
-    Icon(this, "Picture1", ResultIcon::Star, 195, 315, 480, false);
-    Icon(this, "Picture2", ResultIcon::Trophy, 1883, 240, 480, false);
-    Icon(this, "Picture3", ResultIcon::Smile, 3570, 315, 480, false);
+    Icon(this, "StarPicture", ResultIcon::Star, 195, 315, 480, false);
+    Icon(this, "TrophyPicture", ResultIcon::Trophy, 1883, 240, 480, false);
+    Icon(this, "SmilePicture", ResultIcon::Smile, 3570, 315, 480, false);
     auto* shape = new RoundedShape(this);
-    shape->setObjectName(QStringLiteral("Shape1"));
+    shape->setObjectName(QStringLiteral("ResultFrame"));
     shape->setGeometry(ToPixelRect(360, 960, 3525, 1200));
-    line1_ = Text(this, "Label1", 1388, 1065);
-    line2_ = Text(this, "Label2", 525, 1575);
+    line1_ = Text(this, "FirstResultLine", 1388, 1065);
+    line2_ = Text(this, "SecondResultLine", 525, 1575);
     AddOkButton(1620, 2355, 840, 360);
   } else {
-    Icon(this, "Picture1", ResultIcon::Computer, 1245, 375, 480, false);
-    Icon(this, "Picture2", ResultIcon::Chip, 2370, 390, 480, false);
-    Icon(this, "Picture3", ResultIcon::Domino, 1800, 855, 540, true);
+    Icon(this, "ComputerPicture", ResultIcon::Computer, 1245, 375, 480, false);
+    Icon(this, "ChipPicture", ResultIcon::Chip, 2370, 390, 480, false);
+    Icon(this, "DominoPicture", ResultIcon::Domino, 1800, 855, 540, true);
     auto* shape = new RoundedShape(this);
-    shape->setObjectName(QStringLiteral("Shape1"));
+    shape->setObjectName(QStringLiteral("ResultFrame"));
     shape->setGeometry(ToPixelRect(315, 1470, 3690, 1170));
-    line1_ = Text(this, "Label1", 435, 1590);
-    line2_ = Text(this, "Label2", 435, 2100);
+    line1_ = Text(this, "FirstResultLine", 435, 1590);
+    line2_ = Text(this, "SecondResultLine", 435, 2100);
     AddOkButton(1200, 2880, 1710, 345);
   }
 }
 
 void ResultDialog::BuildTieWindow() {
   line1_ = new BevelledLabel(RaisedPanel(), this);
-  line1_->setObjectName(QStringLiteral("SSPanel1"));
+  line1_->setObjectName(QStringLiteral("TiePanel"));
   line1_->setFont(DesignFont(18, true));
   line1_->setAlignment(Qt::AlignCenter);
   line1_->setAutoFillBackground(true);
@@ -149,7 +149,7 @@ void ResultDialog::BuildTieWindow() {
   line1_->setPalette(palette);
   line1_->setGeometry(ToPixelRect(195, 75, 4320, 750));
   AddOkButton(3600, 5190, 1275, 495);
-  findChild<QPushButton*>(QStringLiteral("Command1"))->setFont(DesignFont(9.75, true));
+  findChild<QPushButton*>(QStringLiteral("OkButton"))->setFont(DesignFont(9.75, true));
 }
 
 namespace {
@@ -173,7 +173,7 @@ void ResultDialog::SetTexts(const ResultTexts& texts) {
   // The title bar keeps the caption; a screen reader hears a word, and on
   // OK, which has the focus as the window opens, why the game ended.
   setAccessibleName(SpokenCaption(windowTitle()));
-  if (auto* ok = findChild<QPushButton*>(QStringLiteral("Command1"))) {
+  if (auto* ok = findChild<QPushButton*>(QStringLiteral("OkButton"))) {
     ok->setAccessibleDescription(QString::fromStdString(texts.spoken));
   }
   if (line1_ != nullptr) {

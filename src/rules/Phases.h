@@ -20,6 +20,11 @@ inline bool NextOpeningAwaited(int phase) { return phase == kWaitingForFirstDraw
 // The deal under way: the player's seven, or the computer's.
 inline bool DealUnderWay(int phase) { return phase == kDealing || phase == kComputerDrawingSeven; }
 
+// Before the deal: the draw for who plays first awaited or on show. The
+// hands are empty on the table then, while the record keeps the rows of the
+// game before.
+inline bool BeforeTheDeal(int phase) { return phase == kWaitingForFirstDraw || phase == kShowingFirstDraw; }
+
 // True when a number read from outside (a saved game) names a phase.
 inline bool IsPhase(int status) {
   switch (static_cast<Phase>(status)) {

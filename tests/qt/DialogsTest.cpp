@@ -59,7 +59,7 @@ void TypeNameAndAccept(QFileDialog* dialog, const QString& name) {
 }
 
 void ClickOk(QWidget* window) {
-  auto* ok = window->findChild<QPushButton*>(QStringLiteral("Command1"));
+  auto* ok = window->findChild<QPushButton*>(QStringLiteral("OkButton"));
   ASSERT_NE(ok, nullptr) << window->objectName().toStdString();
   QTest::mouseClick(ok, Qt::LeftButton);
 }
@@ -77,31 +77,31 @@ class DialogsTest : public ::testing::Test {
   // message box.
   std::vector<ModalWindow> ModalWindows() {
     return {
-        {"frmWinner",
+        {"WinnerWindow",
          [&] {
            ShowResultUntilClosed(dialogs, ResultWindow::Winner, {"W I N N E R", "", ""});
          }},
-        {"frmLoser",
+        {"LoserWindow",
          [&] {
            ShowResultUntilClosed(dialogs, ResultWindow::Loser, {"You Lost", "", ""});
          }},
-        {"frmPlayerScoreWins",
+        {"PlayerScoreWinsWindow",
          [&] {
            ShowResultUntilClosed(dialogs, ResultWindow::PlayerScoreWins,
                                  {"Ann ...WINS...", "You Win", "With A Score of 3"});
          }},
-        {"FrmComputerScoreWins",
+        {"ComputerScoreWinsWindow",
          [&] {
            ShowResultUntilClosed(dialogs, ResultWindow::ComputerScoreWins,
                                  {"Sorry, Ann", "The Computer Wins", "With a Score of 2"});
          }},
-        {"FrmPlayerScoreTies",
+        {"ScoreTieWindow",
          [&] {
            ShowResultUntilClosed(dialogs, ResultWindow::PlayerScoreTies,
                                  {"Ann, You and the Computer Tied with a Score of 9", "Sorry, Ties Don't Count", ""});
          }},
-        {"frmAuthor", [&] { UntilClosed([&](auto closed) { return dialogs.ShowAbout(std::move(closed)); }); }},
-        {"frmGameConditions",
+        {"AboutWindow", [&] { UntilClosed([&](auto closed) { return dialogs.ShowAbout(std::move(closed)); }); }},
+        {"PlayingConditionsWindow",
          [&] { UntilClosed([&](auto closed) { return dialogs.ShowConditions(std::move(closed)); }); }},
         {"a message box", [&] { dialogs.MessageBox("Ann", "You are only allowed 18 Dominos", kMessageStop); }},
         {"a message box in a sequence",
@@ -150,24 +150,24 @@ TEST_F(DialogsTest, ResultWindowsShowTheGamesTextsUntilTheirOk) {
     const char* secondLabel;  // the object holding line2, if any
     bool keptForNextTime;
   } cases[] = {
-      {ResultWindow::Winner, "frmWinner", {"W I N N E R", "", ""}, nullptr, nullptr, true},
-      {ResultWindow::Loser, "frmLoser", {"You Lost", "", ""}, nullptr, nullptr, true},
+      {ResultWindow::Winner, "WinnerWindow", {"W I N N E R", "", ""}, nullptr, nullptr, true},
+      {ResultWindow::Loser, "LoserWindow", {"You Lost", "", ""}, nullptr, nullptr, true},
       {ResultWindow::PlayerScoreWins,
-       "frmPlayerScoreWins",
+       "PlayerScoreWinsWindow",
        {"Ann ...WINS...", "You Win", "With A Score of 0"},
-       "Label1",
-       "Label2",
+       "FirstResultLine",
+       "SecondResultLine",
        false},
       {ResultWindow::ComputerScoreWins,
-       "FrmComputerScoreWins",
+       "ComputerScoreWinsWindow",
        {"Sorry, Ann", "The Computer Wins", "With a Score of 12"},
-       "Label1",
-       "Label2",
+       "FirstResultLine",
+       "SecondResultLine",
        false},
       {ResultWindow::PlayerScoreTies,
-       "FrmPlayerScoreTies",
+       "ScoreTieWindow",
        {"Ann, You and the Computer Tied with a Score of 9", "Sorry, Ties Don't Count", ""},
-       "SSPanel1",
+       "TiePanel",
        nullptr,
        false},
   };
@@ -210,8 +210,8 @@ TEST_F(DialogsTest, ScoreTextsFitInsideTheirRoundedFrame) {
     ResultDialog dialog(window);
     dialog.SetTexts(
         {"Bob", window == ResultWindow::PlayerScoreWins ? "You Win" : "The Computer Wins", "With a Score of 123"});
-    const QRect frame = dialog.findChild<QWidget*>(QStringLiteral("Shape1"))->geometry();
-    for (const char* name : {"Label1", "Label2"}) {
+    const QRect frame = dialog.findChild<QWidget*>(QStringLiteral("ResultFrame"))->geometry();
+    for (const char* name : {"FirstResultLine", "SecondResultLine"}) {
       const QRect text = dialog.findChild<QLabel*>(QString::fromLatin1(name))->geometry();
       EXPECT_TRUE(frame.contains(text)) << name;
     }
@@ -346,7 +346,7 @@ TEST_F(DialogsTest, AboutBoxStaysLoadedAndOnlyHides) {
   ASSERT_NE(about, nullptr);
   EXPECT_EQ(about->windowTitle(), "The Author of Zarvane");
   EXPECT_EQ(about->size(), QSize(395, 319));
-  EXPECT_EQ(about->findChild<QLabel*>(QStringLiteral("Label8"))->text(), "May 11, 1996");
+  EXPECT_EQ(about->findChild<QLabel*>(QStringLiteral("DateLine"))->text(), "May 11, 1996");
   WhenModalShown([](QWidget* modal) { ClickOk(modal); });
   UntilClosed([&](auto closed) { return dialogs.ShowAbout(std::move(closed)); });
   EXPECT_EQ(dialogs.About(), about);

@@ -151,17 +151,17 @@ TEST(FrameLines, TheTieWindowsPanelAndTheComputersFramedIconAreWhole) {
   tie.SetTexts({"Ann, You and the Computer Tied with a Score of 9", "Sorry, Ties Don't Count", ""});
   tie.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&tie));
-  auto* panel = tie.findChild<QLabel*>(QStringLiteral("SSPanel1"));
+  auto* panel = tie.findChild<QLabel*>(QStringLiteral("TiePanel"));
   ASSERT_NE(panel, nullptr);
-  ExpectWholeFrames(&tie, {{"SSPanel1", panel, {QPalette::Light, QPalette::Light}, {QPalette::Dark, QPalette::Dark}}});
+  ExpectWholeFrames(&tie, {{"TiePanel", panel, {QPalette::Light, QPalette::Light}, {QPalette::Dark, QPalette::Dark}}});
 
   ResultDialog computer(ResultWindow::ComputerScoreWins, &main);
   computer.SetTexts({"Sorry, Ann", "The Computer Wins", "With a Score of 12"});
   computer.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&computer));
-  auto* icon = computer.findChild<QLabel*>(QStringLiteral("Picture3"));
+  auto* icon = computer.findChild<QLabel*>(QStringLiteral("DominoPicture"));
   ASSERT_NE(icon, nullptr);
-  ExpectWholeFrames(&computer, {{"Picture3", icon, {QPalette::Dark}, {QPalette::Light}}});
+  ExpectWholeFrames(&computer, {{"DominoPicture", icon, {QPalette::Dark}, {QPalette::Light}}});
 }
 
 // The thickness of a horizontal line of the given colour down a column.

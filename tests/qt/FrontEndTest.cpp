@@ -295,13 +295,13 @@ TEST(FrontEnd, ThePlayingConditionsBoxesMirrorTheGameAndReportClicks) {
     QTest::mouseClick(dialog.Box(ConditionBox::ExpertPlayer), Qt::LeftButton);
     EXPECT_TRUE(game.expertLevel);
     EXPECT_FALSE(dialog.IsChecked(ConditionBox::NovicePlayer));
-    QWidget* caption = dialog.findChild<QWidget*>(QStringLiteral("CHKExpertPlayerCaption"));
+    QWidget* caption = dialog.findChild<QWidget*>(QStringLiteral("ExpertPlayerBoxCaption"));
     QTest::mouseClick(caption, Qt::LeftButton);
     EXPECT_FALSE(game.expertLevel);
     EXPECT_TRUE(dialog.IsChecked(ConditionBox::NovicePlayer));
     EXPECT_FALSE(dialog.IsChecked(ConditionBox::ExpertPlayer));
     clicked = true;
-    dialog.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    dialog.findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
   });
   program.Main().Menu(MenuId::GameConditions)->trigger();
   // The dialog is up without an event loop of its own; the menu's command waits for its OK.

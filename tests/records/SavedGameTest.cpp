@@ -383,10 +383,10 @@ void ExpectSameSavedFields(const GameState& a, const GameState& b) {
 
 const char* AreaName(PictureId id) {
   switch (id) {
-    case PictureId::View: return "ViewPic";
-    case PictureId::Players: return "PlayersPic";
-    case PictureId::Computers: return "ComputersPic";
-    case PictureId::BoneYard: return "BoneYardPic";
+    case PictureId::View: return "PlayFieldPicture";
+    case PictureId::Players: return "PlayerHandPicture";
+    case PictureId::Computers: return "ComputerHandPicture";
+    case PictureId::BoneYard: return "BoneYardPicture";
   }
   return "?";
 }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "rules/Hands.h"
+#include "rules/Phases.h"
 
 namespace zarvane {
 namespace {
@@ -63,6 +65,44 @@ TEST(TrimComputerHandRows, DropsTheCountOnceWhenTheLastRowIsLaid) {
     p.computerHandRows = c.rows;
     TrimComputerHandRows(p);
     EXPECT_EQ(p.computerHandRows, c.expected);
+  }
+}
+
+struct TableCase {
+  const char* name;
+  Phase phase;
+  int boneYardFull;  // slots 1.. still full
+  int playerRows;    // the player's rows, each holding a domino
+  int computerRows;  // the computer's rows, each holding a domino
+  int playerSees;
+  int computerSees;
+};
+
+// The record keeps the rows of the game before until the deal rewrites them;
+// what the table shows must not.
+TEST(DominoesOnTheTable, FollowThePhaseNotTheRowsLeftFromTheGameBefore) {
+  const TableCase cases[] = {
+      {"the draw for who plays first: the old hands are not on the table", kWaitingForFirstDraw, 26, 5, 4, 0, 0},
+      {"the drawn dominoes on show", kShowingFirstDraw, 26, 5, 4, 0, 0},
+      {"the player's deal: the computer holds what is neither here nor there", kDealing, 18, 3, 9, 3, 7},
+      {"the computer's deal", kComputerDrawingSeven, 11, 7, 12, 7, 10},
+      {"in play the rows count", kPlayersTurn, 10, 8, 6, 8, 6},
+      {"a hand past the limit shows the limit", kComputersTurn, 0, 20, 3, 18, 3},
+  };
+  for (const TableCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    GamePosition p;
+    p.phase = c.phase;
+    p.boneYard.Fill(kEmptied);
+    for (int slot = 1; slot <= c.boneYardFull; ++slot) p.boneYard(slot, 1) = p.boneYard(slot, 2) = 1;
+    p.playerHand.Fill(kEmptied);
+    p.computerHand.Fill(kEmptied);
+    for (int row = 1; row <= std::min(c.playerRows, kSetSize); ++row) p.playerHand(row, 1) = p.playerHand(row, 2) = 2;
+    for (int row = 1; row <= c.computerRows; ++row) p.computerHand(row, 1) = p.computerHand(row, 2) = 3;
+    p.playerHandRows = c.playerRows;
+    p.computerHandRows = c.computerRows;
+    EXPECT_EQ(PlayersDominoesOnTheTable(p), c.playerSees);
+    EXPECT_EQ(ComputersDominoesOnTheTable(p), c.computerSees);
   }
 }
 

@@ -56,10 +56,10 @@ Sequence EndTheGame(Game& g, Ending ending, ResultWindow window) {
 
   if (ending == Ending::Won) {
     ++g.gamesWon;
-    g.ui.main.SetStatusPanel(3, text::GamesWonPanel(g.gamesWon));
+    g.ui.main.SetStatusPanel(StatusPanel::GamesWon, text::GamesWonPanel(g.gamesWon));
   } else if (ending == Ending::Lost) {
     ++g.gamesLost;
-    g.ui.main.SetStatusPanel(4, text::GamesLostPanel(g.gamesLost));
+    g.ui.main.SetStatusPanel(StatusPanel::GamesLost, text::GamesLostPanel(g.gamesLost));
   }
   if (ending == Ending::Won || ending == Ending::Lost) {
     const CalendarDate today = g.ui.system.Today();

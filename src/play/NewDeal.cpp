@@ -15,11 +15,11 @@ void NewDeal(Game& g) {
   g.playerScore = 0;
   g.computerScore = 0;
 
-  g.ui.main.SetStatusPanel(1, "");
-  g.ui.main.SetStatusPanel(2, "");
+  g.ui.main.SetStatusPanel(StatusPanel::PlayerScore, "");
+  g.ui.main.SetStatusPanel(StatusPanel::ComputerScore, "");
   if (g.gamesWon == 0 && g.gamesLost == 0) {
-    g.ui.main.SetStatusPanel(3, "");
-    g.ui.main.SetStatusPanel(4, "");
+    g.ui.main.SetStatusPanel(StatusPanel::GamesWon, "");
+    g.ui.main.SetStatusPanel(StatusPanel::GamesLost, "");
   }
 
   g.ui.main.SetLabelVisible(LabelId::ComputersSelect, false);

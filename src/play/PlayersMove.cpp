@@ -26,7 +26,7 @@ Sequence LayPlayersSetDomino(Game& g, int row) {
   SetComputerPlayed(g, "");
   g.playerScore -= a + b;
   ShowPlayerScore(g);
-  g.ui.main.SetStatusPanel(2, text::ComputerScorePanelAfterPlayersMove(g.computerScore));
+  g.ui.main.SetStatusPanel(StatusPanel::ComputerScore, text::ComputerScorePanelAfterPlayersMove(g.computerScore));
   PlaceSetDomino(g);
   g.playerHand(row, 1) = kEmptied;
   g.playerHand(row, 2) = kEmptied;

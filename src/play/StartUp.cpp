@@ -14,7 +14,7 @@ namespace zarvane {
 void MainWindowLoads(Game& g) {
   g.ui.random.Seed(g.ui.clock.SecondsSinceMidnight());
 
-  for (int panel = 1; panel <= 4; ++panel) g.ui.main.SetStatusPanel(panel, "");
+  for (StatusPanel panel : kStatusPanels) g.ui.main.SetStatusPanel(panel, "");
   g.ui.main.SetLabelVisible(LabelId::ComputersSelect, false);
   g.ui.main.SetLabelVisible(LabelId::PlayerSelect, false);
 

@@ -42,18 +42,24 @@ enum class MenuId {
   GameHistory,
   GameConditions,
   Quit,
-  HelpFile,
-  Author,
+  HelpContents,
+  About,
 };
 
 // Labels the game moves, captions or measures.
 enum class LabelId {
-  PlayerSelect,     // LblPlayerSelect, in the play field (play-field units)
-  ComputersSelect,  // LblComputersSelect, in the play field
-  Player,           // playerCaption, in HandPicture
-  Computer,         // computerCaption, in ComputersHandPicture
-  BoneYard,         // boneYardCaption, in BoneYardPicture
+  PlayerSelect,     // over the player's domino of the draw for who plays first, in the play field (its units)
+  ComputersSelect,  // over the computer's, in the play field
+  Player,           // the player's hand caption, in the hand's picture
+  Computer,         // the computer's hand caption, in its hand's picture
+  BoneYard,         // the boneyard's caption, in the boneyard's picture
 };
+
+// The status bar's panels the game writes, left to right; the front end's
+// clock follows them and is not the game's to write.
+enum class StatusPanel { PlayerScore = 1, ComputerScore, GamesWon, GamesLost };
+inline constexpr StatusPanel kStatusPanels[] = {StatusPanel::PlayerScore, StatusPanel::ComputerScore,
+                                                StatusPanel::GamesWon, StatusPanel::GamesLost};
 
 enum class PlayedPanel { Player, Computer };  // playerPlayedCaption, computerPlayedCaption
 
@@ -62,7 +68,7 @@ class MainWindow {
   virtual ~MainWindow() = default;
   virtual PictureArea& Picture(PictureId id) = 0;
   virtual void SetMessage(const std::string& text) = 0;                 // the message line over the hand
-  virtual void SetStatusPanel(int panel, const std::string& text) = 0;  // panels 1..4
+  virtual void SetStatusPanel(StatusPanel panel, const std::string& text) = 0;
   virtual void SetMenuEnabled(MenuId menu, bool enabled) = 0;
   // Hourglass or default pointer on the window, the four picture areas and the status bar.
   virtual void SetBusyPointers(bool busy) = 0;

@@ -159,8 +159,8 @@ void BoardWindow::BuildMenus() {
       {MenuId::GameHistory, game, "GameHistoryAction", text::GameHistoryMenu()},
       {MenuId::GameConditions, game, "GameConditionsAction", text::PlayingConditionsMenu()},
       {MenuId::Quit, game, "QuitAction", text::QuitMenu()},
-      {MenuId::HelpFile, help, "HelpContentsAction", text::ContentsMenu()},
-      {MenuId::Author, help, "AboutAction", text::AboutMenu()},
+      {MenuId::HelpContents, help, "HelpContentsAction", text::ContentsMenu()},
+      {MenuId::About, help, "AboutAction", text::AboutMenu()},
   };
   for (const auto& entry : entries) {
     QAction* action = entry.menu->addAction(QString::fromStdString(entry.caption));
@@ -242,7 +242,7 @@ void BoardWindow::Attach(Game& game) {
       {MenuId::OpenGame, MenuOpenGame, Input::AnyTime},          {MenuId::SaveGame, MenuSaveGame, Input::Play},
       {MenuId::RestartTheGame, RestartTheGame, Input::Play},     {MenuId::GameHistory, MenuGameHistory, Input::AnyTime},
       {MenuId::GameConditions, MenuGameConditions, Input::Play}, {MenuId::Quit, MenuQuit, Input::AnyTime},
-      {MenuId::HelpFile, MenuHelpContents, Input::AnyTime},      {MenuId::Author, MenuAbout, Input::Play},
+      {MenuId::HelpContents, MenuHelpContents, Input::AnyTime},      {MenuId::About, MenuAbout, Input::Play},
   };
   for (const Command& command : commands) {
     connect(menus_.at(command.menu), &QAction::triggered, this, toGame(command.handler, command.input));
@@ -298,9 +298,8 @@ void BoardWindow::SetMessage(const std::string& text) {
   if (reader_ != nullptr) reader_->ScheduleRefresh();
 }
 
-void BoardWindow::SetStatusPanel(int panel, const std::string& text) {
-  if (panel < 1 || panel > 4) return;  // the fifth is the clock's own
-  QLabel* shown = panels_[static_cast<std::size_t>(panel - 1)];
+void BoardWindow::SetStatusPanel(StatusPanel panel, const std::string& text) {
+  QLabel* shown = StatusPanelLabel(static_cast<int>(panel));
   shown->setText(QString::fromStdString(text));
   FitText(shown);
 }

@@ -41,7 +41,7 @@ class BoardWindow : public QMainWindow, public zarvane::MainWindow {
 
   zarvane::PictureArea& Picture(PictureId id) override { return Area(id); }
   void SetMessage(const std::string& text) override;
-  void SetStatusPanel(int panel, const std::string& text) override;
+  void SetStatusPanel(StatusPanel panel, const std::string& text) override;
   void SetMenuEnabled(MenuId menu, bool enabled) override;
   void SetBusyPointers(bool busy) override;
   void SetLabelCaption(LabelId label, const std::string& text) override;
@@ -58,7 +58,7 @@ class BoardWindow : public QMainWindow, public zarvane::MainWindow {
   PictureArea& Area(PictureId id) const;
   QAction* Menu(MenuId menu) const { return menus_.at(menu); }
   QLabel* MessageLine() const { return messageLine_; }
-  QLabel* StatusPanel(int panel) const { return panels_.at(static_cast<std::size_t>(panel - 1)); }
+  QLabel* StatusPanelLabel(int panel) const { return panels_.at(static_cast<std::size_t>(panel - 1)); }
   QLabel* Label(LabelId label) const { return labels_.at(label); }
   QPushButton* CantPlayButton() const { return cantPlay_; }
   QLabel* PlayedPanelLabel(PlayedPanel panel) const;

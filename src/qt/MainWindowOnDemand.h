@@ -31,7 +31,7 @@ class MainWindowOnDemand : public zarvane::MainWindow {
 
   zarvane::PictureArea& Picture(PictureId id) override;
   void SetMessage(const std::string& text) override;
-  void SetStatusPanel(int panel, const std::string& text) override;
+  void SetStatusPanel(StatusPanel panel, const std::string& text) override;
   void SetMenuEnabled(MenuId menu, bool enabled) override;
   void SetBusyPointers(bool busy) override;
   void SetLabelCaption(LabelId label, const std::string& text) override;

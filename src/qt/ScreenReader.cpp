@@ -323,7 +323,9 @@ void ScreenReader::WindowShown() {
 
 void ScreenReader::SayStatus() {
   std::vector<std::string> panels;
-  for (int panel = 1; panel <= 4; ++panel) panels.push_back(window_.StatusPanel(panel)->text().toStdString());
+  for (StatusPanel panel : kStatusPanels) {
+    panels.push_back(window_.StatusPanelLabel(static_cast<int>(panel))->text().toStdString());
+  }
   const QString status = Sentences(panels);
   voice_->Say(status.isEmpty() ? QString::fromStdString(text::SpokenNoScoresYet()) : status);
 }

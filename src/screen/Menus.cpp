@@ -5,7 +5,7 @@ namespace zarvane {
 namespace {
 void SetGameMenus(Game& g, bool enabled) {
   for (MenuId m :
-       {MenuId::Author, MenuId::GameConditions, MenuId::GameHistory, MenuId::SaveGame, MenuId::RestartTheGame}) {
+       {MenuId::About, MenuId::GameConditions, MenuId::GameHistory, MenuId::SaveGame, MenuId::RestartTheGame}) {
     g.ui.main.SetMenuEnabled(m, enabled);
   }
 }

@@ -4,8 +4,8 @@
 
 namespace zarvane {
 
-void ShowPlayerScore(Game& g) { g.ui.main.SetStatusPanel(1, text::PlayerScorePanel(g.playerName, g.playerScore)); }
+void ShowPlayerScore(Game& g) { g.ui.main.SetStatusPanel(StatusPanel::PlayerScore, text::PlayerScorePanel(g.playerName, g.playerScore)); }
 
-void ShowComputerScore(Game& g) { g.ui.main.SetStatusPanel(2, text::ComputerScorePanel(g.computerScore)); }
+void ShowComputerScore(Game& g) { g.ui.main.SetStatusPanel(StatusPanel::ComputerScore, text::ComputerScorePanel(g.computerScore)); }
 
 }  // namespace zarvane

@@ -124,7 +124,7 @@ TEST(ComputerPlays, ChoosesItsPlacementByLevelRowAndEndOrder) {
     EXPECT_EQ(w.main.computerPlayed, caption);
     EXPECT_EQ(g.computerPlayedCaption, caption);
     EXPECT_EQ(g.computerScore, before.computerScore - played.a - played.b);
-    EXPECT_EQ(w.main.panels[1], "Computer's Score=" + std::to_string(g.computerScore));
+    EXPECT_EQ(w.main.panels[StatusPanel::ComputerScore], "Computer's Score=" + std::to_string(g.computerScore));
 
     EXPECT_EQ(g.boneYard, before.boneYard) << "nothing drawn";
     EXPECT_FALSE(g.computerPassed);
@@ -195,7 +195,7 @@ TEST(ComputerPlays, DrawsOneAtATimeIntoTheFirstEmptiedRowUntilADrawnDominoFits) 
     EXPECT_TRUE(testing::BackShown(w, 2));
     EXPECT_FALSE(testing::SlotShownFull(w, 5));
     EXPECT_TRUE(testing::SlotShownFull(w, 12));
-    EXPECT_EQ(w.main.panels[1], "Computer's Score=" + std::to_string(score + 6));
+    EXPECT_EQ(w.main.panels[StatusPanel::ComputerScore], "Computer's Score=" + std::to_string(score + 6));
   });
   w.clock.After(1.75, [&] {
     ++probes;

@@ -127,7 +127,7 @@ TEST(Drawing, TakesTheClickedDominoIntoANewSlotWhileNothingFits) {
   EXPECT_EQ(g.playerHand(3, 1), 5);
   EXPECT_EQ(g.playerHand(3, 2), 6);
   EXPECT_EQ(g.playerScore, total + 11);
-  EXPECT_EQ(w.main.panels[0], "Mary's Score=" + std::to_string(total + 11));
+  EXPECT_EQ(w.main.panels[StatusPanel::PlayerScore], "Mary's Score=" + std::to_string(total + 11));
   EXPECT_EQ(g.boneYard(2, 1), 7);
   EXPECT_EQ(g.boneYard(2, 2), 7);
   EXPECT_FALSE(SlotShownFull(w, 2));

@@ -300,8 +300,8 @@ TEST_P(EndOfGameEndings, CountsShowsTheResultAndLeavesTheNextOpeningReady) {
     // The deal for the next game is done, scores and all: the ended game's
     // totals reach the window as its texts (checked below), not through the record.
     EXPECT_EQ(EmptiedSlots(), 0);
-    EXPECT_EQ(w.main.panels[0], "");
-    EXPECT_EQ(w.main.panels[1], "");
+    EXPECT_EQ(w.main.panels[StatusPanel::PlayerScore], "");
+    EXPECT_EQ(w.main.panels[StatusPanel::ComputerScore], "");
     EXPECT_EQ(g.playerScore, 0);
     EXPECT_EQ(g.computerScore, 0);
     EXPECT_EQ(g.phase, winnerStarts ? 1 : 0);
@@ -327,8 +327,8 @@ TEST_P(EndOfGameEndings, CountsShowsTheResultAndLeavesTheNextOpeningReady) {
   EXPECT_EQ(g.gamesLost, e.lost);
   // The day of play is taken when a game is counted, so that Quit needs no clock.
   EXPECT_EQ(g.dayOfPlay, tied ? "" : "13-Dec-2026");
-  EXPECT_EQ(w.main.panels[2], won ? "Games Won=1" : "");
-  EXPECT_EQ(w.main.panels[3], lost ? "Games Lost=1" : "");
+  EXPECT_EQ(w.main.panels[StatusPanel::GamesWon], won ? "Games Won=1" : "");
+  EXPECT_EQ(w.main.panels[StatusPanel::GamesLost], lost ? "Games Lost=1" : "");
   EXPECT_EQ(g.playerScore, 0);
   EXPECT_FALSE(g.playerPassed);
   EXPECT_FALSE(g.computerPassed);
@@ -383,23 +383,23 @@ INSTANTIATE_TEST_SUITE_P(EndOfGame, EndOfGameEndings,
 TEST_F(EndOfGameTest, CountPanelsStayEmptyUntilTheFirstWinAndTheFirstLoss) {
   Arrange(Blocked(kHand46a, kHand46b), 9, 4);
   Play(g, Trigger::BlockedTie);
-  EXPECT_EQ(w.main.panels[2], "");
-  EXPECT_EQ(w.main.panels[3], "");
+  EXPECT_EQ(w.main.panels[StatusPanel::GamesWon], "");
+  EXPECT_EQ(w.main.panels[StatusPanel::GamesLost], "");
 
   Arrange(PlayerAboutToGoOut(), 9, 4);
   Play(g, Trigger::PlayerOut);
-  EXPECT_EQ(w.main.panels[2], "Games Won=1");
-  EXPECT_EQ(w.main.panels[3], "");
+  EXPECT_EQ(w.main.panels[StatusPanel::GamesWon], "Games Won=1");
+  EXPECT_EQ(w.main.panels[StatusPanel::GamesLost], "");
 
   Arrange(Blocked(kHand59, kHand33), 9, 4);
   Play(g, Trigger::BlockedComputerLower);
-  EXPECT_EQ(w.main.panels[2], "Games Won=1");
-  EXPECT_EQ(w.main.panels[3], "Games Lost=1");
+  EXPECT_EQ(w.main.panels[StatusPanel::GamesWon], "Games Won=1");
+  EXPECT_EQ(w.main.panels[StatusPanel::GamesLost], "Games Lost=1");
 
   Arrange(Blocked(kHand33, kHand59), 9, 4);
   Play(g, Trigger::BlockedPlayerLower);
-  EXPECT_EQ(w.main.panels[2], "Games Won=2");
-  EXPECT_EQ(w.main.panels[3], "Games Lost=1");
+  EXPECT_EQ(w.main.panels[StatusPanel::GamesWon], "Games Won=2");
+  EXPECT_EQ(w.main.panels[StatusPanel::GamesLost], "Games Lost=1");
   EXPECT_EQ(w.dialogs.results.size(), 4u);
 }
 
@@ -481,7 +481,7 @@ TEST_P(EndOfGameGoesOn, OnlyTheMenusAndPointersChange) {
   DisableGameMenus(g);
   ShowBusyPointers(g);
   const GameState before = g.record();
-  const auto panels = std::vector<std::string>(std::begin(w.main.panels), std::end(w.main.panels));
+  const auto panels = w.main.panels;
 
   Launch(g, CheckEndOfGame(g));
 
@@ -491,7 +491,7 @@ TEST_P(EndOfGameGoesOn, OnlyTheMenusAndPointersChange) {
   EXPECT_TRUE(w.dialogs.results.empty());
   EXPECT_TRUE(w.main.shown);
   EXPECT_TRUE(w.main.messages.empty());
-  EXPECT_EQ(std::vector<std::string>(std::begin(w.main.panels), std::end(w.main.panels)), panels);
+  EXPECT_EQ(w.main.panels, panels);
   EXPECT_DOUBLE_EQ(w.clock.totalWaited, 0.0);
 }
 
@@ -554,7 +554,7 @@ TEST_P(EndOfGameRestart, AbandonsTheGameAndOpensTheNext) {
   EXPECT_EQ(g.computerHasSeven, c.computerDraws);
   EXPECT_EQ(EmptiedSlots(), c.computerDraws ? 7 : 0);
   EXPECT_EQ(g.playerScore, 0);
-  EXPECT_EQ(w.main.panels[0], "");
+  EXPECT_EQ(w.main.panels[StatusPanel::PlayerScore], "");
   EXPECT_TRUE(PlayFieldCleared());
   EXPECT_TRUE(HandCleared());
   EXPECT_TRUE(GameMenusGreyed(w.main));

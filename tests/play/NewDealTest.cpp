@@ -70,19 +70,19 @@ TEST(NewDeal, ShufflesWithTwentyEightSwapsOverAllPositions) {
 TEST(NewDeal, EmptiesScorePanelsAndTheCountsOnlyWhileNoGameIsCounted) {
   FakeWorld w;
   Game& g = w.game;
-  for (int p = 1; p <= 4; ++p) w.main.SetStatusPanel(p, "x");
+  for (StatusPanel p : kStatusPanels) w.main.SetStatusPanel(p, "x");
   g.gamesWon = 0;
   g.gamesLost = 2;
   NewDeal(g);
-  EXPECT_EQ(w.main.panels[0], "");
-  EXPECT_EQ(w.main.panels[1], "");
-  EXPECT_EQ(w.main.panels[2], "x");
-  EXPECT_EQ(w.main.panels[3], "x");
+  EXPECT_EQ(w.main.panels[StatusPanel::PlayerScore], "");
+  EXPECT_EQ(w.main.panels[StatusPanel::ComputerScore], "");
+  EXPECT_EQ(w.main.panels[StatusPanel::GamesWon], "x");
+  EXPECT_EQ(w.main.panels[StatusPanel::GamesLost], "x");
 
   g.gamesLost = 0;
   NewDeal(g);
-  EXPECT_EQ(w.main.panels[2], "");
-  EXPECT_EQ(w.main.panels[3], "");
+  EXPECT_EQ(w.main.panels[StatusPanel::GamesWon], "");
+  EXPECT_EQ(w.main.panels[StatusPanel::GamesLost], "");
 }
 
 }  // namespace

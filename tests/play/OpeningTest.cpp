@@ -457,8 +457,8 @@ TEST_F(OpeningDeal, PlayerStartingDrawsSevenThenTheComputerCountsDownItsSeven) {
     EXPECT_EQ(g.phase, 1);
     EXPECT_FALSE(g.computerHasSeven) << "the player starts, so draws first";
   }
-  EXPECT_EQ(w.main.panels[0], "");
-  EXPECT_EQ(w.main.panels[1], "");
+  EXPECT_EQ(w.main.panels[StatusPanel::PlayerScore], "");
+  EXPECT_EQ(w.main.panels[StatusPanel::ComputerScore], "");
 
   for (Domino d : theirs) QueuePick(SlotOf(d));
   const double waited = w.clock.totalWaited;
@@ -499,8 +499,8 @@ TEST_F(OpeningDeal, PlayerStartingDrawsSevenThenTheComputerCountsDownItsSeven) {
   EXPECT_EQ(g.playerScore, Total(mine));
   EXPECT_EQ(g.computerScore, Total(theirs));
   EXPECT_EQ(EmptiedSlots(), 14);
-  EXPECT_EQ(w.main.panels[0], "");
-  EXPECT_EQ(w.main.panels[1], "");
+  EXPECT_EQ(w.main.panels[StatusPanel::PlayerScore], "");
+  EXPECT_EQ(w.main.panels[StatusPanel::ComputerScore], "");
   EXPECT_TRUE(GameMenusGreyed(w.main));
 
   // The player now chooses the set domino; further boneyard clicks do nothing.
@@ -623,8 +623,8 @@ TEST_P(OpeningSetDomino, ComputerLaysItsChoiceAndHandsThePlayerTheTurn) {
   EXPECT_EQ(g.computerHand(c.expectedRow, 1), 7);
   EXPECT_EQ(g.computerHand(c.expectedRow, 2), 7);
   EXPECT_EQ(g.computerScore, Total(c.computer) - set.a - set.b);
-  EXPECT_EQ(w.main.panels[0], "Mary's Score=" + std::to_string(Total(c.player)));
-  EXPECT_EQ(w.main.panels[1], "Computer's Score=" + std::to_string(g.computerScore));
+  EXPECT_EQ(w.main.panels[StatusPanel::PlayerScore], "Mary's Score=" + std::to_string(Total(c.player)));
+  EXPECT_EQ(w.main.panels[StatusPanel::ComputerScore], "Computer's Score=" + std::to_string(g.computerScore));
   EXPECT_EQ(w.main.computerPlayed, DominoText(set.a, set.b));
   EXPECT_EQ(w.main.playerPlayed, "");
   const Point corner = ComputerSlotCorner(g, c.expectedRow);

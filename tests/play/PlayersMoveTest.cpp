@@ -105,8 +105,8 @@ TEST(PlayersMove, SetDominoChosenByThePlayerOpensBothChainsAndHandsTheTurnOver) 
     EXPECT_EQ(g.leftAttachX, 4500);
     EXPECT_EQ(g.rightAttachX, 5100);
     EXPECT_EQ(g.playerScore, playerTotal - 8);
-    EXPECT_EQ(w.main.panels[0], "Mary's Score=" + std::to_string(playerTotal - 8));
-    EXPECT_EQ(w.main.panels[1], "Computer'sScore=" + std::to_string(computerTotal));
+    EXPECT_EQ(w.main.panels[StatusPanel::PlayerScore], "Mary's Score=" + std::to_string(playerTotal - 8));
+    EXPECT_EQ(w.main.panels[StatusPanel::ComputerScore], "Computer'sScore=" + std::to_string(computerTotal));
     EXPECT_EQ(g.playerHand(3, 1), 7);
     EXPECT_EQ(g.playerHand(3, 2), 7);
     EXPECT_EQ(g.playerHandRows, 7);
@@ -189,7 +189,7 @@ TEST(PlayersMove, LaysTheSelectionOnTheClickedEndTheWayItFits) {
     EXPECT_EQ(w.main.playerPlayed, caption);
     EXPECT_EQ(g.playerPlayedCaption, caption);
     EXPECT_EQ(g.playerScore, total - c.selected.a - c.selected.b);
-    EXPECT_EQ(w.main.panels[0], "Mary's Score=" + std::to_string(g.playerScore));
+    EXPECT_EQ(w.main.panels[StatusPanel::PlayerScore], "Mary's Score=" + std::to_string(g.playerScore));
     EXPECT_EQ(g.playerHand(2, 1), 7);
     EXPECT_EQ(g.playerHand(2, 2), 7);
     EXPECT_EQ(g.playerHand(1, 1), 0);

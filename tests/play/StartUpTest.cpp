@@ -61,9 +61,9 @@ TEST(MainWindowLoads, LeavesAFreshDealWithGameMenusGreyedOut) {
 
   ASSERT_EQ(w.random.seeds.size(), 1u);
   EXPECT_DOUBLE_EQ(w.random.seeds[0], 45296.78);
-  for (int p = 0; p < 4; ++p) EXPECT_EQ(w.main.panels[p], "") << "panel " << p + 1;
+  for (StatusPanel p : kStatusPanels) EXPECT_EQ(w.main.panels[p], "") << "panel " << static_cast<int>(p);
   for (MenuId m : testing::kGameMenus) EXPECT_FALSE(w.main.menus[m]) << "menu " << static_cast<int>(m);
-  for (MenuId m : {MenuId::OpenGame, MenuId::Quit, MenuId::HelpFile}) EXPECT_TRUE(w.main.menus[m]);
+  for (MenuId m : {MenuId::OpenGame, MenuId::Quit, MenuId::HelpContents}) EXPECT_TRUE(w.main.menus[m]);
   const ConditionBoxes shown = w.dialogs.ShownBoxes();
   EXPECT_TRUE(shown.novicePlayer && shown.eachDraws) << "the dialog shows the defaults checked";
   EXPECT_FALSE(shown.expertPlayer || shown.winnerStarts || shown.gameHistory);

@@ -195,7 +195,7 @@ class GameOnTheDesktop {
   // Shows each window over the main window in turn and hands it over.
   void EachWindow(const std::function<void(const Shown&)>& look) {
     BoardWindow& main = program_.Main();
-    main.StatusPanel(5)->setText(QStringLiteral("12:00"));  // the clock, the same in every picture
+    main.StatusPanelLabel(5)->setText(QStringLiteral("12:00"));  // the clock, the same in every picture
     look({"main window", &main, true});
 
     Dialogs& dialogs = program_.Windows();
@@ -374,7 +374,7 @@ TEST(DesktopTheme, AThemeChangedWhileTheGameRunsLeavesTheGamesColoursAlone) {
   Theme light(LightPalette());
   GameOnTheDesktop game;
   BoardWindow& main = game.Program().Main();
-  main.StatusPanel(5)->setText(QStringLiteral("12:00"));
+  main.StatusPanelLabel(5)->setText(QStringLiteral("12:00"));
   const QImage before = GameOnTheDesktop::Grab(&main);
   WhileRunning([&] {
     Theme dark(DarkPalette());

@@ -48,7 +48,7 @@ std::vector<Framed> FramesOf(BoardWindow& main) {
   }
   for (int panel = 1; panel <= 5; ++panel) {
     frames.push_back({"StatusPanel" + std::to_string(panel),
-                      main.StatusPanel(panel),
+                      main.StatusPanelLabel(panel),
                       {QPalette::Dark, QPalette::Light},
                       {QPalette::Light, QPalette::Dark}});
   }

@@ -263,11 +263,10 @@ TEST(FrontEnd, BusyPointersAreHourglassesOnTheWindowTheAreasAndTheStatusBar) {
 
 TEST(FrontEnd, StatusBarKeepsItsOwnClockInTheFifthPanel) {
   FrontEnd program;
-  program.Main().StatusPanel(5)->setText(QStringLiteral("stale"));
-  program.Main().SetStatusPanel(5, "not the game's");
+  program.Main().StatusPanelLabel(5)->setText(QStringLiteral("stale"));
   QTest::qWait(1200);
   const QTime now = QTime::currentTime();
-  const QString shown = program.Main().StatusPanel(5)->text();
+  const QString shown = program.Main().StatusPanelLabel(5)->text();
   // The panel's own timer has put the time back, to within its one-second tick.
   EXPECT_TRUE(shown == QLocale::system().toString(now, QLocale::ShortFormat) ||
               shown == QLocale::system().toString(now.addSecs(-1), QLocale::ShortFormat))

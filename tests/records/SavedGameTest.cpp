@@ -426,11 +426,11 @@ TEST(SavedGameRoundTrip, AGameBuiltByPlayComesBackWithTheSameRecordAndScreen) {
     testing::StartWithName(b, "bob");
     b.game.gamesWon = 2;
     b.game.gamesLost = 1;
-    b.main.SetStatusPanel(3, "Games Won=2");
-    b.main.SetStatusPanel(4, "Games Lost=1");
+    b.main.SetStatusPanel(StatusPanel::GamesWon, "Games Won=2");
+    b.main.SetStatusPanel(StatusPanel::GamesLost, "Games Lost=1");
     b.game.selectedHandRow = 3;
     const int handRowY = b.game.handRowTop, boneYardRowY = b.game.boneYardRowTop;
-    const std::string panel1 = b.main.panels[0], panel2 = b.main.panels[1];
+    const std::string panel1 = b.main.panels[StatusPanel::PlayerScore], panel2 = b.main.panels[StatusPanel::ComputerScore];
     b.dialogs.fileAnswers.push_back(path);
 
     MenuOpenGame(b.game);
@@ -447,10 +447,10 @@ TEST(SavedGameRoundTrip, AGameBuiltByPlayComesBackWithTheSameRecordAndScreen) {
     EXPECT_EQ(b.game.gamesLost, 1);
     EXPECT_EQ(b.game.handRowTop, handRowY);
     EXPECT_EQ(b.game.boneYardRowTop, boneYardRowY);
-    EXPECT_EQ(b.main.panels[2], "Games Won=2");
-    EXPECT_EQ(b.main.panels[3], "Games Lost=1");
-    EXPECT_EQ(b.main.panels[0], a.game.playerScore > 0 ? a.main.panels[0] : panel1);
-    EXPECT_EQ(b.main.panels[1], a.game.computerScore > 0 ? a.main.panels[1] : panel2);
+    EXPECT_EQ(b.main.panels[StatusPanel::GamesWon], "Games Won=2");
+    EXPECT_EQ(b.main.panels[StatusPanel::GamesLost], "Games Lost=1");
+    EXPECT_EQ(b.main.panels[StatusPanel::PlayerScore], a.game.playerScore > 0 ? a.main.panels[StatusPanel::PlayerScore] : panel1);
+    EXPECT_EQ(b.main.panels[StatusPanel::ComputerScore], a.game.computerScore > 0 ? a.main.panels[StatusPanel::ComputerScore] : panel2);
     EXPECT_EQ(b.main.playerPlayed, a.game.playerPlayedCaption);
     EXPECT_EQ(b.main.computerPlayed, a.game.computerPlayedCaption);
     EXPECT_EQ(b.main.message, a.game.playerName + ",  Click the Left Mouse on one of your Dominos...");
@@ -1204,7 +1204,7 @@ TEST(SavedGameName, AnOpenedGameCarriesTheCleanedNameIntoTheGame) {
   MenuOpenGame(w.game);
   EXPECT_EQ(w.game.playerName, "John");
   EXPECT_EQ(w.main.message, "John,  Click the Left Mouse on one of your Dominos...");
-  EXPECT_EQ(w.main.panels[0], "John's Score=28");
+  EXPECT_EQ(w.main.panels[StatusPanel::PlayerScore], "John's Score=28");
 }
 
 // ---------------------------------------------------------------------------

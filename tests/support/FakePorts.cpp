@@ -88,12 +88,12 @@ FakeMainWindow::FakeMainWindow()
   labels[LabelId::Player] = {"Player's Dominos", true, 25, 0};
   labels[LabelId::Computer] = {"Computer's Dominos", true, 25, 0};
   labels[LabelId::BoneYard] = {"BoneYard Dominos", true, 25, 0};
-  panels[0] = "Player's Score=";
-  panels[1] = "Computer's Score=";
-  panels[2] = "Games Won=";
-  panels[3] = "Games Lost=";
+  panels[StatusPanel::PlayerScore] = "Player's Score=";
+  panels[StatusPanel::ComputerScore] = "Computer's Score=";
+  panels[StatusPanel::GamesWon] = "Games Won=";
+  panels[StatusPanel::GamesLost] = "Games Lost=";
   for (MenuId m : {MenuId::OpenGame, MenuId::SaveGame, MenuId::RestartTheGame, MenuId::GameHistory,
-                   MenuId::GameConditions, MenuId::Quit, MenuId::HelpFile, MenuId::Author}) {
+                   MenuId::GameConditions, MenuId::Quit, MenuId::HelpContents, MenuId::About}) {
     menus[m] = true;
   }
   // Until a layout is applied the areas have the sizes that layout gives.
@@ -116,9 +116,8 @@ void FakeMainWindow::SetMessage(const std::string& text) {
   if (keepMessages) messages.push_back(text);
 }
 
-void FakeMainWindow::SetStatusPanel(int panel, const std::string& text) {
-  if (panel < 1 || panel > 4) throw std::out_of_range("status panel " + std::to_string(panel));
-  panels[panel - 1] = text;
+void FakeMainWindow::SetStatusPanel(StatusPanel panel, const std::string& text) {
+  panels[panel] = text;
 }
 
 void FakeMainWindow::MoveLabel(LabelId label, double left, double top) {

@@ -70,7 +70,7 @@ class FakeMainWindow : public MainWindow {
   PictureArea& Picture(PictureId id) override { return Area(id); }
   FakePictureArea& Area(PictureId id);
   void SetMessage(const std::string& text) override;
-  void SetStatusPanel(int panel, const std::string& text) override;
+  void SetStatusPanel(StatusPanel panel, const std::string& text) override;
   void SetMenuEnabled(MenuId menu, bool enabled) override { menus[menu] = enabled; }
   void SetBusyPointers(bool isBusy) override { busy = isBusy; }
   void SetLabelCaption(LabelId label, const std::string& text) override { labels[label].caption = text; }
@@ -95,7 +95,7 @@ class FakeMainWindow : public MainWindow {
   std::string message;
   std::vector<std::string> messages;  // every text the message line showed, in order
   bool keepMessages = true;
-  std::string panels[5];
+  std::map<StatusPanel, std::string> panels;
   std::map<MenuId, bool> menus;
   bool busy = false;
   std::map<LabelId, Label> labels;
@@ -131,7 +131,7 @@ class NullMainWindow : public MainWindow {
  public:
   PictureArea& Picture(PictureId id) override;
   void SetMessage(const std::string&) override {}
-  void SetStatusPanel(int, const std::string&) override {}
+  void SetStatusPanel(StatusPanel, const std::string&) override {}
   void SetMenuEnabled(MenuId, bool) override {}
   void SetBusyPointers(bool) override {}
   void SetLabelCaption(LabelId, const std::string&) override {}

@@ -8,7 +8,7 @@ namespace zarvane::testing {
 
 // The game's menus: greyed out before a deal and while a sequence runs, turned back on when the
 // player may act. Open, Quit and Help are not among them; Open has rules of its own.
-inline constexpr std::array<MenuId, 5> kGameMenus = {MenuId::Author, MenuId::GameConditions, MenuId::GameHistory,
+inline constexpr std::array<MenuId, 5> kGameMenus = {MenuId::About, MenuId::GameConditions, MenuId::GameHistory,
                                                      MenuId::SaveGame, MenuId::RestartTheGame};
 
 inline bool GameMenusEnabled(const FakeMainWindow& main) {

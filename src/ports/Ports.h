@@ -67,7 +67,7 @@ class MainWindow {
  public:
   virtual ~MainWindow() = default;
   virtual PictureArea& Picture(PictureId id) = 0;
-  virtual void SetMessage(const std::string& text) = 0;                 // the message line over the hand
+  virtual void SetMessage(const std::string& text) = 0;  // the message line over the hand
   virtual void SetStatusPanel(StatusPanel panel, const std::string& text) = 0;
   virtual void SetMenuEnabled(MenuId menu, bool enabled) = 0;
   // Hourglass or default pointer on the window, the four picture areas and the status bar.

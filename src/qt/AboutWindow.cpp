@@ -33,7 +33,7 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | kNoCont
     double top;
     bool centred;
   } lines[] = {
-      {"GameNameLine", text::GameName(), 12, 240, false},     {"TaglineLine", text::AboutTagline(), 12, 720, true},
+      {"GameNameLine", text::GameName(), 12, 240, false},   {"TaglineLine", text::AboutTagline(), 12, 720, true},
       {"AboutLine1", text::AboutLine1(), 9.75, 1260, true}, {"AboutLine2", text::AboutLine2(), 9.75, 1740, true},
       {"AboutLine3", text::AboutLine3(), 9.75, 2100, true}, {"AboutLine4", text::AboutLine4(), 9.75, 2760, true},
       {"DateLine", text::AboutDate(), 12, 3360, true},

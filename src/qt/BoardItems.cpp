@@ -20,7 +20,7 @@ namespace {
 constexpr double kHandDominoWidth = 300;
 constexpr double kHandDominoHeight = 600;
 
-bool HandHolds(const Game& g, int row) { return g.playerHand(row, 1) < kEmptied; }
+bool HandHolds(const Game& g, int row) { return g.position.playerHand(row, 1) < kEmptied; }
 
 BoardItem ChainEnd(const ChainTable& chain, int row, int key, bool left) {
   BoardItem end;
@@ -42,28 +42,29 @@ std::vector<BoardItem> BoardItems(const Game& g, PictureId area) {
     case PictureId::BoneYard:
       // A taken slot shows nothing: an empty boneyard is an empty list.
       for (int slot = 1; slot <= kSetSize; ++slot) {
-        if (!BoneYardSlotFull(g, slot)) continue;
-        items.push_back(
-            {slot,
-             {BoneYardSlotLeft(slot), static_cast<double>(g.boneYardRowTop), kBoneYardSlotSize, kBoneYardSlotSize},
-             true,
-             text::SpokenBoneYardSlot(slot)});
+        if (!BoneYardSlotFull(g.position, slot)) continue;
+        items.push_back({slot,
+                         {BoneYardSlotLeft(slot), static_cast<double>(g.screen.boneYardRowTop), kBoneYardSlotSize,
+                          kBoneYardSlotSize},
+                         true,
+                         text::SpokenBoneYardSlot(slot)});
       }
       break;
     case PictureId::Players: {
       const BoardView view = ViewOf(g, {});
       for (const auto& [row, domino] : view.hand) {
-        items.push_back({row,
-                         {HandSlotLeft(row), static_cast<double>(g.handRowTop), kHandDominoWidth, kHandDominoHeight},
-                         true,
-                         HandItemName(view, row)});
+        items.push_back(
+            {row,
+             {HandSlotLeft(row), static_cast<double>(g.screen.handRowTop), kHandDominoWidth, kHandDominoHeight},
+             true,
+             HandItemName(view, row)});
       }
       break;
     }
     case PictureId::View:
-      if (LineOfPlayLaid(g)) {
-        items.push_back(ChainEnd(g.leftChain, g.leftChainRows, kLeftEnd, true));
-        items.push_back(ChainEnd(g.rightChain, g.rightChainRows, kRightEnd, false));
+      if (LineOfPlayLaid(g.position)) {
+        items.push_back(ChainEnd(g.position.leftChain, g.position.leftChainRows, kLeftEnd, true));
+        items.push_back(ChainEnd(g.position.rightChain, g.position.rightChainRows, kRightEnd, false));
       }
       break;
     case PictureId::Computers: break;
@@ -75,9 +76,9 @@ std::string DominoCount(int count) { return text::SpokenDominoCount(count); }
 
 std::string BoardSummary(const Game& g, PictureId area, const std::string& caption) {
   switch (area) {
-    case PictureId::BoneYard: return text::SpokenBoneYardSummary(caption, FullBoneYardSlots(g));
-    case PictureId::Players: return text::SpokenHandSummary(caption, PlayersDominoesOnTheTable(g));
-    case PictureId::Computers: return text::SpokenHandSummary(caption, ComputersDominoesOnTheTable(g));
+    case PictureId::BoneYard: return text::SpokenBoneYardSummary(caption, FullBoneYardSlots(g.position));
+    case PictureId::Players: return text::SpokenHandSummary(caption, PlayersDominoesOnTheTable(g.position));
+    case PictureId::Computers: return text::SpokenHandSummary(caption, ComputersDominoesOnTheTable(g.position));
     case PictureId::View: {
       const std::vector<BoardItem> ends = BoardItems(g, area);
       if (ends.empty()) return text::SpokenPlayFieldEmpty(caption);
@@ -89,47 +90,48 @@ std::string BoardSummary(const Game& g, PictureId area, const std::string& capti
 
 BoardView ViewOf(const Game& g, const std::string& message) {
   BoardView view;
-  const bool laid = LineOfPlayLaid(g);
-  const OpenEnds ends = laid ? *OpenEndsOf(g) : OpenEnds{-1, -1};
-  for (int row = 1; row <= PlayersRowsOnTheTable(g); ++row) {
+  const bool laid = LineOfPlayLaid(g.position);
+  const OpenEnds ends = laid ? *OpenEndsOf(g.position) : OpenEnds{-1, -1};
+  for (int row = 1; row <= PlayersRowsOnTheTable(g.position); ++row) {
     if (!HandHolds(g, row)) continue;
-    const int a = g.playerHand(row, 1), b = g.playerHand(row, 2);
+    const int a = g.position.playerHand(row, 1), b = g.position.playerHand(row, 2);
     Placement fits[4];
     const int n = laid ? FittingPlacements(a, b, ends, fits) : 0;
     BoardView::Domino d{a, b};
     for (int i = 0; i < n; ++i) (fits[i].chain == Chain::Left ? d.fitsLeft : d.fitsRight) = true;
     view.hand[row] = d;
   }
-  view.computerHolds = ComputersDominoesOnTheTable(g);
-  view.boneYardHolds = FullBoneYardSlots(g);
+  view.computerHolds = ComputersDominoesOnTheTable(g.position);
+  view.boneYardHolds = FullBoneYardSlots(g.position);
   if (laid) {
-    view.left = {g.leftChainRows, ends.left};
-    view.right = {g.rightChainRows, ends.right};
-    view.setDomino = DominoText(g.leftChain(1, 2), g.leftChain(1, 3));
+    view.left = {g.position.leftChainRows, ends.left};
+    view.right = {g.position.rightChainRows, ends.right};
+    view.setDomino = DominoText(g.position.leftChain(1, 2), g.position.leftChain(1, 3));
   }
-  view.computerPlayed = g.computerPlayedCaption;
-  view.computerPassed = g.computerPassed;
+  view.computerPlayed = g.position.computerPlayedCaption;
+  view.computerPassed = g.position.computerPassed;
   // The draw for who plays first takes both dominoes into the hand's first
   // row, the computer's last: once the computer's caption names that row
   // both show, and the claims the game compares say who starts.
-  const std::string lastDrawn = DominoText(g.playerHand(1, 1), g.playerHand(1, 2));
-  if (g.phase == kShowingFirstDraw && g.computerPlayedCaption == lastDrawn && g.playerPlayedCaption != lastDrawn &&
-      !g.playerPlayedCaption.empty()) {
-    const std::string& yours = g.playerPlayedCaption;
-    const std::string& computers = g.computerPlayedCaption;
-    const Starter starter = WhoStarts(g);
+  const std::string lastDrawn = DominoText(g.position.playerHand(1, 1), g.position.playerHand(1, 2));
+  if (g.position.phase == kShowingFirstDraw && g.position.computerPlayedCaption == lastDrawn &&
+      g.position.playerPlayedCaption != lastDrawn && !g.position.playerPlayedCaption.empty()) {
+    const std::string& yours = g.position.playerPlayedCaption;
+    const std::string& computers = g.position.computerPlayedCaption;
+    const Starter starter = WhoStarts(g.position);
     view.firstDraw = starter == Starter::Player     ? text::SpokenFirstDrawYouStart(yours, computers)
                      : starter == Starter::Computer ? text::SpokenFirstDrawComputerStarts(yours, computers)
                                                     : text::SpokenFirstDrawTie(yours, computers);
   }
   if (g.SequenceWaiting()) {
     view.turn = BoardView::Turn::Waiting;
-  } else if (g.phase == kPlayersTurn) {
+  } else if (g.position.phase == kPlayersTurn) {
     view.turn = BoardView::Turn::Players;
-  } else if (g.phase == kComputersTurn) {
+  } else if (g.position.phase == kComputersTurn) {
     view.turn = BoardView::Turn::Computers;
   }
-  if (g.phase == kPlayersTurn && view.hand.count(g.selectedHandRow) != 0) view.selected = g.selectedHandRow;
+  if (g.position.phase == kPlayersTurn && view.hand.count(g.screen.selectedHandRow) != 0)
+    view.selected = g.screen.selectedHandRow;
   view.message = message;
   return view;
 }

@@ -242,7 +242,7 @@ void BoardWindow::Attach(Game& game) {
       {MenuId::OpenGame, MenuOpenGame, Input::AnyTime},          {MenuId::SaveGame, MenuSaveGame, Input::Play},
       {MenuId::RestartTheGame, RestartTheGame, Input::Play},     {MenuId::GameHistory, MenuGameHistory, Input::AnyTime},
       {MenuId::GameConditions, MenuGameConditions, Input::Play}, {MenuId::Quit, MenuQuit, Input::AnyTime},
-      {MenuId::HelpContents, MenuHelpContents, Input::AnyTime},      {MenuId::About, MenuAbout, Input::Play},
+      {MenuId::HelpContents, MenuHelpContents, Input::AnyTime},  {MenuId::About, MenuAbout, Input::Play},
   };
   for (const Command& command : commands) {
     connect(menus_.at(command.menu), &QAction::triggered, this, toGame(command.handler, command.input));
@@ -263,7 +263,7 @@ void BoardWindow::GameOpenedSince(int opened) {
   Game& g = *game_;
   if (g.savedGamesOpened != opened) reader_->GameOpened();
   // A game opened with the player to move goes on from the hand.
-  if (g.savedGamesOpened != opened && !g.SequenceWaiting() && g.phase == kPlayersTurn) {
+  if (g.savedGamesOpened != opened && !g.SequenceWaiting() && g.position.phase == kPlayersTurn) {
     keyboard_->FocusArea(PictureId::Players);
   }
 }

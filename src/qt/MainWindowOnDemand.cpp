@@ -23,7 +23,9 @@ BoardWindow& MainWindowOnDemand::Window() const {
 
 zarvane::PictureArea& MainWindowOnDemand::Picture(PictureId id) { return Window().Picture(id); }
 void MainWindowOnDemand::SetMessage(const std::string& text) { Window().SetMessage(text); }
-void MainWindowOnDemand::SetStatusPanel(StatusPanel panel, const std::string& text) { Window().SetStatusPanel(panel, text); }
+void MainWindowOnDemand::SetStatusPanel(StatusPanel panel, const std::string& text) {
+  Window().SetStatusPanel(panel, text);
+}
 void MainWindowOnDemand::SetMenuEnabled(MenuId menu, bool enabled) { Window().SetMenuEnabled(menu, enabled); }
 void MainWindowOnDemand::SetBusyPointers(bool busy) { Window().SetBusyPointers(busy); }
 void MainWindowOnDemand::SetLabelCaption(LabelId label, const std::string& text) {

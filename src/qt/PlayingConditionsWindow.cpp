@@ -61,7 +61,8 @@ PlayingConditionsWindow::PlayingConditionsWindow(QWidget* parent) : QDialog(pare
   setPalette(palette);
   setAutoFillBackground(true);
 
-  QGroupBox* frame1 = Frame(this, "StartingTheNextGameFrame", QString::fromStdString(text::StartingTheNextGameFrame()), 3960, 2550);
+  QGroupBox* frame1 =
+      Frame(this, "StartingTheNextGameFrame", QString::fromStdString(text::StartingTheNextGameFrame()), 3960, 2550);
   QGroupBox* frame2 = Frame(this, "LevelOfPlayFrame", QString::fromStdString(text::LevelOfPlayFrame()), 3360, 2520);
   // The two frames stand side by side, 200 apart, centred as a group.
   const double frame1Left = (kDialogWidth - (3960 + 200 + 3360)) / 2;

@@ -22,7 +22,8 @@ inline int& ChainCount(GamePosition& s, Chain chain) {
 // The set domino lies once the left chain's first row has its rectangle;
 // after a deal the chain rows are all zero again.
 inline bool LineOfPlayLaid(const GamePosition& s) {
-  return s.leftChainRows >= 1 && s.rightChainRows >= 1 && s.leftChain(1, kChainRightEdge) > s.leftChain(1, kChainLeftEdge);
+  return s.leftChainRows >= 1 && s.rightChainRows >= 1 &&
+         s.leftChain(1, kChainRightEdge) > s.leftChain(1, kChainLeftEdge);
 }
 
 // Row 1 of both chains for a set domino held as (a, b); both counts become 1.

@@ -4,8 +4,13 @@
 
 namespace zarvane {
 
-void ShowPlayerScore(Game& g) { g.ui.main.SetStatusPanel(StatusPanel::PlayerScore, text::PlayerScorePanel(g.playerName, g.playerScore)); }
+void ShowPlayerScore(Game& g) {
+  g.ui.main.SetStatusPanel(StatusPanel::PlayerScore,
+                           text::PlayerScorePanel(g.session.playerName, g.position.playerScore));
+}
 
-void ShowComputerScore(Game& g) { g.ui.main.SetStatusPanel(StatusPanel::ComputerScore, text::ComputerScorePanel(g.computerScore)); }
+void ShowComputerScore(Game& g) {
+  g.ui.main.SetStatusPanel(StatusPanel::ComputerScore, text::ComputerScorePanel(g.position.computerScore));
+}
 
 }  // namespace zarvane

@@ -116,9 +116,7 @@ void FakeMainWindow::SetMessage(const std::string& text) {
   if (keepMessages) messages.push_back(text);
 }
 
-void FakeMainWindow::SetStatusPanel(StatusPanel panel, const std::string& text) {
-  panels[panel] = text;
-}
+void FakeMainWindow::SetStatusPanel(StatusPanel panel, const std::string& text) { panels[panel] = text; }
 
 void FakeMainWindow::MoveLabel(LabelId label, double left, double top) {
   labels[label].left = left;

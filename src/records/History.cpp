@@ -391,20 +391,24 @@ HistoryRecording RecordInHistory(const std::string& path, const std::optional<Hi
   return result;
 }
 
-std::string HistoryFilePath(Game& g) { return g.ui.system.HistoryFolder() + "/" + g.playerName + ".tot"; }
+std::string HistoryFilePath(const std::string& folder, const GameSession& session) {
+  return folder + "/" + session.playerName + ".tot";
+}
 
 void MenuGameHistory(Game& g) {
-  const std::string path = HistoryFilePath(g);
+  const std::string path = HistoryFilePath(g.ui.system.HistoryFolder(), g.session);
   std::error_code ec;
   // No history yet for this player: nothing to show.
   if (!std::filesystem::exists(path, ec)) return;
   std::string problem;
   const auto bytes = ReadWholeFile(path, kHistoryMaxBytes, problem);
   if (!bytes) {
-    g.ui.dialogs.MessageBox(text::HistoryCannotBeRead(path, problem), text::HistoryTitle(g.playerName), kMessageStop);
+    g.ui.dialogs.MessageBox(text::HistoryCannotBeRead(path, problem), text::HistoryTitle(g.session.playerName),
+                            kMessageStop);
     return;
   }
-  g.ui.dialogs.MessageBox(HistoryListing(g.playerName, *bytes), text::HistoryTitle(g.playerName), kMessageOk);
+  g.ui.dialogs.MessageBox(HistoryListing(g.session.playerName, *bytes), text::HistoryTitle(g.session.playerName),
+                          kMessageOk);
 }
 
 }  // namespace zarvane

@@ -31,25 +31,25 @@ void MenuQuit(Game& g) {
   // shows its message (an end of the session, a signal) would record twice.
   if (g.quitting) return;
   const Quitting quitting(g);
-  if (!g.keepHistory) {
+  if (!g.options.keepHistory) {
     g.ui.system.EndProgram();
     return;
   }
-  const std::string path = HistoryFilePath(g);
+  const std::string path = HistoryFilePath(g.ui.system.HistoryFolder(), g.session);
   std::optional<HistoryRecord> today;
-  if (g.gamesWon >= 1 || g.gamesLost > 0) {
+  if (g.session.gamesWon >= 1 || g.session.gamesLost > 0) {
     // The day the games were counted; asking the clock now is only for
     // counts that came another way.
-    std::string day = g.dayOfPlay;
+    std::string day = g.session.dayOfPlay;
     if (day.empty()) {
       const CalendarDate now = g.ui.system.Today();
       day = DayOfPlayText(now.year, now.month, now.day);
     }
-    today = HistoryRecord{day, g.gamesWon, g.gamesLost};
+    today = HistoryRecord{day, g.session.gamesWon, g.session.gamesLost};
   }
   const HistoryRecording recording =
       RecordInHistory(path, today, {}, g.stopping ? kStopLockPatience : kHistoryLockPatience);
-  const std::string title = text::HistoryTitle(g.playerName);
+  const std::string title = text::HistoryTitle(g.session.playerName);
   if (!recording.recorded) {
     g.ui.dialogs.MessageBox(text::TodaysGamesNotRecorded(path, recording.problem), title, kMessageStop);
   } else if (!recording.setAside.empty()) {

@@ -24,9 +24,11 @@
 //           rightChainRows lines of rightChain ("GameRightArray"): columns 1 to 7,
 //             written as integers
 //
-// Everything else in the record (games won and lost, the screen's places, the
-// playing conditions' other values) is not in the file and keeps the values
-// the game held before Open.
+// So the file holds the game's position (but for the set's order and the
+// shuffle, dominoSet and shuffleOrder, which the next deal makes afresh), its
+// playing conditions and the player's name: the SavedGameParts. The rest of
+// the session (games won and lost, the day of play) and the screen's places
+// are not in the file and keep the values the game held before Open.
 #include "records/SavedGameFile.h"
 
 #include <algorithm>
@@ -197,7 +199,7 @@ void CheckChain(const ChainTable& chain, int rows, const std::string& name, bool
   }
 }
 
-void CheckTheGameHangsTogether(const GameState& s) {
+void CheckTheGameHangsTogether(const GamePosition& s) {
   const bool turnOfPlay = s.phase == kPlayersTurn || s.phase == kComputersTurn;
   if (turnOfPlay && (s.leftChainRows < 1 || s.rightChainRows < 1)) {
     Fail(text::SavedTurnWithoutSetDomino());
@@ -260,7 +262,7 @@ void CheckScore(int score, int handTotal, const std::string& name) {
 // The deal: both hands drawn from a boneyard that held the whole set, the
 // side that starts first. Chains and hand rows past the counts are leftovers
 // of the last game, which the set domino and the draws write over.
-void CheckTheDeal(const GameState& s, WhereaboutsOfTheSet& set) {
+void CheckTheDeal(const GamePosition& s, WhereaboutsOfTheSet& set) {
   if (s.playerClaim == s.computerClaim) Fail(text::SavedDrawsEqual());
   if (s.computerHandRows != kDealtHand) {
     Fail(text::SavedComputerHandDuringTheDeal(s.computerHandRows));
@@ -293,7 +295,7 @@ void CheckTheDeal(const GameState& s, WhereaboutsOfTheSet& set) {
 
 // A turn of play: every domino in exactly one place, each hand still holding
 // one (else the game would have ended), and the scores the hands' totals.
-void CheckTheTurn(const GameState& s, WhereaboutsOfTheSet& set) {
+void CheckTheTurn(const GamePosition& s, WhereaboutsOfTheSet& set) {
   const int playerTotal = CountHand(set, s.playerHand, s.playerHandRows, SavedName(text::SavedItem::PlayerHand), true);
   const int computerTotal =
       CountHand(set, s.computerHand, s.computerHandRows, SavedName(text::SavedItem::ComputerHand), true);
@@ -334,7 +336,7 @@ void CheckTheTurn(const GameState& s, WhereaboutsOfTheSet& set) {
 // player's, and the deal writes over them; more would stay on the screen into
 // the deal. A boneyard that ties have drawn away is dealt afresh when the game
 // is opened (see BoneYardDrawnAway).
-void CheckTheWaitForTheDraw(const GameState& s) {
+void CheckTheWaitForTheDraw(const GamePosition& s) {
   if (s.playerHasSeven || s.computerHasSeven) {
     Fail(text::SavedSevenBeforeTheDraw());
   }
@@ -350,7 +352,7 @@ void CheckTheWaitForTheDraw(const GameState& s) {
 
 // Only a position the game can reach and go on from: play from anything else
 // could lay a domino twice or grow a chain past its table.
-void CheckThePosition(const GameState& s) {
+void CheckThePosition(const GamePosition& s) {
   if (s.phase == kComputersTurn || s.phase == kShowingFirstDraw || s.phase == kComputerDrawingSeven) {
     Fail(text::SavedInTheMiddleOfASequence());
   }
@@ -376,7 +378,8 @@ void CheckThePosition(const GameState& s) {
   if (s.phase == kWaitingForFirstDraw) CheckTheWaitForTheDraw(s);
 }
 
-void ReadInto(GameState& s, std::string_view bytes) {
+void ReadInto(SavedGameParts& saved, std::string_view bytes) {
+  GamePosition& s = saved.position;
   if (bytes.empty()) Fail(text::SavedFileEmpty());
   std::vector<std::string_view> lines = SplitLines(bytes);
   // An editor's extra line end at the bottom is no damage.
@@ -395,7 +398,7 @@ void ReadInto(GameState& s, std::string_view bytes) {
          ", which is no phase of play");
   }
   s.phase = static_cast<Phase>(status);
-  s.playerName = CleanPlayerName(line1.Text(2, SavedName(text::SavedItem::PlayerName)));
+  saved.playerName = CleanPlayerName(line1.Text(2, SavedName(text::SavedItem::PlayerName)));
   s.playerHandRows = static_cast<int>(line1.Integer(3, SavedName(text::SavedItem::PlayerHandPlaces), 0, kHandLimit));
   s.computerHandRows =
       static_cast<int>(line1.Integer(4, SavedName(text::SavedItem::ComputerHandPlaces), 0, kHandLimit));
@@ -415,7 +418,7 @@ void ReadInto(GameState& s, std::string_view bytes) {
   s.rightAttachY = static_cast<int>(line2.Integer(4, SavedName(text::SavedItem::RightEndDown), kShortLow, kShortHigh));
   s.playerClaim = static_cast<int>(line2.Integer(5, SavedName(text::SavedItem::PlayersDraw), 0, kMaxClaim));
   s.computerClaim = static_cast<int>(line2.Integer(6, SavedName(text::SavedItem::ComputersDraw), 0, kMaxClaim));
-  s.winnerStartsNext = line2.Boolean(7, SavedName(text::SavedItem::WinnerStarts));
+  saved.options.winnerStartsNext = line2.Boolean(7, SavedName(text::SavedItem::WinnerStarts));
   s.playerScore = static_cast<int>(line2.Integer(8, SavedName(text::SavedItem::PlayerScore), 0, kMaxPipTotal));
   s.computerScore = static_cast<int>(line2.Integer(9, SavedName(text::SavedItem::ComputerScore), 0, kMaxPipTotal));
 
@@ -430,8 +433,8 @@ void ReadInto(GameState& s, std::string_view bytes) {
   s.computerHasSeven = line3.Boolean(6, SavedName(text::SavedItem::ComputerHasSeven));
 
   const LineReader line4 = file.Next(2, text::SavedOptionsLine());
-  s.keepHistory = line4.Boolean(1, SavedName(text::SavedItem::RecordHistory));
-  s.expertLevel = line4.Boolean(2, SavedName(text::SavedItem::ExpertLevel));
+  saved.options.keepHistory = line4.Boolean(1, SavedName(text::SavedItem::RecordHistory));
+  saved.options.expertLevel = line4.Boolean(2, SavedName(text::SavedItem::ExpertLevel));
 
   const std::size_t expected = static_cast<std::size_t>(kSingleValueLines + s.playerHandRows + s.computerHandRows +
                                                         kSetSize + s.leftChainRows + s.rightChainRows);
@@ -457,13 +460,13 @@ bool ChainRowErased(const ChainTable& chain, int row) {
   return true;
 }
 
-bool BoneYardDrawnAway(const GameState& s) { return s.phase == kWaitingForFirstDraw && FullBoneYardSlots(s) < 2; }
+bool BoneYardDrawnAway(const GamePosition& s) { return s.phase == kWaitingForFirstDraw && FullBoneYardSlots(s) < 2; }
 
-std::string WriteSavedGame(const GameState& s) {
+std::string WriteSavedGame(const GamePosition& s, const GameOptions& options, const std::string& playerName) {
   std::string file;
   file += PrintZoneLine()
               .Integer(s.phase)
-              .Text(s.playerName)
+              .Text(playerName)
               .Integer(s.playerHandRows)
               .Integer(s.computerHandRows)
               .Integer(s.leftChainRows)
@@ -478,7 +481,7 @@ std::string WriteSavedGame(const GameState& s) {
               .Integer(s.rightAttachY)
               .Integer(s.playerClaim)
               .Integer(s.computerClaim)
-              .Boolean(s.winnerStartsNext)
+              .Boolean(options.winnerStartsNext)
               .Integer(s.playerScore)
               .Integer(s.computerScore)
               .Finish();
@@ -490,7 +493,7 @@ std::string WriteSavedGame(const GameState& s) {
               .Boolean(s.playerHasSeven)
               .Boolean(s.computerHasSeven)
               .Finish();
-  file += PrintZoneLine().Boolean(s.keepHistory).Boolean(s.expertLevel).Finish();
+  file += PrintZoneLine().Boolean(options.keepHistory).Boolean(options.expertLevel).Finish();
 
   auto pips = [&file](const PipTable& table, int rows) {
     for (int r = 1; r <= rows; ++r) file += PrintZoneLine().Integer(table(r, 1)).Integer(table(r, 2)).Finish();
@@ -511,8 +514,12 @@ std::string WriteSavedGame(const GameState& s) {
   return file;
 }
 
-SavedGameRead ReadSavedGame(std::string_view bytes, const GameState& base) {
-  GameState loaded = base;
+std::string WriteSavedGame(const SavedGameParts& saved) {
+  return WriteSavedGame(saved.position, saved.options, saved.playerName);
+}
+
+SavedGameRead ReadSavedGame(std::string_view bytes, const GamePosition& base) {
+  SavedGameParts loaded{base, {}, {}};
   try {
     ReadInto(loaded, bytes);
   } catch (const Damaged& damage) {

@@ -74,13 +74,13 @@ std::optional<int> ChooseSetDomino(const GamePosition& s, const GameOptions& o) 
   return chosen;
 }
 
-std::optional<OpenEnds> EndsToPlayOn(const GameState& s) {
+std::optional<OpenEnds> EndsToPlayOn(const GamePosition& s) {
   const std::optional<OpenEnds> ends = OpenEndsOf(s);
   if (!ends || ends->left == kEmptied || ends->right == kEmptied) return std::nullopt;
   return ends;
 }
 
-std::optional<int> RowForDrawnDomino(const GameState& s) {
+std::optional<int> RowForDrawnDomino(const GamePosition& s) {
   for (int row = 1; row <= s.computerHandRows; ++row) {
     if (s.computerHand(row, 1) == kEmptied) return row;
   }

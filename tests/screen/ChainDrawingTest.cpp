@@ -6,6 +6,7 @@
 #include "ChainGrowing.h"
 #include "DrawnHalves.h"
 #include "FakePorts.h"
+#include "GameSnapshot.h"
 #include "rules/ChainLayout.h"
 #include "rules/Chains.h"
 #include "screen/ChainDrawing.h"
@@ -245,8 +246,8 @@ TEST(SetDomino, WritesRowOneOfBothTablesAndShowsTheLeftOpenEndOnTheLeft) {
   const Rectangle rect{4500, 3650, 5100, 3950};
   EXPECT_EQ(RowRectangle(g, Chain::Left, 1), rect);
   EXPECT_EQ(RowRectangle(g, Chain::Right, 1), rect);
-  EXPECT_EQ(g.leftChain(1, 3), 3);
-  EXPECT_EQ(g.rightChain(1, 3), 5);
+  EXPECT_EQ(g.position.leftChain(1, 3), 3);
+  EXPECT_EQ(g.position.rightChain(1, 3), 5);
   EXPECT_EQ(Attach(g, Chain::Left), (AttachPoint{4500, 3650}));
   EXPECT_EQ(Attach(g, Chain::Right), (AttachPoint{5100, 3650}));
   EXPECT_TRUE(w.main.menus[MenuId::SaveGame]) << "laying the set domino enables the game menus";
@@ -281,10 +282,10 @@ TEST(SetDomino, DoesNothingOnceTheLeftChainHasGrown) {
   Game& g = w.game;
   LaySetDomino(g, 3, 5);
   LayOnChain(g, Chain::Left, 3, 1);
-  const GameState before = g.record();
+  const testing::GameSnapshot before = testing::SnapshotOf(g);
   w.main.Area(PictureId::View).ForgetOps();
   PlaceSetDomino(g);
-  EXPECT_EQ(g.record(), before);
+  EXPECT_EQ(testing::SnapshotOf(g), before);
   EXPECT_TRUE(w.main.Area(PictureId::View).ops().empty());
 }
 
@@ -292,11 +293,11 @@ TEST(ChainPlacement, RowOneMatchesNoLineAndIsLeftAlone) {
   FakeWorld w;
   Game& g = w.game;
   LaySetDomino(g, 3, 5);
-  const GameState before = g.record();
+  const testing::GameSnapshot before = testing::SnapshotOf(g);
   w.main.Area(PictureId::View).ForgetOps();
   Launch(g, PlaceOnLeftChain(g));
   Launch(g, PlaceOnRightChain(g));
-  EXPECT_EQ(g.record(), before);
+  EXPECT_EQ(testing::SnapshotOf(g), before);
   EXPECT_TRUE(w.main.Area(PictureId::View).ops().empty());
 }
 
@@ -394,7 +395,7 @@ TEST_P(ChainBlink, WhileRestoringPaintsOneBlackBoxWithoutPausing) {
   FakeWorld w;
   Game& g = w.game;
   LaySetDomino(g, 3, 5);
-  g.restoring = true;
+  g.screen.restoring = true;
   FakePictureArea& view = w.main.Area(PictureId::View);
   view.ForgetOps();
   const int processed = w.clock.processEventsCalls;

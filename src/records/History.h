@@ -113,7 +113,7 @@ HistoryRecording RecordInHistory(const std::string& path, const std::optional<Hi
                                  const std::function<void()>& afterReading = {},
                                  const LockPatience& patience = kHistoryLockPatience);
 
-// Where the player's history lives.
+// Where the session's player keeps the history, in the players' folder.
 std::string HistoryFilePath(const std::string& folder, const GameSession& session);
 
 }  // namespace zarvane

@@ -27,13 +27,13 @@ void LayChainRowOne(Game& g, const ChainTable& chain) {
 
 }  // namespace
 
-void RestoreSavedGame(Game& g, const GameState& loaded) {
+void RestoreSavedGame(Game& g, const SavedGameParts& loaded) {
   // The parts the file holds (records/SavedGameFile.cpp lists them): the game on
   // the table, the playing conditions and the name. The screen's scratch and
-  // the run's counts stay as they are.
-  g.position = loaded;
-  g.options = loaded;
-  g.session.playerName = loaded.session.playerName;
+  // the rest of the session (the run's counts) stay as they are.
+  g.position = loaded.position;
+  g.options = loaded.options;
+  g.session.playerName = loaded.playerName;
   ++g.savedGamesOpened;
   // A hand selection made in the game being replaced selects nothing in this one.
   g.screen.selectedHandRow = 0;

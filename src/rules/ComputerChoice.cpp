@@ -74,18 +74,18 @@ std::optional<int> ChooseSetDomino(const GamePosition& s, const GameOptions& o) 
   return chosen;
 }
 
-std::optional<OpenEnds> EndsToPlayOn(const GameState& s) {
-  const std::optional<OpenEnds> ends = OpenEndsOf(s.position);
+std::optional<OpenEnds> EndsToPlayOn(const GamePosition& s) {
+  const std::optional<OpenEnds> ends = OpenEndsOf(s);
   if (!ends || ends->left == kEmptied || ends->right == kEmptied) return std::nullopt;
   return ends;
 }
 
-std::optional<int> RowForDrawnDomino(const GameState& s) {
-  for (int row = 1; row <= s.position.computerHandRows; ++row) {
-    if (s.position.computerHand(row, 1) == kEmptied) return row;
+std::optional<int> RowForDrawnDomino(const GamePosition& s) {
+  for (int row = 1; row <= s.computerHandRows; ++row) {
+    if (s.computerHand(row, 1) == kEmptied) return row;
   }
-  if (s.position.computerHandRows + 1 > kHandLimit) return std::nullopt;
-  return s.position.computerHandRows + 1;
+  if (s.computerHandRows + 1 > kHandLimit) return std::nullopt;
+  return s.computerHandRows + 1;
 }
 
 }  // namespace zarvane

@@ -24,11 +24,11 @@ std::optional<ComputerMove> FirstFittingMove(const GamePosition& s, const OpenEn
 
 // The open ends the computer plays on: nothing before both chains are laid,
 // or while an end shows the emptied mark (7).
-std::optional<OpenEnds> EndsToPlayOn(const GameState& s);
+std::optional<OpenEnds> EndsToPlayOn(const GamePosition& s);
 
 // The row a domino the computer draws goes into: its first emptied row, else
 // a new row; nothing when a new row would pass the hand limit.
-std::optional<int> RowForDrawnDomino(const GameState& s);
+std::optional<int> RowForDrawnDomino(const GamePosition& s);
 
 // The row of the computer's set domino: its highest double; else, for the
 // expert, the first domino that shares no pip with any in the player's hand.

@@ -25,10 +25,13 @@ enum ChainColumn : int {
   kChainBottomEdge = 7,
 };
 
-// The record is four parts, each a plain copyable struct; a procedure may
-// take the part it needs. The saved game holds the game and two of the
-// options (records/SavedGameFile.cpp lists what, in order); a saved game is
-// read into a fresh record, checked, and only then copied over the live one.
+// The record is three parts, each a plain copyable struct held by name in
+// GameState; a procedure takes the part it needs. The saved game holds the
+// position, the options and the player's name (records/SavedGameFile.cpp lists
+// what, in order); a saved game is read apart from the live record, checked,
+// and only then its parts are copied over the live ones. The screen's scratch
+// (the places on the screen, the mouse, the selection) is no part of the
+// record: it lives with the screen (screen/Game.h, Game::screen).
 
 // The game on the table: the set, the boneyard, both hands and both chains,
 // whose turn it is and what the turn has seen.
@@ -76,26 +79,6 @@ struct GamePosition {
   bool operator==(const GamePosition&) const = default;
 };
 
-// The screen's scratch: places on the screen, the mouse and the player's
-// selection, none of them saved.
-struct ScreenScratch {
-  bool restoring = false;  // an opened game is being drawn
-  double lastDrawX = 0;    // where the last domino was drawn
-  int lastDrawY = 0;
-  int selectedHandRow = 0;  // the hand row the player clicked
-  double selectedHandX = 0;
-  int handRowTop = 0;
-  int boneYardRowTop = 0;
-  double boneYardMouseX = 0;
-  int boneYardMouseY = 0;
-  int handMouseX = 0;
-  int handMouseY = 0;
-  int playFieldMouseX = 0;
-  int playFieldMouseY = 0;
-
-  bool operator==(const ScreenScratch&) const = default;
-};
-
 // The playing conditions.
 struct GameOptions {
   bool winnerStartsNext = false;
@@ -119,7 +102,11 @@ struct GameSession {
   bool operator==(const GameSession&) const = default;
 };
 
-struct GameState : GamePosition, ScreenScratch, GameOptions, GameSession {
+struct GameState {
+  GamePosition position;
+  GameOptions options;
+  GameSession session;
+
   bool operator==(const GameState&) const = default;
 };
 

@@ -8,6 +8,27 @@
 
 namespace zarvane {
 
+// The screen's scratch: places on the screen, the mouse and the player's
+// selection, none of them saved and none of them the game's record: the rules
+// never read them. The screen's procedures keep them here (Game::screen).
+struct ScreenScratch {
+  bool restoring = false;  // an opened game is being drawn
+  double lastDrawX = 0;    // where the last domino was drawn
+  int lastDrawY = 0;
+  int selectedHandRow = 0;  // the hand row the player clicked
+  double selectedHandX = 0;
+  int handRowTop = 0;
+  int boneYardRowTop = 0;
+  double boneYardMouseX = 0;
+  int boneYardMouseY = 0;
+  int handMouseX = 0;
+  int handMouseY = 0;
+  int playFieldMouseX = 0;
+  int playFieldMouseY = 0;
+
+  bool operator==(const ScreenScratch&) const = default;
+};
+
 // The values of the playing conditions dialog's five check boxes. They are
 // the playing conditions seen as boxes, each pair with exactly one checked;
 // the dialog on the screen mirrors them.
@@ -24,7 +45,8 @@ inline ConditionBoxes ConditionBoxesOf(const GameOptions& o) {
   return {!o.expertLevel, o.expertLevel, !o.winnerStartsNext, o.winnerStartsNext, o.keepHistory};
 }
 
-// The record joined to the ports: every procedure of the game works on this.
+// The record joined to the ports and the screen's scratch: every handler of
+// the game works on this.
 struct Game : GameState {
   explicit Game(Ports& ports) : ui(ports) {}
   Game(const Game&) = delete;
@@ -43,6 +65,7 @@ struct Game : GameState {
   bool SequenceWaiting() const { return pauseDepth > 0; }
 
   Ports& ui;
+  ScreenScratch screen;
   int pauseDepth = 0;
   // The handler's sequence suspended in a pause (screen/Pause.h: Launch); the
   // ticket tells the clock's call back whether that sequence still waits.

@@ -6,6 +6,7 @@
 
 #include "FakePorts.h"
 #include "GameMenus.h"
+#include "GameSnapshot.h"
 #include "MidGame.h"
 #include "play/ComputerPlays.h"
 #include "rules/Chains.h"
@@ -339,12 +340,12 @@ TEST(ComputerPlays, DoesNothingAtAllOutsideTheComputersTurn) {
     t.status = status;
     t.computerCantPlay = true;
     LayOut(w, t);
-    const GameState before = g.record();
+    const testing::GameSnapshot before = testing::SnapshotOf(g);
     const auto menus = w.main.menus;
 
     Launch(g, ComputerPlays(g));
 
-    EXPECT_EQ(g.record(), before);
+    EXPECT_EQ(testing::SnapshotOf(g), before);
     EXPECT_EQ(w.main.menus, menus);
     EXPECT_TRUE(w.main.messages.empty());
     EXPECT_EQ(w.clock.processEventsCalls, 0) << "not even the pause";

@@ -7,6 +7,7 @@
 
 #include "Driving.h"
 #include "FakePorts.h"
+#include "GameSnapshot.h"
 #include "MidGame.h"
 #include "play/BoneYardClick.h"
 #include "play/DrawingAndPassing.h"
@@ -75,11 +76,11 @@ TEST(Drawing, IsRefusedSilentlyWhileSomethingFits) {
 
   const int slot = testing::FirstFullSlot(g);
   BoneYardMouseMove(g, BoneYardSlotLeft(slot) + 125, g.screen.boneYardRowTop + 125);
-  const GameState before = g.record();
+  const testing::GameSnapshot before = testing::SnapshotOf(g);
   BoneYardClick(g);
   CantPlayClick(g);
 
-  EXPECT_EQ(g.record(), before);
+  EXPECT_EQ(testing::SnapshotOf(g), before);
   EXPECT_TRUE(SlotShownFull(w, slot));
   EXPECT_TRUE(w.main.Area(PictureId::BoneYard).ops().empty());
   EXPECT_TRUE(w.main.messages.empty());

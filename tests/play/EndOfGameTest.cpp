@@ -9,6 +9,7 @@
 #include "Driving.h"
 #include "FakePorts.h"
 #include "GameMenus.h"
+#include "GameSnapshot.h"
 #include "play/DrawingAndPassing.h"
 #include "play/EndOfGame.h"
 #include "play/GameConditions.h"
@@ -480,12 +481,12 @@ TEST_P(EndOfGameGoesOn, OnlyTheMenusAndPointersChange) {
   // As a move leaves them when it calls the test.
   DisableGameMenus(g);
   ShowBusyPointers(g);
-  const GameState before = g.record();
+  const testing::GameSnapshot before = testing::SnapshotOf(g);
   const auto panels = w.main.panels;
 
   Launch(g, CheckEndOfGame(g));
 
-  EXPECT_EQ(g.record(), before);
+  EXPECT_EQ(testing::SnapshotOf(g), before);
   EXPECT_TRUE(GameMenusEnabled(w.main));
   EXPECT_FALSE(w.main.busy);
   EXPECT_TRUE(w.dialogs.results.empty());
@@ -585,12 +586,14 @@ TEST_F(EndOfGameGuards, ClicksDuringThePauseBeforeTheResultDoNotTouchTheFinished
   ClickHandSlot(g, 3);
   const int full = FirstFullSlot(g);
   GameState atPause;
+  ScreenScratch screenAtPause;
   std::size_t messagesAtPause = 0;
   // The blink of the laid domino takes a fraction of a second; the result's pause follows.
   During(0.5, [&] {
     ASSERT_EQ(g.position.phase, kPlayersTurn) << "still the phase of the last move";
     ASSERT_TRUE(w.dialogs.results.empty());
     atPause = g.record();
+    screenAtPause = g.screen;
     messagesAtPause = w.main.messages.size();
   });
   During(0.6, [&] {
@@ -600,14 +603,16 @@ TEST_F(EndOfGameGuards, ClicksDuringThePauseBeforeTheResultDoNotTouchTheFinished
     CantPlayClick(g);
   });
   During(0.6, [&] {
-    GameState now = g.record();
-    now.boneYardMouseX = atPause.boneYardMouseX;
-    now.boneYardMouseY = atPause.boneYardMouseY;
-    now.handMouseX = atPause.handMouseX;
-    now.handMouseY = atPause.handMouseY;
-    now.playFieldMouseX = atPause.playFieldMouseX;
-    now.playFieldMouseY = atPause.playFieldMouseY;
-    EXPECT_EQ(now, atPause) << "no draw, no pass, no move";
+    EXPECT_EQ(g.record(), atPause) << "no draw, no pass, no move";
+    // The clicks' pointer moves are kept; nothing else of the screen's changes.
+    ScreenScratch screenNow = g.screen;
+    screenNow.boneYardMouseX = screenAtPause.boneYardMouseX;
+    screenNow.boneYardMouseY = screenAtPause.boneYardMouseY;
+    screenNow.handMouseX = screenAtPause.handMouseX;
+    screenNow.handMouseY = screenAtPause.handMouseY;
+    screenNow.playFieldMouseX = screenAtPause.playFieldMouseX;
+    screenNow.playFieldMouseY = screenAtPause.playFieldMouseY;
+    EXPECT_EQ(screenNow, screenAtPause) << "no selection, no drawing";
     EXPECT_TRUE(BoneYardSlotFull(g.position, full));
     EXPECT_EQ(w.main.messages.size(), messagesAtPause);
   });

@@ -8,6 +8,7 @@
 #include "Driving.h"
 #include "FakePorts.h"
 #include "GameMenus.h"
+#include "GameSnapshot.h"
 #include "play/BoneYardClick.h"
 #include "play/DrawingAndPassing.h"
 #include "play/GameConditions.h"
@@ -407,11 +408,11 @@ TEST_P(OpeningMisses, ClickOffAFullSlotDoesNothing) {
   for (const auto& s : spots) {
     SCOPED_TRACE(static_cast<int>(s.spot));
     BoneYardMouseMove(g, s.x, s.y);
-    const GameState before = g.record();
+    const testing::GameSnapshot before = testing::SnapshotOf(g);
     const auto messages = w.main.messages.size();
     const auto menus = w.main.menus;
     BoneYardClick(g);
-    EXPECT_EQ(g.record(), before);
+    EXPECT_EQ(testing::SnapshotOf(g), before);
     EXPECT_EQ(w.main.messages.size(), messages);
     EXPECT_EQ(w.main.menus, menus);
   }
@@ -561,12 +562,14 @@ TEST_F(OpeningDeal, EqualStartClaimsWhileDealingLeaveClicksWithoutEffect) {
   g.position.playerClaim = 5;
   g.position.computerClaim = 5;
   const GameState before = g.record();
+  const ScreenScratch screenBefore = g.screen;
   for (int k : {1, 14, 28}) {
     ClickBoneYardSlot(g, k);
-    GameState now = g.record();
-    now.boneYardMouseX = before.boneYardMouseX;
-    now.boneYardMouseY = before.boneYardMouseY;
-    EXPECT_EQ(now, before) << "slot " << k;
+    EXPECT_EQ(g.record(), before) << "slot " << k;
+    ScreenScratch screenNow = g.screen;
+    screenNow.boneYardMouseX = screenBefore.boneYardMouseX;
+    screenNow.boneYardMouseY = screenBefore.boneYardMouseY;
+    EXPECT_EQ(screenNow, screenBefore) << "slot " << k;
   }
   EXPECT_TRUE(w.main.messages.empty());
   EXPECT_DOUBLE_EQ(w.clock.totalWaited, 0.0);

@@ -6,6 +6,7 @@
 
 #include "Driving.h"
 #include "FakePorts.h"
+#include "GameSnapshot.h"
 #include "MidGame.h"
 #include "play/BoneYardClick.h"
 #include "play/DrawingAndPassing.h"
@@ -229,10 +230,10 @@ TEST(PlayersMove, AWrongClickLaysNothingSaysWhyAndKeepsTheSelection) {
     testing::ClickHandSlot(g, 2);
 
     PlayFieldMouseMove(g, c.x, c.y);
-    const GameState before = g.record();
+    const testing::GameSnapshot before = testing::SnapshotOf(g);
     PlayFieldClick(g);
 
-    EXPECT_EQ(g.record(), before);
+    EXPECT_EQ(testing::SnapshotOf(g), before);
     EXPECT_EQ(w.main.messages, (std::vector<std::string>{kSelected, c.message}));
     EXPECT_EQ(w.clock.totalWaited, 0);
     EXPECT_TRUE(w.main.Area(PictureId::View).ops().empty());
@@ -439,7 +440,7 @@ TEST(PlayersMove, ClicksDuringTheMovesPausesChangeNothing) {
     PlayFieldMouseMove(g, lx, ly);
     const int full = testing::FirstFullSlot(g);
     BoneYardMouseMove(g, BoneYardSlotLeft(full) + 125, g.screen.boneYardRowTop + 125);
-    const GameState before = g.record();
+    const testing::GameSnapshot before = testing::SnapshotOf(g);
     const std::size_t messages = w.main.messages.size();
     const std::size_t boneYardOps = w.main.Area(PictureId::BoneYard).ops().size();
 
@@ -448,7 +449,7 @@ TEST(PlayersMove, ClicksDuringTheMovesPausesChangeNothing) {
     BoneYardClick(g);
     CantPlayClick(g);
 
-    EXPECT_EQ(g.record(), before);
+    EXPECT_EQ(testing::SnapshotOf(g), before);
     EXPECT_EQ(w.main.messages.size(), messages);
     EXPECT_EQ(w.main.Area(PictureId::BoneYard).ops().size(), boneYardOps);
     ++clicksRun;

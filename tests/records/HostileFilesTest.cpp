@@ -25,6 +25,7 @@
 
 #include "Driving.h"
 #include "FakePorts.h"
+#include "GameSnapshot.h"
 #include "TempFolder.h"
 #include "records/History.h"
 #include "records/Quit.h"
@@ -73,12 +74,12 @@ TEST(HostileFiles, OpeningSomethingThatIsNoFileIsRefusedAtOnce) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
     FakeWorld w;
-    const GameState before = w.game.record();
+    const testing::GameSnapshot before = testing::SnapshotOf(w.game);
     w.dialogs.fileAnswers.push_back(c.path);
     ExpectDoneAtOnce([&] { MenuOpenGame(w.game); }, FeedPipe(c.path));
     ASSERT_EQ(w.dialogs.messageBoxes.size(), 1u);
     EXPECT_NE(w.dialogs.messageBoxes[0].text.find(c.named), std::string::npos) << w.dialogs.messageBoxes[0].text;
-    EXPECT_TRUE(w.game.record() == before);
+    EXPECT_TRUE(testing::SnapshotOf(w.game) == before);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "ChainGrowing.h"
 #include "Driving.h"
 #include "GameMenus.h"
+#include "GameSnapshot.h"
 #include "MidGame.h"
 #include "TempFolder.h"
 #include "play/DrawingAndPassing.h"
@@ -55,6 +56,9 @@ constexpr int kKnownComputerHand[6][2] = {{1, 2}, {2, 5}, {3, 6}, {0, 6}, {4, 5}
 // or slots 1 and 2. Slots 15 to 28 were drawn in the deal.
 constexpr int kKnownBoneYard[12][2] = {{0, 1}, {0, 2}, {0, 5}, {1, 3}, {1, 5}, {2, 3},
                                        {2, 4}, {2, 6}, {3, 3}, {3, 4}, {4, 4}, {5, 6}};
+
+// What a saved game holds of a record.
+SavedGameParts PartsOf(const GameState& s) { return {s.position, s.options, s.session.playerName}; }
 
 GameState KnownGame() {
   GameState s;
@@ -141,21 +145,20 @@ std::string KnownGameBytes() {
 }
 
 TEST(SavedGameFile, HoldsTheExactBytesOfTheFormat) {
-  EXPECT_EQ(WriteSavedGame(KnownGame().position, KnownGame().options, KnownGame().session.playerName),
-            KnownGameBytes());
+  EXPECT_EQ(WriteSavedGame(PartsOf(KnownGame())), KnownGameBytes());
 }
 
 // The file is part of the game, not a message: a translation and its digits
 // change none of its bytes, and a file written under one language opens under
 // any other.
 TEST(SavedGameFile, IsTheSameBytesUnderAnotherLanguage) {
-  const std::string english = WriteSavedGame(KnownGame().position, KnownGame().options, KnownGame().session.playerName);
+  const std::string english = WriteSavedGame(PartsOf(KnownGame()));
   testing::AnotherLanguage language;
   ASSERT_EQ(text::Number(10), "\xD9\xA1\xD9\xA0") << "the digits are the language's";
-  EXPECT_EQ(WriteSavedGame(KnownGame().position, KnownGame().options, KnownGame().session.playerName), english);
+  EXPECT_EQ(WriteSavedGame(PartsOf(KnownGame())), english);
   const SavedGameRead read = ReadSavedGame(english, GamePosition{});
   ASSERT_TRUE(read.game) << read.problem;
-  EXPECT_TRUE(*read.game == KnownGame());
+  EXPECT_TRUE(*read.game == PartsOf(KnownGame()));
 
   TempFolder folder;
   FakeWorld w;
@@ -170,7 +173,7 @@ TEST(SavedGameFile, IsTheSameBytesUnderAnotherLanguage) {
 TEST(SavedGameFile, ReadsTheKnownBytesBackIntoTheSameRecord) {
   const SavedGameRead read = ReadSavedGame(KnownGameBytes(), GamePosition{});
   ASSERT_TRUE(read.game) << read.problem;
-  EXPECT_TRUE(*read.game == KnownGame());
+  EXPECT_TRUE(*read.game == PartsOf(KnownGame()));
 }
 
 TEST(SavedGameFile, SavingFromTheMenuWritesThoseBytesWhereTheDialogSays) {
@@ -769,18 +772,19 @@ const Damage kDamages[] = {
 };
 
 struct OpenAttempt {
-  GameState before;
+  testing::GameSnapshot before;
   ConditionBoxes boxes;
   std::size_t viewOps;
   std::string message;
 };
 
 OpenAttempt Snapshot(FakeWorld& w) {
-  return {w.game.record(), w.dialogs.ShownBoxes(), w.main.Area(PictureId::View).ops().size(), w.main.message};
+  return {testing::SnapshotOf(w.game), w.dialogs.ShownBoxes(), w.main.Area(PictureId::View).ops().size(),
+          w.main.message};
 }
 
 void ExpectUntouched(FakeWorld& w, const OpenAttempt& was) {
-  EXPECT_TRUE(w.game.record() == was.before) << "the game must stay exactly as it was";
+  EXPECT_TRUE(testing::SnapshotOf(w.game) == was.before) << "the game must stay exactly as it was";
   EXPECT_EQ(w.dialogs.ShownBoxes(), was.boxes);
   EXPECT_EQ(w.main.Area(PictureId::View).ops().size(), was.viewOps) << "nothing is redrawn";
   EXPECT_EQ(w.main.message, was.message);
@@ -1147,12 +1151,12 @@ const Unreachable kUnreachable[] = {
 
 TEST(SavedGamePosition, OnlyPositionsThatPlayCanReachOpen) {
   for (const Reachable& c : kReachable) {
-    const SavedGameRead read = ReadSavedGame(WriteSavedGame(c.build()), GamePosition{});
+    const SavedGameRead read = ReadSavedGame(WriteSavedGame(PartsOf(c.build())), GamePosition{});
     ASSERT_TRUE(read.game) << c.name << ": " << read.problem;
   }
   for (const Unreachable& c : kUnreachable) {
     SCOPED_TRACE(c.name);
-    const SavedGameRead read = ReadSavedGame(WriteSavedGame(c.build()), GamePosition{});
+    const SavedGameRead read = ReadSavedGame(WriteSavedGame(PartsOf(c.build())), GamePosition{});
     EXPECT_FALSE(read.game);
     EXPECT_NE(read.problem.find(c.named), std::string::npos) << read.problem;
   }
@@ -1260,7 +1264,7 @@ TEST(SavedGameSave, AFolderThatIsNotThereGetsAMessageAndNoFile) {
   TempFolder folder;
   FakeWorld w;
   LongChainsBoard(w);
-  const GameState before = w.game.record();
+  const testing::GameSnapshot before = testing::SnapshotOf(w.game);
   for (const std::string& path : {folder.File("no such folder/game.txt"), folder.File("plain file/game.txt")}) {
     SCOPED_TRACE(path);
     WriteBytes(folder.File("plain file"), "not a folder");
@@ -1272,7 +1276,7 @@ TEST(SavedGameSave, AFolderThatIsNotThereGetsAMessageAndNoFile) {
     EXPECT_NE(w.dialogs.messageBoxes[0].text.find(path), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(path));
   }
-  EXPECT_TRUE(w.game.record() == before);
+  EXPECT_TRUE(testing::SnapshotOf(w.game) == before);
 }
 
 TEST(SavedGameSave, AFailedSaveLeavesTheFileThatWasThereIntact) {

@@ -6,6 +6,7 @@
 #include "ChainGrowing.h"
 #include "DrawnHalves.h"
 #include "FakePorts.h"
+#include "GameSnapshot.h"
 #include "rules/ChainLayout.h"
 #include "rules/Chains.h"
 #include "screen/ChainDrawing.h"
@@ -281,10 +282,10 @@ TEST(SetDomino, DoesNothingOnceTheLeftChainHasGrown) {
   Game& g = w.game;
   LaySetDomino(g, 3, 5);
   LayOnChain(g, Chain::Left, 3, 1);
-  const GameState before = g.record();
+  const testing::GameSnapshot before = testing::SnapshotOf(g);
   w.main.Area(PictureId::View).ForgetOps();
   PlaceSetDomino(g);
-  EXPECT_EQ(g.record(), before);
+  EXPECT_EQ(testing::SnapshotOf(g), before);
   EXPECT_TRUE(w.main.Area(PictureId::View).ops().empty());
 }
 
@@ -292,11 +293,11 @@ TEST(ChainPlacement, RowOneMatchesNoLineAndIsLeftAlone) {
   FakeWorld w;
   Game& g = w.game;
   LaySetDomino(g, 3, 5);
-  const GameState before = g.record();
+  const testing::GameSnapshot before = testing::SnapshotOf(g);
   w.main.Area(PictureId::View).ForgetOps();
   Launch(g, PlaceOnLeftChain(g));
   Launch(g, PlaceOnRightChain(g));
-  EXPECT_EQ(g.record(), before);
+  EXPECT_EQ(testing::SnapshotOf(g), before);
   EXPECT_TRUE(w.main.Area(PictureId::View).ops().empty());
 }
 

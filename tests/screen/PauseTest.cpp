@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "FakePorts.h"
+#include "GameSnapshot.h"
 #include "play/BoneYardClick.h"
 #include "screen/Pause.h"
 
@@ -90,9 +91,9 @@ TEST(SuspendedSequence, AClickWhileItWaitsIsTurnedAwayAndTheSequenceThenEnds) {
   // On a full slot of the boneyard, waiting for the draw for who plays first.
   w.game.screen.boneYardMouseX = 200;
   w.game.screen.boneYardMouseY = w.game.screen.boneYardRowTop + 100;
-  const GameState before = w.game.record();
+  const testing::GameSnapshot before = testing::SnapshotOf(w.game);
   BoneYardClick(w.game);
-  EXPECT_TRUE(w.game.record() == before);
+  EXPECT_TRUE(testing::SnapshotOf(w.game) == before);
   w.clock.RunUntilIdle();
   EXPECT_FALSE(w.game.SequenceWaiting());
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Driving.h"
+#include "GameSnapshot.h"
 #include "play/BoneYardClick.h"
 #include "play/DrawingAndPassing.h"
 #include "play/EndOfGame.h"
@@ -70,52 +71,36 @@ class RecordDigest {
     }
   }
   void Add(const Game& g) {
-    const GameState& s = g.record();
-    const ConditionBoxes boxes = ConditionBoxesOf(g.options);
-    for (int v : {static_cast<int>(s.position.phase),
-                  s.position.playerHandRows,
-                  s.position.computerHandRows,
-                  s.position.leftChainRows,
-                  s.position.rightChainRows,
-                  s.position.playerClaim,
-                  s.position.computerClaim,
-                  s.selectedHandRow,
-                  s.position.computerRowCursor,
-                  s.session.gamesWon,
-                  s.session.gamesLost,
-                  s.position.lastDrawArea,
-                  s.lastDrawY,
-                  s.position.leftAttachY,
-                  s.position.rightAttachY,
-                  s.handRowTop,
-                  s.boneYardRowTop,
-                  s.boneYardMouseY,
-                  s.handMouseX,
-                  s.handMouseY,
-                  s.playFieldMouseX,
-                  s.playFieldMouseY,
-                  s.position.playerScore,
-                  s.position.computerScore}) {
+    // Field by field, in the order the digests were first taken in.
+    const GamePosition& p = g.position;
+    const ScreenScratch& screen = g.screen;
+    const GameOptions& o = g.options;
+    const GameSession& session = g.session;
+    const ConditionBoxes boxes = ConditionBoxesOf(o);
+    for (int v : {static_cast<int>(p.phase), p.playerHandRows,       p.computerHandRows, p.leftChainRows,
+                  p.rightChainRows,          p.playerClaim,          p.computerClaim,    screen.selectedHandRow,
+                  p.computerRowCursor,       session.gamesWon,       session.gamesLost,  p.lastDrawArea,
+                  screen.lastDrawY,          p.leftAttachY,          p.rightAttachY,     screen.handRowTop,
+                  screen.boneYardRowTop,     screen.boneYardMouseY,  screen.handMouseX,  screen.handMouseY,
+                  screen.playFieldMouseX,    screen.playFieldMouseY, p.playerScore,      p.computerScore}) {
       Add(v);
     }
-    for (double v : {s.lastDrawX, s.position.leftAttachX, s.position.rightAttachX, s.selectedHandX, s.boneYardMouseX})
-      Add(v);
-    for (bool v :
-         {s.position.playerPassed, s.position.computerPassed, s.position.playerHasSeven, s.position.computerHasSeven,
-          s.restoring, s.options.winnerStartsNext, s.options.expertLevel, s.options.keepHistory, s.session.aboutClosed,
-          boxes.novicePlayer, boxes.expertPlayer, boxes.eachDraws, boxes.winnerStarts, boxes.gameHistory}) {
+    for (double v : {screen.lastDrawX, p.leftAttachX, p.rightAttachX, screen.selectedHandX, screen.boneYardMouseX}) {
       Add(v);
     }
-    Add(s.position.dominoSet);
-    Add(s.position.shuffleOrder);
-    Add(s.position.boneYard);
-    Add(s.position.playerHand);
-    Add(s.position.computerHand);
-    Add(s.position.leftChain);
-    Add(s.position.rightChain);
-    for (const std::string* text :
-         {&s.position.playerPlayedCaption, &s.position.computerPlayedCaption, &s.session.playerName})
-      Add(*text);
+    for (bool v : {p.playerPassed, p.computerPassed, p.playerHasSeven, p.computerHasSeven, screen.restoring,
+                   o.winnerStartsNext, o.expertLevel, o.keepHistory, session.aboutClosed, boxes.novicePlayer,
+                   boxes.expertPlayer, boxes.eachDraws, boxes.winnerStarts, boxes.gameHistory}) {
+      Add(v);
+    }
+    Add(p.dominoSet);
+    Add(p.shuffleOrder);
+    Add(p.boneYard);
+    Add(p.playerHand);
+    Add(p.computerHand);
+    Add(p.leftChain);
+    Add(p.rightChain);
+    for (const std::string* text : {&p.playerPlayedCaption, &p.computerPlayedCaption, &session.playerName}) Add(*text);
   }
   std::uint64_t value() const { return hash_; }
 
@@ -268,7 +253,7 @@ class Soak {
         case 3: PlayFieldMouseMove(g(), x, y); break;
         default: break;
       }
-      const GameState before = g().record();
+      const testing::GameSnapshot before = testing::SnapshotOf(g());
       switch (kind) {
         case 1: BoneYardClick(g()); break;
         case 2: HandClick(g()); break;
@@ -277,7 +262,7 @@ class Soak {
         case 5: RestartTheGame(g()); break;
         case 6: MenuGameConditions(g()); break;
       }
-      if (!(g().record() == before)) {
+      if (!(testing::SnapshotOf(g()) == before)) {
         ADD_FAILURE() << "a click during a pause changed the game (kind " << kind << ", phase " << g().position.phase
                       << ")";
       }
@@ -304,7 +289,7 @@ class Soak {
   }
 
   void Check() {
-    const GameState& s = g();
+    const Game& s = g();
     const int phase = s.position.phase;
     ASSERT_TRUE(IsPhase(phase)) << phase;
     ASSERT_LE(s.position.playerHandRows, 18);
@@ -316,7 +301,8 @@ class Soak {
     // The boneyard on the screen agrees with its table in every phase.
     PictureArea& bone = g().BoneYardPicture();
     for (int k = 1; k <= 28; ++k) {
-      const bool shownFull = bone.ColourAt(BoneYardSlotLeft(k) + 125, s.boneYardRowTop + 125) == bone.ForeColour();
+      const bool shownFull =
+          bone.ColourAt(BoneYardSlotLeft(k) + 125, s.screen.boneYardRowTop + 125) == bone.ForeColour();
       ASSERT_EQ(shownFull, s.position.boneYard(k, 1) < 7) << Where("boneyard slot", phase) << " " << k;
     }
 
@@ -371,7 +357,7 @@ class Soak {
   }
 
   void CheckChains() {
-    const GameState& s = g();
+    const Game& s = g();
     for (const auto* chain : {&s.position.leftChain, &s.position.rightChain}) {
       const int count = chain == &s.position.leftChain ? s.position.leftChainRows : s.position.rightChainRows;
       for (int r = 2; r <= count; ++r) {
@@ -390,7 +376,7 @@ class Soak {
   }
 
   void CheckBacks() {
-    const GameState& s = g();
+    const Game& s = g();
     PictureArea& pic = g().ComputersHandPicture();
     for (int n = 1; n <= s.position.computerHandRows; ++n) {
       const Point corner = ComputerSlotCorner(g(), n);
@@ -400,11 +386,11 @@ class Soak {
   }
 
   void CheckHand() {
-    const GameState& s = g();
+    const Game& s = g();
     PictureArea& pic = g().HandPicture();
     for (int i = 1; i <= s.position.playerHandRows; ++i) {
       // A spot on the upper half's face where no pip ever sits.
-      const auto colour = pic.ColourAt(HandSlotLeft(i) + 150, s.handRowTop + 35);
+      const auto colour = pic.ColourAt(HandSlotLeft(i) + 150, s.screen.handRowTop + 35);
       const bool shown = colour == ConsoleColour(0);
       ASSERT_EQ(shown, s.position.playerHand(i, 1) < 7) << "player's slot " << i << " phase " << s.position.phase;
     }

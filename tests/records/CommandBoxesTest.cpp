@@ -41,9 +41,9 @@ void PointAtTheBoneYard(Game& g) {
 }
 
 // Save, Open and the history wait while their box is up: the handler has
-// returned, the game's input is turned away as in a pause, a second Save is
-// refused and an Open waits for the box; at its close the command goes on
-// to its end, and the kept Open then goes ahead.
+// returned, the game's input is turned away as in a pause, a second Save or
+// history is refused and an Open waits for the box; at its close the command
+// goes on to its end, and the kept Open then goes ahead.
 TEST(CommandBoxes, ACommandWaitsWhileItsBoxIsUpAndTheGameWaitsWithIt) {
   const struct Case {
     const char* what;
@@ -95,12 +95,8 @@ TEST(CommandBoxes, ACommandWaitsWhileItsBoxIsUpAndTheGameWaitsWithIt) {
          EXPECT_FALSE(fs::exists(folder.File("elsewhere.txt")));
          EXPECT_TRUE(w.dialogs.messageBoxes.empty());
        }},
-      {"the game history",
-       [](FakeWorld& w, const TempFolder& folder) {
-         WriteBytes(folder.File(w.game.playerName + ".tot"), WriteHistory({HistoryRecord{"12-Dec-2026", 2, 1}}));
-         MenuGameHistory(w.game);
-       },
-       false, [](FakeWorld& w) { w.dialogs.ClickOk(); },
+      {"the game history", [](FakeWorld& w, const TempFolder&) { MenuGameHistory(w.game); }, false,
+       [](FakeWorld& w) { w.dialogs.ClickOk(); },
        [](FakeWorld& w, const TempFolder&) {
          EXPECT_NE(w.dialogs.messageBoxes[0].text.find("12-Dec-2026"), std::string::npos)
              << w.dialogs.messageBoxes[0].text;
@@ -112,6 +108,8 @@ TEST(CommandBoxes, ACommandWaitsWhileItsBoxIsUpAndTheGameWaitsWithIt) {
     BoxesStayUp world(folder);
     FakeWorld& w = world.w;
     Game& g = w.game;
+    // A history to show, so that the history's command would show a box too.
+    WriteBytes(folder.File(g.playerName + ".tot"), WriteHistory({HistoryRecord{"12-Dec-2026", 2, 1}}));
     c.command(w, folder);
     ASSERT_EQ(c.asks ? w.dialogs.QuestionUp() : w.dialogs.MessageUp(), true) << "the box is up";
     EXPECT_TRUE(g.SequenceWaiting());
@@ -121,9 +119,12 @@ TEST(CommandBoxes, ACommandWaitsWhileItsBoxIsUpAndTheGameWaitsWithIt) {
     BoneYardClick(g);
     EXPECT_TRUE(g.record() == before) << "a draw while the box is up";
     const std::size_t asked = w.dialogs.fileRequests.size();
+    const std::size_t shown = w.dialogs.messageBoxes.size();
     MenuSaveGame(g);
+    MenuGameHistory(g);
     MenuOpenGame(g);
     EXPECT_EQ(w.dialogs.fileRequests.size(), asked) << "a file dialog while the box is up";
+    EXPECT_EQ(w.dialogs.messageBoxes.size(), shown) << "a second box while the box is up";
     EXPECT_TRUE(g.openWaiting);
 
     c.close(w);

@@ -88,10 +88,10 @@ void FindGamesByLength(unsigned seeds) {
   MoveCount count;
   w.clock.onProcessEvents = [&] {
     const Game& g = w.game;
-    if (g.phase != kPlayersTurn && g.phase != kComputersTurn) return;
-    count.laid = g.leftChainRows + g.rightChainRows - 1;
+    if (g.position.phase != kPlayersTurn && g.position.phase != kComputersTurn) return;
+    count.laid = g.position.leftChainRows + g.position.rightChainRows - 1;
     count.fullSlots = 0;
-    for (int k = 1; k <= kSetSize; ++k) count.fullSlots += BoneYardSlotFull(g, k) ? 1 : 0;
+    for (int k = 1; k <= kSetSize; ++k) count.fullSlots += BoneYardSlotFull(g.position, k) ? 1 : 0;
   };
   for (unsigned seed = 1; seed <= seeds; ++seed) {
     StartGame(w, lengths.start, seed);

@@ -190,18 +190,18 @@ int ComputerMove(ClicksOk& clicker, int moves) {
   int measured = 0;
   for (int actions = 0; measured < moves && actions < 20000; ++actions) {
     Game& g = s.game;
-    if (g.phase == kPlayersTurn && PlayersHandPlayable(g)) {
+    if (g.position.phase == kPlayersTurn && PlayersHandPlayable(g.position)) {
       s.clock.real = true;
       const double cpuBefore = CpuSeconds();
       const auto wallBefore = std::chrono::steady_clock::now();
-      const int laidBefore = g.leftChainRows + g.rightChainRows;
+      const int laidBefore = g.position.leftChainRows + g.position.rightChainRows;
       const double waitCpuBefore = s.clock.waitCpu, waitWallBefore = s.clock.waitWall;
       s.PlayerActs();
       const double cpuUsed = CpuSeconds() - cpuBefore;
       const double wallUsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
       s.clock.real = false;
       // Only a move that the computer answered and that left the game going.
-      if (g.phase == kPlayersTurn && g.leftChainRows + g.rightChainRows > laidBefore) {
+      if (g.position.phase == kPlayersTurn && g.position.leftChainRows + g.position.rightChainRows > laidBefore) {
         cpu += cpuUsed;
         wall += wallUsed;
         waitCpu += s.clock.waitCpu - waitCpuBefore;

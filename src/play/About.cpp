@@ -11,7 +11,7 @@ Sequence AboutShown(Game& g) {
   // Named before the wait: a lambda kept in the sequence's frame would have no linkage.
   const Arrange show = [&g](std::function<void()> closed) { return g.ui.dialogs.ShowAbout(std::move(closed)); };
   co_await UntilClosed(g, show);
-  g.aboutClosed = true;
+  g.session.aboutClosed = true;
   MainWindowBecameActive(g);
 }
 

@@ -10,11 +10,11 @@ namespace zarvane {
 namespace {
 
 Sequence BoneYardClicked(Game& g, int k) {
-  if (g.phase == kWaitingForFirstDraw) {
+  if (g.position.phase == kWaitingForFirstDraw) {
     co_await DrawForWhoPlaysFirst(g, k);
-  } else if (g.phase == kDealing) {
+  } else if (g.position.phase == kDealing) {
     co_await DealStep(g);
-  } else if (g.phase == kPlayersTurn) {
+  } else if (g.position.phase == kPlayersTurn) {
     co_await PlayerDrawsFromBoneYard(g);
   }
 }
@@ -24,10 +24,10 @@ Sequence BoneYardClicked(Game& g, int k) {
 void BoneYardClick(Game& g) {
   // A click while a sequence waits in a pause must not act.
   if (g.SequenceWaiting()) return;
-  const int y = g.boneYardMouseY;
-  if (y < g.boneYardRowTop || y > g.boneYardRowTop + kBoneYardSlotSize) return;
-  const int k = BoneYardSlotAt(g.boneYardMouseX);
-  if (k == 0 || !BoneYardSlotFull(g, k)) return;
+  const int y = g.screen.boneYardMouseY;
+  if (y < g.screen.boneYardRowTop || y > g.screen.boneYardRowTop + kBoneYardSlotSize) return;
+  const int k = BoneYardSlotAt(g.screen.boneYardMouseX);
+  if (k == 0 || !BoneYardSlotFull(g.position, k)) return;
   Launch(g, BoneYardClicked(g, k));
 }
 

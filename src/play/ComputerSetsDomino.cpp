@@ -19,27 +19,27 @@ Sequence ComputerSetsDomino(Game& g) {
   SetComputerPlayed(g, "");
   co_await Pause(g, 0.5);
 
-  const std::optional<int> choice = ChooseSetDomino(g, g);
-  const int chosen = choice ? *choice : static_cast<int>(g.computerHandRows * g.ui.random.Next()) + 1;
+  const std::optional<int> choice = ChooseSetDomino(g.position, g.options);
+  const int chosen = choice ? *choice : static_cast<int>(g.position.computerHandRows * g.ui.random.Next()) + 1;
 
   // The computer's slot cursor stays on the row laid; it is saved with a game.
-  g.computerRowCursor = chosen;
-  const int a = g.computerHand(chosen, 1), b = g.computerHand(chosen, 2);
-  WriteSetDominoRows(g, a, b);
+  g.position.computerRowCursor = chosen;
+  const int a = g.position.computerHand(chosen, 1), b = g.position.computerHand(chosen, 2);
+  WriteSetDominoRows(g.position, a, b);
 
-  g.computerScore -= a + b;
+  g.position.computerScore -= a + b;
   ShowPlayerScore(g);
   ShowComputerScore(g);
   SetComputerPlayed(g, DominoText(a, b));
 
-  g.computerHand(chosen, 1) = kEmptied;
-  g.computerHand(chosen, 2) = kEmptied;
+  g.position.computerHand(chosen, 1) = kEmptied;
+  g.position.computerHand(chosen, 2) = kEmptied;
   PlaceSetDomino(g);
   EraseComputerBack(g, chosen);
-  TrimComputerHandRows(g);
+  TrimComputerHandRows(g.position);
 
-  g.phase = kPlayersTurn;
-  g.ui.main.SetMessage(text::ClickOnYourDominoAfterSetDomino(g.playerName));
+  g.position.phase = kPlayersTurn;
+  g.ui.main.SetMessage(text::ClickOnYourDominoAfterSetDomino(g.session.playerName));
 }
 
 }  // namespace zarvane

@@ -15,32 +15,32 @@ namespace zarvane {
 namespace {
 
 void DrawIntoHandRow(Game& g, int slot, int row) {
-  g.playerScore += TakeFromBoneYard(g, slot, g.playerHand, row);
+  g.position.playerScore += TakeFromBoneYard(g.position, slot, g.position.playerHand, row);
   ShowPlayerScore(g);
 
   DrawHandRow(g, row);
   // lastDrawArea is saved with a game; after a draw it names the play field again.
-  g.lastDrawArea = kDrawOnPlayField;
+  g.position.lastDrawArea = kDrawOnPlayField;
 }
 
 }  // namespace
 
 Sequence PlayerDrawsFromBoneYard(Game& g) {
-  if (CanDraw(g) != DrawOrPass::Allowed) co_return;
+  if (CanDraw(g.position) != DrawOrPass::Allowed) co_return;
 
-  const int slot = BoneYardSlotAt(g.boneYardMouseX);
-  if (!BoneYardSlotFull(g, slot)) co_return;
+  const int slot = BoneYardSlotAt(g.screen.boneYardMouseX);
+  if (!BoneYardSlotFull(g.position, slot)) co_return;
   FillBoneYardSlot(g, slot, g.BoneYardPicture().BackColour());
 
-  for (int row = 1; row <= g.playerHandRows; ++row) {
-    if (g.playerHand(row, 1) == kEmptied) {
+  for (int row = 1; row <= g.position.playerHandRows; ++row) {
+    if (g.position.playerHand(row, 1) == kEmptied) {
       DrawIntoHandRow(g, slot, row);
       co_return;
     }
   }
-  if (g.playerHandRows < kHandLimit) {
-    ++g.playerHandRows;
-    DrawIntoHandRow(g, slot, g.playerHandRows);
+  if (g.position.playerHandRows < kHandLimit) {
+    ++g.position.playerHandRows;
+    DrawIntoHandRow(g, slot, g.position.playerHandRows);
     co_return;
   }
 
@@ -48,21 +48,21 @@ Sequence PlayerDrawsFromBoneYard(Game& g) {
   FillBoneYardSlot(g, slot, g.BoneYardPicture().ForeColour());
   // Named before the wait: a lambda kept in the sequence's frame would have no linkage.
   const Arrange show = [&g](std::function<void()> closed) {
-    return g.ui.dialogs.ShowMessage(text::PlayerExceededTheHandLimit(g.playerName),
+    return g.ui.dialogs.ShowMessage(text::PlayerExceededTheHandLimit(g.session.playerName),
                                     text::PlayerExceededTheHandLimitTitle(), kMessageStop, std::move(closed));
   };
   co_await UntilClosed(g, show);
-  g.phase = kComputersTurn;
+  g.position.phase = kComputersTurn;
   co_await ComputerPlays(g);
-  if (g.phase != kWaitingForFirstDraw && g.phase != kDealing) g.phase = kPlayersTurn;
+  if (g.position.phase != kWaitingForFirstDraw && g.position.phase != kDealing) g.position.phase = kPlayersTurn;
 }
 
 namespace {
 
 Sequence PlayerPasses(Game& g) {
-  g.playerPassed = true;
-  if (!g.computerPassed) {
-    g.phase = kComputersTurn;
+  g.position.playerPassed = true;
+  if (!g.position.computerPassed) {
+    g.position.phase = kComputersTurn;
     co_await ComputerPlays(g);
   } else {
     co_await CheckEndOfGame(g);
@@ -73,9 +73,9 @@ Sequence PlayerPasses(Game& g) {
 
 void CantPlayClick(Game& g) {
   if (g.SequenceWaiting()) return;
-  const DrawOrPass pass = CanPass(g);
+  const DrawOrPass pass = CanPass(g.position);
   if (pass == DrawOrPass::NotPlayersTurn) return;
-  g.playerPassed = false;
+  g.position.playerPassed = false;
   if (pass != DrawOrPass::Allowed) return;
   Launch(g, PlayerPasses(g));
 }

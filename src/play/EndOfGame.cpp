@@ -22,20 +22,22 @@ void ClearBoard(Game& g) {
   g.HandPicture().Clear();
   g.ComputersHandPicture().Clear();
   g.BoneYardPicture().Clear();
-  g.playerHandRows = 1;
-  g.leftChainRows = 1;
-  g.rightChainRows = 1;
-  g.computerHandRows = 7;
+  g.position.playerHandRows = 1;
+  g.position.leftChainRows = 1;
+  g.position.rightChainRows = 1;
+  g.position.computerHandRows = 7;
 }
 
-std::string ClickOnSevenPrompt(const Game& g) { return text::ClickOnSevenFromTheBoneYard(g.playerName); }
-std::string ComputerDrawsSevenPrompt(const Game& g) { return text::ComputerWillDrawSevenAfterTheGame(g.playerName); }
+std::string ClickOnSevenPrompt(const Game& g) { return text::ClickOnSevenFromTheBoneYard(g.session.playerName); }
+std::string ComputerDrawsSevenPrompt(const Game& g) {
+  return text::ComputerWillDrawSevenAfterTheGame(g.session.playerName);
+}
 
 // The next game opens with the deal, the claims kept as they are: whoever
 // they name starts it.
 void OpenNextWithDeal(Game& g) {
-  g.phase = kDealing;
-  g.playerHandRows = 0;
+  g.position.phase = kDealing;
+  g.position.playerHandRows = 0;
 }
 
 // The next game opens with the deal, started by the given side. The claims
@@ -45,8 +47,8 @@ void OpenNextWithDeal(Game& g, Starter starter) {
   constexpr int kWonTheDraw = 5, kLostTheDraw = 3;
   OpenNextWithDeal(g);
   const bool playerStarts = starter == Starter::Player;
-  g.playerClaim = playerStarts ? kWonTheDraw : kLostTheDraw;
-  g.computerClaim = playerStarts ? kLostTheDraw : kWonTheDraw;
+  g.position.playerClaim = playerStarts ? kWonTheDraw : kLostTheDraw;
+  g.position.computerClaim = playerStarts ? kLostTheDraw : kWonTheDraw;
 }
 
 Sequence EndTheGame(Game& g, Ending ending, ResultWindow window) {
@@ -55,32 +57,32 @@ Sequence EndTheGame(Game& g, Ending ending, ResultWindow window) {
   g.ui.main.Hide();
 
   if (ending == Ending::Won) {
-    ++g.gamesWon;
-    g.ui.main.SetStatusPanel(3, text::GamesWonPanel(g.gamesWon));
+    ++g.session.gamesWon;
+    g.ui.main.SetStatusPanel(3, text::GamesWonPanel(g.session.gamesWon));
   } else if (ending == Ending::Lost) {
-    ++g.gamesLost;
-    g.ui.main.SetStatusPanel(4, text::GamesLostPanel(g.gamesLost));
+    ++g.session.gamesLost;
+    g.ui.main.SetStatusPanel(4, text::GamesLostPanel(g.session.gamesLost));
   }
   if (ending == Ending::Won || ending == Ending::Lost) {
     const CalendarDate today = g.ui.system.Today();
-    g.dayOfPlay = DayOfPlayText(today.year, today.month, today.day);
+    g.session.dayOfPlay = DayOfPlayText(today.year, today.month, today.day);
   }
 
   ClearBoard(g);
   // The result window shows the final pip totals, which the deal is about to zero.
-  const FinalTotals totals{g.playerScore, g.computerScore};
+  const FinalTotals totals{g.position.playerScore, g.position.computerScore};
   NewDeal(g);
-  g.playerHasSeven = false;
-  g.computerHasSeven = false;
+  g.position.playerHasSeven = false;
+  g.position.computerHasSeven = false;
 
-  const bool winnerStarts = g.winnerStartsNext;
+  const bool winnerStarts = g.options.winnerStartsNext;
   switch (ending) {
     case Ending::Won:
       if (winnerStarts) {
         OpenNextWithDeal(g, Starter::Player);
         g.ui.main.SetMessage(ClickOnSevenPrompt(g));
       } else {
-        g.phase = kWaitingForFirstDraw;
+        g.position.phase = kWaitingForFirstDraw;
       }
       co_await ShowResultWindow(g, window, totals);
       break;
@@ -89,7 +91,7 @@ Sequence EndTheGame(Game& g, Ending ending, ResultWindow window) {
         OpenNextWithDeal(g, Starter::Computer);
         if (blocked) g.ui.main.SetMessage(ComputerDrawsSevenPrompt(g));
       } else {
-        g.phase = kWaitingForFirstDraw;
+        g.position.phase = kWaitingForFirstDraw;
       }
       co_await ShowResultWindow(g, window, totals);
       if (winnerStarts) {
@@ -101,9 +103,10 @@ Sequence EndTheGame(Game& g, Ending ending, ResultWindow window) {
       if (winnerStarts) {
         // Whoever started the tied game starts again.
         OpenNextWithDeal(g);
-        g.ui.main.SetMessage(WhoStarts(g) == Starter::Computer ? ComputerDrawsSevenPrompt(g) : ClickOnSevenPrompt(g));
+        g.ui.main.SetMessage(WhoStarts(g.position) == Starter::Computer ? ComputerDrawsSevenPrompt(g)
+                                                                        : ClickOnSevenPrompt(g));
       } else {
-        g.phase = kWaitingForFirstDraw;
+        g.position.phase = kWaitingForFirstDraw;
       }
       co_await ShowResultWindow(g, window, totals);
       EnableGameMenus(g);
@@ -114,9 +117,10 @@ Sequence EndTheGame(Game& g, Ending ending, ResultWindow window) {
 }  // namespace
 
 Sequence CheckEndOfGame(Game& g) {
-  if (g.playerHandRows > 1 && g.playerHand(g.playerHandRows, 1) == kEmptied) --g.playerHandRows;
+  if (g.position.playerHandRows > 1 && g.position.playerHand(g.position.playerHandRows, 1) == kEmptied)
+    --g.position.playerHandRows;
   DisableGameMenus(g);
-  const std::optional<GameEnd> end = GameEndOf(g);
+  const std::optional<GameEnd> end = GameEndOf(g.position);
   ShowNormalPointers(g);
   if (end) {
     co_await EndTheGame(g, end->ending, end->window);
@@ -141,34 +145,34 @@ void RestartTheGame(Game& g) {
   DisableGameMenus(g);
   ClearBoard(g);
   NewDeal(g);
-  g.playerHasSeven = false;
-  g.computerHasSeven = false;
+  g.position.playerHasSeven = false;
+  g.position.computerHasSeven = false;
 
   // Equal claims name no starter: such a restart opens with the draw instead.
-  if (g.winnerStartsNext && WhoStarts(g) == Starter::Player) {
+  if (g.options.winnerStartsNext && WhoStarts(g.position) == Starter::Player) {
     OpenNextWithDeal(g, Starter::Player);
     g.ui.main.SetMessage(ClickOnSevenPrompt(g));
-  } else if (g.winnerStartsNext && WhoStarts(g) == Starter::Computer) {
+  } else if (g.options.winnerStartsNext && WhoStarts(g.position) == Starter::Computer) {
     Launch(g, ComputerOpensTheRestart(g));
   } else {
-    g.phase = kWaitingForFirstDraw;
-    g.ui.main.SetMessage(WhoPlaysFirstPrompt(g));
+    g.position.phase = kWaitingForFirstDraw;
+    g.ui.main.SetMessage(WhoPlaysFirstPrompt(g.session));
   }
 }
 
 void DealAfreshAfterFault(Game& g) {
   ClearBoard(g);
   NewDeal(g);
-  g.restoring = false;
-  g.selectedHandRow = 0;
-  g.playerHasSeven = false;
-  g.computerHasSeven = false;
-  g.playerPassed = false;
-  g.computerPassed = false;
-  g.phase = kWaitingForFirstDraw;
+  g.screen.restoring = false;
+  g.screen.selectedHandRow = 0;
+  g.position.playerHasSeven = false;
+  g.position.computerHasSeven = false;
+  g.position.playerPassed = false;
+  g.position.computerPassed = false;
+  g.position.phase = kWaitingForFirstDraw;
   SetPlayerPlayed(g, "");
   SetComputerPlayed(g, "");
-  g.ui.main.SetMessage(WhoPlaysFirstPrompt(g));
+  g.ui.main.SetMessage(WhoPlaysFirstPrompt(g.session));
   ShowNormalPointers(g);
   EnableGameMenus(g);
 }

@@ -15,22 +15,22 @@ void RebuildCaption(Game& g, ConditionBox box) { g.ui.dialogs.SetConditionCaptio
 // the fallback undoes the other.
 void SetOption(Game& g, ConditionBox box, bool checked) {
   switch (box) {
-    case ConditionBox::ExpertPlayer: g.expertLevel = checked; break;
+    case ConditionBox::ExpertPlayer: g.options.expertLevel = checked; break;
     case ConditionBox::NovicePlayer:
-      if (checked) g.expertLevel = false;
+      if (checked) g.options.expertLevel = false;
       break;
-    case ConditionBox::WinnerStarts: g.winnerStartsNext = checked; break;
+    case ConditionBox::WinnerStarts: g.options.winnerStartsNext = checked; break;
     case ConditionBox::EachDraws:
-      if (checked) g.winnerStartsNext = false;
+      if (checked) g.options.winnerStartsNext = false;
       break;
-    case ConditionBox::GameHistory: g.keepHistory = checked; break;
+    case ConditionBox::GameHistory: g.options.keepHistory = checked; break;
   }
 }
 
 // The dialog shows the boxes of the pair the option belongs to; the level
 // checked gets its caption again.
 void ShowBoxes(Game& g, ConditionBox box) {
-  const ConditionBoxes shown = ConditionBoxesOf(g);
+  const ConditionBoxes shown = ConditionBoxesOf(g.options);
   switch (box) {
     case ConditionBox::ExpertPlayer:
     case ConditionBox::NovicePlayer:
@@ -51,9 +51,9 @@ void ShowBoxes(Game& g, ConditionBox box) {
 
 std::string ConditionCaption(const Game& g, ConditionBox box) {
   switch (box) {
-    case ConditionBox::NovicePlayer: return text::NovicePlayerCondition(g.playerName);
-    case ConditionBox::ExpertPlayer: return text::ExpertPlayerCondition(g.playerName);
-    case ConditionBox::EachDraws: return text::EachDrawsCondition(g.playerName);
+    case ConditionBox::NovicePlayer: return text::NovicePlayerCondition(g.session.playerName);
+    case ConditionBox::ExpertPlayer: return text::ExpertPlayerCondition(g.session.playerName);
+    case ConditionBox::EachDraws: return text::EachDrawsCondition(g.session.playerName);
     case ConditionBox::WinnerStarts: return text::WinnerStartsCondition();
     case ConditionBox::GameHistory: return text::GameHistoryCondition();
   }

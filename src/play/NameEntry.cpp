@@ -13,7 +13,7 @@ constexpr int kEnter = 13;
 constexpr int kBackspace = 8;
 
 void EndNameEntry(Game& g) {
-  std::string& name = g.playerName;
+  std::string& name = g.session.playerName;
   name = CleanPlayerName(name);
   for (std::size_t i = 0; i < name.size(); ++i) {
     const auto c = static_cast<unsigned char>(name[i]);
@@ -33,10 +33,10 @@ bool NameEntryKey(Game& g, int c) {
   }
   // The name follows the text box: Backspace takes back the last character taken.
   if (c == kBackspace) {
-    if (!g.playerName.empty()) g.playerName.pop_back();
+    if (!g.session.playerName.empty()) g.session.playerName.pop_back();
     return false;
   }
-  if (NameCharacter(c)) g.playerName.push_back(static_cast<char>(c));
+  if (NameCharacter(c)) g.session.playerName.push_back(static_cast<char>(c));
   return false;
 }
 

@@ -7,17 +7,17 @@
 namespace zarvane {
 
 void NewDeal(Game& g) {
-  g.boneYard.Fill(0);
-  g.rightChain.Fill(0);
-  g.leftChain.Fill(0);
+  g.position.boneYard.Fill(0);
+  g.position.rightChain.Fill(0);
+  g.position.leftChain.Fill(0);
 
-  g.computerHandRows = 7;
-  g.playerScore = 0;
-  g.computerScore = 0;
+  g.position.computerHandRows = 7;
+  g.position.playerScore = 0;
+  g.position.computerScore = 0;
 
   g.ui.main.SetStatusPanel(1, "");
   g.ui.main.SetStatusPanel(2, "");
-  if (g.gamesWon == 0 && g.gamesLost == 0) {
+  if (g.session.gamesWon == 0 && g.session.gamesLost == 0) {
     g.ui.main.SetStatusPanel(3, "");
     g.ui.main.SetStatusPanel(4, "");
   }
@@ -25,12 +25,12 @@ void NewDeal(Game& g) {
   g.ui.main.SetLabelVisible(LabelId::ComputersSelect, false);
   g.ui.main.SetLabelVisible(LabelId::PlayerSelect, false);
 
-  g.boneYardRowTop = RoundHalfEven(0 + g.ui.main.LabelHeight(LabelId::BoneYard));
+  g.screen.boneYardRowTop = RoundHalfEven(0 + g.ui.main.LabelHeight(LabelId::BoneYard));
 
   const Colour full = g.BoneYardPicture().ForeColour();
   for (int k = 1; k <= kSetSize; ++k) FillBoneYardSlot(g, k, full);
 
-  ShuffleIntoBoneYard(g, g.ui.random);
+  ShuffleIntoBoneYard(g.position, g.ui.random);
 }
 
 }  // namespace zarvane

@@ -17,8 +17,8 @@ namespace zarvane {
 
 namespace {
 
-bool ComputerStarts(const Game& g) { return WhoStarts(g) == Starter::Computer; }
-bool PlayerStarts(const Game& g) { return WhoStarts(g) == Starter::Player; }
+bool ComputerStarts(const Game& g) { return WhoStarts(g.position) == Starter::Computer; }
+bool PlayerStarts(const Game& g) { return WhoStarts(g.position) == Starter::Player; }
 
 // The drawn dominoes stand upright in the play field, each with its label
 // centred under it.
@@ -33,73 +33,76 @@ void PlaceSelectionLabel(Game& g, LabelId label, const std::string& caption, dou
 }
 
 void ShowDrawnDomino(Game& g, double left) {
-  DrawDomino(g, kDrawOnPlayField, left, kDrawnDominoTop, g.playerHand(1, 1), g.playerHand(1, 2), Orientation::Vertical);
+  DrawDomino(g, kDrawOnPlayField, left, kDrawnDominoTop, g.position.playerHand(1, 1), g.position.playerHand(1, 2),
+             Orientation::Vertical);
 }
 
 }  // namespace
 
 Sequence DrawForWhoPlaysFirst(Game& g, int k) {
   // A long run of ties could leave too few dominoes for a draw: deal afresh.
-  if (FullBoneYardSlots(g) < 2) NewDeal(g);
+  if (FullBoneYardSlots(g.position) < 2) NewDeal(g);
 
   DisableGameMenus(g);
-  g.playerHandRows = 1;
+  g.position.playerHandRows = 1;
 
   const Colour empty = g.BoneYardPicture().BackColour();
   FillBoneYardSlot(g, k, empty);
-  TakeFromBoneYard(g, k, g.playerHand, 1);
-  SetPlayerPlayed(g, DominoText(g.playerHand(1, 1), g.playerHand(1, 2)));
-  g.playerClaim = g.playerHand(1, 1) + g.playerHand(1, 2);
+  TakeFromBoneYard(g.position, k, g.position.playerHand, 1);
+  SetPlayerPlayed(g, DominoText(g.position.playerHand(1, 1), g.position.playerHand(1, 2)));
+  g.position.playerClaim = g.position.playerHand(1, 1) + g.position.playerHand(1, 2);
 
-  PlaceSelectionLabel(g, LabelId::PlayerSelect, text::PlayersDrawScore(g.playerName, g.playerClaim), kPlayersDrawnLeft);
-  g.ui.main.SetMessage(text::ComputerIsThinkingAboutItsDraw(g.playerName));
+  PlaceSelectionLabel(g, LabelId::PlayerSelect, text::PlayersDrawScore(g.session.playerName, g.position.playerClaim),
+                      kPlayersDrawnLeft);
+  g.ui.main.SetMessage(text::ComputerIsThinkingAboutItsDraw(g.session.playerName));
   ShowDrawnDomino(g, kPlayersDrawnLeft);
 
-  g.phase = kShowingFirstDraw;
+  g.position.phase = kShowingFirstDraw;
   g.ui.main.SetLabelVisible(LabelId::PlayerSelect, true);
   co_await Pause(g, 1.5);
 
-  const int a = RandomFullSlot(g, g.ui.random);
-  TakeFromBoneYard(g, a, g.playerHand, 1);
-  SetComputerPlayed(g, DominoText(g.playerHand(1, 1), g.playerHand(1, 2)));
-  g.computerClaim = g.playerHand(1, 1) + g.playerHand(1, 2);
+  const int a = RandomFullSlot(g.position, g.ui.random);
+  TakeFromBoneYard(g.position, a, g.position.playerHand, 1);
+  SetComputerPlayed(g, DominoText(g.position.playerHand(1, 1), g.position.playerHand(1, 2)));
+  g.position.computerClaim = g.position.playerHand(1, 1) + g.position.playerHand(1, 2);
 
   FillBoneYardSlot(g, a, empty);
-  PlaceSelectionLabel(g, LabelId::ComputersSelect, text::ComputersDrawScore(g.computerClaim), kComputersDrawnLeft);
+  PlaceSelectionLabel(g, LabelId::ComputersSelect, text::ComputersDrawScore(g.position.computerClaim),
+                      kComputersDrawnLeft);
   ShowDrawnDomino(g, kComputersDrawnLeft);
   g.ui.main.SetLabelVisible(LabelId::ComputersSelect, true);
 
   if (ComputerStarts(g)) {
     g.ui.main.SetMessage(text::ComputerHasTheHighestDomino());
   } else if (PlayerStarts(g)) {
-    g.ui.main.SetMessage(text::PlayerHasTheHighestDomino(g.playerName));
+    g.ui.main.SetMessage(text::PlayerHasTheHighestDomino(g.session.playerName));
   }
 
-  if (WhoStarts(g) == Starter::Neither) {
-    g.ui.main.SetMessage(text::TiedReselectAnotherDomino(g.playerName));
+  if (WhoStarts(g.position) == Starter::Neither) {
+    g.ui.main.SetMessage(text::TiedReselectAnotherDomino(g.session.playerName));
     co_await Pause(g, 1.5);
     g.ui.main.SetLabelVisible(LabelId::PlayerSelect, false);
     g.ui.main.SetLabelVisible(LabelId::ComputersSelect, false);
     g.PlayFieldPicture().Clear();
     SetPlayerPlayed(g, "");
     SetComputerPlayed(g, "");
-    g.ui.main.SetMessage(WhoPlaysFirstPrompt(g));
-    g.phase = kWaitingForFirstDraw;
-    g.playerHandRows = 0;
+    g.ui.main.SetMessage(WhoPlaysFirstPrompt(g.session));
+    g.position.phase = kWaitingForFirstDraw;
+    g.position.playerHandRows = 0;
     // Both drawn dominoes stay out for the next try, unless that leaves too few to draw.
-    if (FullBoneYardSlots(g) < 2) NewDeal(g);
+    if (FullBoneYardSlots(g.position) < 2) NewDeal(g);
     co_return;
   }
 
   co_await Pause(g, 1.5);
   g.ui.main.SetLabelVisible(LabelId::PlayerSelect, false);
   g.ui.main.SetLabelVisible(LabelId::ComputersSelect, false);
-  if (PlayerStarts(g)) g.ui.main.SetMessage(text::ClickOnSevenInTheBoneYard(g.playerName));
+  if (PlayerStarts(g)) g.ui.main.SetMessage(text::ClickOnSevenInTheBoneYard(g.session.playerName));
   g.PlayFieldPicture().Clear();
 
-  g.phase = kDealing;
+  g.position.phase = kDealing;
   NewDeal(g);
-  g.playerHandRows = 0;
+  g.position.playerHandRows = 0;
   // The deal goes on in the same click: the computer draws first when it starts.
   if (ComputerStarts(g)) co_await DealStep(g);
 }
@@ -107,72 +110,74 @@ Sequence DrawForWhoPlaysFirst(Game& g, int k) {
 Sequence DealStep(Game& g) {
   DisableGameMenus(g);
   const bool computerStarts = ComputerStarts(g), playerStarts = PlayerStarts(g);
-  if (computerStarts && !g.playerHasSeven && !g.computerHasSeven) {
+  if (computerStarts && !g.position.playerHasSeven && !g.position.computerHasSeven) {
     co_await ComputerDrawsSeven(g);
     co_return;
   }
-  if (computerStarts && g.computerHasSeven && !g.playerHasSeven) PlayerDrawsForDeal(g);
-  if (playerStarts && !g.playerHasSeven && !g.computerHasSeven) PlayerDrawsForDeal(g);
-  if (playerStarts && g.playerHasSeven && !g.computerHasSeven) co_await ComputerDrawsSeven(g);
-  if (computerStarts && g.playerHasSeven && g.computerHasSeven) g.phase = kSetDominoAwaited;
-  if (playerStarts && g.playerHasSeven && g.computerHasSeven) {
-    g.ui.main.SetMessage(text::ClickOnTheSetDomino(g.playerName));
-    g.phase = kSetDominoAwaited;
+  if (computerStarts && g.position.computerHasSeven && !g.position.playerHasSeven) PlayerDrawsForDeal(g);
+  if (playerStarts && !g.position.playerHasSeven && !g.position.computerHasSeven) PlayerDrawsForDeal(g);
+  if (playerStarts && g.position.playerHasSeven && !g.position.computerHasSeven) co_await ComputerDrawsSeven(g);
+  if (computerStarts && g.position.playerHasSeven && g.position.computerHasSeven) g.position.phase = kSetDominoAwaited;
+  if (playerStarts && g.position.playerHasSeven && g.position.computerHasSeven) {
+    g.ui.main.SetMessage(text::ClickOnTheSetDomino(g.session.playerName));
+    g.position.phase = kSetDominoAwaited;
     co_return;
   }
-  if (g.phase == kSetDominoAwaited && computerStarts && g.playerHasSeven && g.computerHasSeven) {
+  if (g.position.phase == kSetDominoAwaited && computerStarts && g.position.playerHasSeven &&
+      g.position.computerHasSeven) {
     co_await ComputerSetsDomino(g);
   }
 }
 
 void PlayerDrawsForDeal(Game& g) {
-  if (g.playerHandRows > 7) return;
+  if (g.position.playerHandRows > 7) return;
   DisableGameMenus(g);
   // lastDrawArea is saved with a game: a deal click names the hand even when it
   // finds only an emptied slot, and the play field when it misses the row.
-  g.lastDrawArea = kDrawInPlayersHand;
-  const int k = BoneYardSlotAt(g.boneYardMouseX);
+  g.position.lastDrawArea = kDrawInPlayersHand;
+  const int k = BoneYardSlotAt(g.screen.boneYardMouseX);
   if (k == 0) {
-    g.lastDrawArea = kDrawOnPlayField;
+    g.position.lastDrawArea = kDrawOnPlayField;
     return;
   }
-  if (g.boneYard(k, 1) == kEmptied) return;
+  if (g.position.boneYard(k, 1) == kEmptied) return;
 
-  ++g.playerHandRows;
-  g.playerScore += TakeFromBoneYard(g, k, g.playerHand, g.playerHandRows);
+  ++g.position.playerHandRows;
+  g.position.playerScore += TakeFromBoneYard(g.position, k, g.position.playerHand, g.position.playerHandRows);
 
-  DrawHandRow(g, g.playerHandRows);
+  DrawHandRow(g, g.position.playerHandRows);
   FillBoneYardSlot(g, k, g.BoneYardPicture().BackColour());
 
-  if (g.playerHandRows == 7) g.playerHasSeven = true;
-  g.phase = kDealing;
+  if (g.position.playerHandRows == 7) g.position.playerHasSeven = true;
+  g.position.phase = kDealing;
 
-  const int n = 7 - g.playerHandRows;
+  const int n = 7 - g.position.playerHandRows;
   if (n >= 2) {
-    g.ui.main.SetMessage(text::ClickOnMoreDominos(g.playerName, n));
+    g.ui.main.SetMessage(text::ClickOnMoreDominos(g.session.playerName, n));
   } else if (n == 1) {
-    g.ui.main.SetMessage(text::ClickOnMoreDominos(g.playerName, n));
+    g.ui.main.SetMessage(text::ClickOnMoreDominos(g.session.playerName, n));
   } else if (n == 0) {
     g.ui.main.SetMessage(text::ComputersTurnToPlay());
   }
 }
 
 Sequence ComputerDrawsSeven(Game& g) {
-  g.phase = kComputerDrawingSeven;
+  g.position.phase = kComputerDrawingSeven;
   DisableGameMenus(g);
   g.ui.main.SetMessage(text::ComputerWillSelectSeven());
   co_await Pause(g, 1);
 
   // The computer's slot cursor computerRowCursor runs over the rows it fills; it is saved
   // with a game.
-  for (g.computerRowCursor = 1; g.computerRowCursor <= g.computerHandRows; ++g.computerRowCursor) {
-    const int k = RandomFullSlot(g, g.ui.random);
+  for (g.position.computerRowCursor = 1; g.position.computerRowCursor <= g.position.computerHandRows;
+       ++g.position.computerRowCursor) {
+    const int k = RandomFullSlot(g.position, g.ui.random);
     if (k == 0) break;
     FillBoneYardSlot(g, k, g.BoneYardPicture().BackColour());
-    g.computerScore += TakeFromBoneYard(g, k, g.computerHand, g.computerRowCursor);
-    DrawComputerBack(g, g.computerRowCursor);
+    g.position.computerScore += TakeFromBoneYard(g.position, k, g.position.computerHand, g.position.computerRowCursor);
+    DrawComputerBack(g, g.position.computerRowCursor);
 
-    const int r = g.computerHandRows - g.computerRowCursor;
+    const int r = g.position.computerHandRows - g.position.computerRowCursor;
     if (r >= 2) {
       g.ui.main.SetMessage(text::ComputerWillDrawMoreDominos(r));
       co_await Pause(g, 0.5);
@@ -184,9 +189,9 @@ Sequence ComputerDrawsSeven(Game& g) {
     }
   }
 
-  g.computerHasSeven = true;
-  if (ComputerStarts(g)) g.ui.main.SetMessage(text::ClickOnSevenInTheBoneYard(g.playerName));
-  g.phase = kDealing;
+  g.position.computerHasSeven = true;
+  if (ComputerStarts(g)) g.ui.main.SetMessage(text::ClickOnSevenInTheBoneYard(g.session.playerName));
+  g.position.phase = kDealing;
 }
 
 }  // namespace zarvane

@@ -16,21 +16,21 @@ namespace zarvane {
 
 namespace {
 
-bool GameEnded(const Game& g) { return NextOpeningAwaited(g.phase); }
+bool GameEnded(const Game& g) { return NextOpeningAwaited(g.position.phase); }
 
 Sequence LayPlayersSetDomino(Game& g, int row) {
-  const int a = g.playerHand(row, 1), b = g.playerHand(row, 2);
+  const int a = g.position.playerHand(row, 1), b = g.position.playerHand(row, 2);
   EraseSelectedHandDomino(g);
-  WriteSetDominoRows(g, a, b);
+  WriteSetDominoRows(g.position, a, b);
   SetPlayerPlayed(g, DominoText(a, b));
   SetComputerPlayed(g, "");
-  g.playerScore -= a + b;
+  g.position.playerScore -= a + b;
   ShowPlayerScore(g);
-  g.ui.main.SetStatusPanel(2, text::ComputerScorePanelAfterPlayersMove(g.computerScore));
+  g.ui.main.SetStatusPanel(2, text::ComputerScorePanelAfterPlayersMove(g.position.computerScore));
   PlaceSetDomino(g);
-  g.playerHand(row, 1) = kEmptied;
-  g.playerHand(row, 2) = kEmptied;
-  g.phase = kComputersTurn;
+  g.position.playerHand(row, 1) = kEmptied;
+  g.position.playerHand(row, 2) = kEmptied;
+  g.position.phase = kComputersTurn;
   co_await ComputerPlays(g);
 }
 
@@ -41,66 +41,70 @@ bool Inside(const ChainTable& chain, int row, int x, int y) {
 
 Sequence LayOnChain(Game& g, Chain which, int touching, int open, int a, int b) {
   EraseSelectedHandDomino(g);
-  AppendChainRow(g, which, touching, open);
+  AppendChainRow(g.position, which, touching, open);
   SetPlayerPlayed(g, DominoText(a, b));
-  g.playerScore -= a + b;
+  g.position.playerScore -= a + b;
   ShowPlayerScore(g);
-  g.playerHand(g.selectedHandRow, 1) = kEmptied;
-  g.playerHand(g.selectedHandRow, 2) = kEmptied;
+  g.position.playerHand(g.screen.selectedHandRow, 1) = kEmptied;
+  g.position.playerHand(g.screen.selectedHandRow, 2) = kEmptied;
   // Laying a domino means an earlier pass no longer counts towards a blocked game.
-  g.playerPassed = false;
+  g.position.playerPassed = false;
   co_await PlaceOnChain(g, which);
   co_await CheckEndOfGame(g);
   if (GameEnded(g)) co_return;
-  g.phase = kComputersTurn;
+  g.position.phase = kComputersTurn;
   co_await ComputerPlays(g);
-  if (!GameEnded(g)) g.phase = kPlayersTurn;
+  if (!GameEnded(g)) g.position.phase = kPlayersTurn;
 }
 
 }  // namespace
 
 void HandClick(Game& g) {
   if (g.SequenceWaiting()) return;
-  if (g.phase != kSetDominoAwaited && g.phase != kPlayersTurn) return;
-  if (g.handMouseY < g.handRowTop || g.handMouseY > g.handRowTop + 600) return;
+  if (g.position.phase != kSetDominoAwaited && g.position.phase != kPlayersTurn) return;
+  if (g.screen.handMouseY < g.screen.handRowTop || g.screen.handMouseY > g.screen.handRowTop + 600) return;
 
   int hit = 0;
-  for (int i = 1; i <= g.playerHandRows && hit == 0; ++i) {
-    g.selectedHandRow = i;
-    g.lastDrawArea = 0;
-    g.selectedHandX = HandSlotLeft(i);
-    if (g.selectedHandX <= g.handMouseX && g.handMouseX <= g.selectedHandX + 300) hit = i;
+  for (int i = 1; i <= g.position.playerHandRows && hit == 0; ++i) {
+    g.screen.selectedHandRow = i;
+    g.position.lastDrawArea = 0;
+    g.screen.selectedHandX = HandSlotLeft(i);
+    if (g.screen.selectedHandX <= g.screen.handMouseX && g.screen.handMouseX <= g.screen.selectedHandX + 300) hit = i;
   }
   if (hit == 0) {
-    g.selectedHandRow = g.playerHandRows + 1;
+    g.screen.selectedHandRow = g.position.playerHandRows + 1;
     return;
   }
 
-  if (g.phase == kSetDominoAwaited) {
+  if (g.position.phase == kSetDominoAwaited) {
     // An emptied slot holds no domino to set.
-    if (g.playerHand(hit, 1) < kEmptied) Launch(g, LayPlayersSetDomino(g, hit));
+    if (g.position.playerHand(hit, 1) < kEmptied) Launch(g, LayPlayersSetDomino(g, hit));
     return;
   }
-  g.selectedHandRow = hit;
-  g.selectedHandX = HandSlotLeft(hit);
-  g.ui.main.SetMessage(text::ClickOnTheCorrespondingDomino(g.playerName));
+  g.screen.selectedHandRow = hit;
+  g.screen.selectedHandX = HandSlotLeft(hit);
+  g.ui.main.SetMessage(text::ClickOnTheCorrespondingDomino(g.session.playerName));
 }
 
 void PlayFieldClick(Game& g) {
   if (g.SequenceWaiting()) return;
-  if (g.phase != kPlayersTurn || g.selectedHandRow < 1 || g.leftChainRows < 1 || g.rightChainRows < 1) return;
+  if (g.position.phase != kPlayersTurn || g.screen.selectedHandRow < 1 || g.position.leftChainRows < 1 ||
+      g.position.rightChainRows < 1)
+    return;
 
   int a = kEmptied, b = kEmptied;
-  if (g.selectedHandRow <= g.playerHandRows) {
-    a = g.playerHand(g.selectedHandRow, 1);
-    b = g.playerHand(g.selectedHandRow, 2);
+  if (g.screen.selectedHandRow <= g.position.playerHandRows) {
+    a = g.position.playerHand(g.screen.selectedHandRow, 1);
+    b = g.position.playerHand(g.screen.selectedHandRow, 2);
   }
-  const bool onLeft = Inside(g.leftChain, g.leftChainRows, g.playFieldMouseX, g.playFieldMouseY);
-  const bool onRight = Inside(g.rightChain, g.rightChainRows, g.playFieldMouseX, g.playFieldMouseY);
+  const bool onLeft =
+      Inside(g.position.leftChain, g.position.leftChainRows, g.screen.playFieldMouseX, g.screen.playFieldMouseY);
+  const bool onRight =
+      Inside(g.position.rightChain, g.position.rightChainRows, g.screen.playFieldMouseX, g.screen.playFieldMouseY);
 
   // The first way the domino fits that lies on a chain end the player clicked.
   Placement fits[4];
-  const int n = FittingPlacements(a, b, *OpenEndsOf(g), fits);
+  const int n = FittingPlacements(a, b, *OpenEndsOf(g.position), fits);
   for (int i = 0; i < n; ++i) {
     const Placement& p = fits[i];
     if (p.chain == Chain::Left ? onLeft : onRight) {
@@ -109,15 +113,16 @@ void PlayFieldClick(Game& g) {
     }
   }
   if (onRight) {
-    g.ui.main.SetMessage(text::WrongSelectionTryAgain(g.playerName));
+    g.ui.main.SetMessage(text::WrongSelectionTryAgain(g.session.playerName));
   } else {
-    g.ui.main.SetMessage(text::WrongSelection(g.playerName));
+    g.ui.main.SetMessage(text::WrongSelection(g.session.playerName));
   }
 }
 
 void EraseSelectedHandDomino(Game& g) {
   PictureArea& hand = g.HandPicture();
-  hand.FilledBox(g.selectedHandX, g.handRowTop, g.selectedHandX + 300, g.handRowTop + 600, hand.BackColour());
+  hand.FilledBox(g.screen.selectedHandX, g.screen.handRowTop, g.screen.selectedHandX + 300, g.screen.handRowTop + 600,
+                 hand.BackColour());
 }
 
 }  // namespace zarvane

@@ -40,7 +40,7 @@ ResultTexts ResultTextsFor(const std::string& playerName, ResultWindow window, F
 }
 
 Sequence ShowResultWindow(Game& g, ResultWindow window, FinalTotals totals) {
-  const ResultTexts texts = ResultTextsFor(g.playerName, window, totals);
+  const ResultTexts texts = ResultTextsFor(g.session.playerName, window, totals);
   // Named before the wait: a lambda kept in the sequence's frame would have no linkage.
   const Arrange show = [&g, window, &texts](std::function<void()> closed) {
     return g.ui.dialogs.ShowResult(window, texts, std::move(closed));

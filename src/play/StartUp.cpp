@@ -18,26 +18,26 @@ void MainWindowLoads(Game& g) {
   g.ui.main.SetLabelVisible(LabelId::ComputersSelect, false);
   g.ui.main.SetLabelVisible(LabelId::PlayerSelect, false);
 
-  g.restoring = false;
-  g.expertLevel = false;
-  g.playerPassed = false;
-  g.computerPassed = false;
-  g.playerHasSeven = false;
-  g.computerHasSeven = false;
+  g.screen.restoring = false;
+  g.options.expertLevel = false;
+  g.position.playerPassed = false;
+  g.position.computerPassed = false;
+  g.position.playerHasSeven = false;
+  g.position.computerHasSeven = false;
 
   SetConditionBox(g, ConditionBox::NovicePlayer, true);
   SetConditionBox(g, ConditionBox::EachDraws, true);
-  g.winnerStartsNext = false;
+  g.options.winnerStartsNext = false;
 
   DisableGameMenus(g);
 
   const MainLayout layout = ComputeMainLayout(g.ui.main.Metrics());
   g.ui.main.ApplyLayout(layout);
-  g.handRowTop = layout.handRowTop;
+  g.screen.handRowTop = layout.handRowTop;
 
-  g.gamesWon = 0;
-  g.gamesLost = 0;
-  g.dayOfPlay.clear();
+  g.session.gamesWon = 0;
+  g.session.gamesLost = 0;
+  g.session.dayOfPlay.clear();
 
   NewDeal(g);
 
@@ -45,17 +45,18 @@ void MainWindowLoads(Game& g) {
 }
 
 void MainWindowBecameActive(Game& g) {
-  if (!g.aboutClosed) g.ui.main.SetLabelCaption(LabelId::Player, text::PlayersDominosCaption(g.playerName));
-  g.playerPassed = false;
-  g.computerPassed = false;
+  if (!g.session.aboutClosed)
+    g.ui.main.SetLabelCaption(LabelId::Player, text::PlayersDominosCaption(g.session.playerName));
+  g.position.playerPassed = false;
+  g.position.computerPassed = false;
   // Clearing the deal flags in the middle of a deal would make a side draw its
   // seven twice and lose the dominoes it already holds; the end of a game
   // clears them itself before the next deal.
-  if (g.phase != kDealing) {
-    g.playerHasSeven = false;
-    g.computerHasSeven = false;
+  if (g.position.phase != kDealing) {
+    g.position.playerHasSeven = false;
+    g.position.computerHasSeven = false;
   }
-  if (!g.winnerStartsNext) g.ui.main.SetMessage(WhoPlaysFirstPrompt(g));
+  if (!g.options.winnerStartsNext) g.ui.main.SetMessage(WhoPlaysFirstPrompt(g.session));
   SetPlayerPlayed(g, "");
   SetComputerPlayed(g, "");
 }

@@ -19,32 +19,34 @@ namespace {
 constexpr double kHandDominoWidth = 300;
 constexpr double kHandDominoHeight = 600;
 
-bool HandHolds(const Game& g, int row) { return g.playerHand(row, 1) < kEmptied; }
+bool HandHolds(const Game& g, int row) { return g.position.playerHand(row, 1) < kEmptied; }
 
 // Until the deal the hands are empty on the screen, while the record keeps
 // the rows of the game before.
-bool BeforeTheDeal(const Game& g) { return g.phase == kWaitingForFirstDraw || g.phase == kShowingFirstDraw; }
+bool BeforeTheDeal(const Game& g) {
+  return g.position.phase == kWaitingForFirstDraw || g.position.phase == kShowingFirstDraw;
+}
 
-int HandRows(const Game& g) { return BeforeTheDeal(g) ? 0 : std::min(g.playerHandRows, kHandLimit); }
+int HandRows(const Game& g) { return BeforeTheDeal(g) ? 0 : std::min(g.position.playerHandRows, kHandLimit); }
 
-int HandCount(const Game& g) { return DominoesInHand(g.playerHand, HandRows(g)); }
+int HandCount(const Game& g) { return DominoesInHand(g.position.playerHand, HandRows(g)); }
 
 // The computer's backs on the screen. While the deal goes on the record's
 // rows may still be those of the game before, so it holds what neither the
 // boneyard nor the player holds: nothing is laid yet.
 int ComputerCount(const Game& g) {
   if (BeforeTheDeal(g)) return 0;
-  if (DealUnderWay(g.phase)) {
-    return std::max(0, kSetSize - FullBoneYardSlots(g) - HandCount(g));
+  if (DealUnderWay(g.position.phase)) {
+    return std::max(0, kSetSize - FullBoneYardSlots(g.position) - HandCount(g));
   }
-  return DominoesInHand(g.computerHand, std::min(g.computerHandRows, kHandLimit));
+  return DominoesInHand(g.position.computerHand, std::min(g.position.computerHandRows, kHandLimit));
 }
 
 // The set domino lies once the left chain's first row has its rectangle;
 // after a deal the chain rows are all zero again.
 bool LineLaid(const Game& g) {
-  return g.leftChainRows >= 1 && g.rightChainRows >= 1 &&
-         g.leftChain(1, kChainRightEdge) > g.leftChain(1, kChainLeftEdge);
+  return g.position.leftChainRows >= 1 && g.position.rightChainRows >= 1 &&
+         g.position.leftChain(1, kChainRightEdge) > g.position.leftChain(1, kChainLeftEdge);
 }
 
 BoardItem ChainEnd(const ChainTable& chain, int row, int key, bool left) {
@@ -67,28 +69,29 @@ std::vector<BoardItem> BoardItems(const Game& g, PictureId area) {
     case PictureId::BoneYard:
       // A taken slot shows nothing: an empty boneyard is an empty list.
       for (int slot = 1; slot <= kSetSize; ++slot) {
-        if (!BoneYardSlotFull(g, slot)) continue;
-        items.push_back(
-            {slot,
-             {BoneYardSlotLeft(slot), static_cast<double>(g.boneYardRowTop), kBoneYardSlotSize, kBoneYardSlotSize},
-             true,
-             text::SpokenBoneYardSlot(slot)});
+        if (!BoneYardSlotFull(g.position, slot)) continue;
+        items.push_back({slot,
+                         {BoneYardSlotLeft(slot), static_cast<double>(g.screen.boneYardRowTop), kBoneYardSlotSize,
+                          kBoneYardSlotSize},
+                         true,
+                         text::SpokenBoneYardSlot(slot)});
       }
       break;
     case PictureId::Players: {
       const BoardView view = ViewOf(g, {});
       for (const auto& [row, domino] : view.hand) {
-        items.push_back({row,
-                         {HandSlotLeft(row), static_cast<double>(g.handRowTop), kHandDominoWidth, kHandDominoHeight},
-                         true,
-                         HandItemName(view, row)});
+        items.push_back(
+            {row,
+             {HandSlotLeft(row), static_cast<double>(g.screen.handRowTop), kHandDominoWidth, kHandDominoHeight},
+             true,
+             HandItemName(view, row)});
       }
       break;
     }
     case PictureId::View:
       if (LineLaid(g)) {
-        items.push_back(ChainEnd(g.leftChain, g.leftChainRows, kLeftEnd, true));
-        items.push_back(ChainEnd(g.rightChain, g.rightChainRows, kRightEnd, false));
+        items.push_back(ChainEnd(g.position.leftChain, g.position.leftChainRows, kLeftEnd, true));
+        items.push_back(ChainEnd(g.position.rightChain, g.position.rightChainRows, kRightEnd, false));
       }
       break;
     case PictureId::Computers: break;
@@ -100,7 +103,7 @@ std::string DominoCount(int count) { return text::SpokenDominoCount(count); }
 
 std::string BoardSummary(const Game& g, PictureId area, const std::string& caption) {
   switch (area) {
-    case PictureId::BoneYard: return text::SpokenBoneYardSummary(caption, FullBoneYardSlots(g));
+    case PictureId::BoneYard: return text::SpokenBoneYardSummary(caption, FullBoneYardSlots(g.position));
     case PictureId::Players: return text::SpokenHandSummary(caption, HandCount(g));
     case PictureId::Computers: return text::SpokenHandSummary(caption, ComputerCount(g));
     case PictureId::View: {
@@ -115,10 +118,10 @@ std::string BoardSummary(const Game& g, PictureId area, const std::string& capti
 BoardView ViewOf(const Game& g, const std::string& message) {
   BoardView view;
   const bool laid = LineLaid(g);
-  const OpenEnds ends = laid ? *OpenEndsOf(g) : OpenEnds{-1, -1};
+  const OpenEnds ends = laid ? *OpenEndsOf(g.position) : OpenEnds{-1, -1};
   for (int row = 1; row <= HandRows(g); ++row) {
     if (!HandHolds(g, row)) continue;
-    const int a = g.playerHand(row, 1), b = g.playerHand(row, 2);
+    const int a = g.position.playerHand(row, 1), b = g.position.playerHand(row, 2);
     Placement fits[4];
     const int n = laid ? FittingPlacements(a, b, ends, fits) : 0;
     BoardView::Domino d{a, b};
@@ -126,35 +129,36 @@ BoardView ViewOf(const Game& g, const std::string& message) {
     view.hand[row] = d;
   }
   view.computerHolds = ComputerCount(g);
-  view.boneYardHolds = FullBoneYardSlots(g);
+  view.boneYardHolds = FullBoneYardSlots(g.position);
   if (laid) {
-    view.left = {g.leftChainRows, ends.left};
-    view.right = {g.rightChainRows, ends.right};
-    view.setDomino = DominoText(g.leftChain(1, 2), g.leftChain(1, 3));
+    view.left = {g.position.leftChainRows, ends.left};
+    view.right = {g.position.rightChainRows, ends.right};
+    view.setDomino = DominoText(g.position.leftChain(1, 2), g.position.leftChain(1, 3));
   }
-  view.computerPlayed = g.computerPlayedCaption;
-  view.computerPassed = g.computerPassed;
+  view.computerPlayed = g.position.computerPlayedCaption;
+  view.computerPassed = g.position.computerPassed;
   // The draw for who plays first takes both dominoes into the hand's first
   // row, the computer's last: once the computer's caption names that row
   // both show, and the claims the game compares say who starts.
-  const std::string lastDrawn = DominoText(g.playerHand(1, 1), g.playerHand(1, 2));
-  if (g.phase == kShowingFirstDraw && g.computerPlayedCaption == lastDrawn && g.playerPlayedCaption != lastDrawn &&
-      !g.playerPlayedCaption.empty()) {
-    const std::string& yours = g.playerPlayedCaption;
-    const std::string& computers = g.computerPlayedCaption;
-    const Starter starter = WhoStarts(g);
+  const std::string lastDrawn = DominoText(g.position.playerHand(1, 1), g.position.playerHand(1, 2));
+  if (g.position.phase == kShowingFirstDraw && g.position.computerPlayedCaption == lastDrawn &&
+      g.position.playerPlayedCaption != lastDrawn && !g.position.playerPlayedCaption.empty()) {
+    const std::string& yours = g.position.playerPlayedCaption;
+    const std::string& computers = g.position.computerPlayedCaption;
+    const Starter starter = WhoStarts(g.position);
     view.firstDraw = starter == Starter::Player     ? text::SpokenFirstDrawYouStart(yours, computers)
                      : starter == Starter::Computer ? text::SpokenFirstDrawComputerStarts(yours, computers)
                                                     : text::SpokenFirstDrawTie(yours, computers);
   }
   if (g.SequenceWaiting()) {
     view.turn = BoardView::Turn::Waiting;
-  } else if (g.phase == kPlayersTurn) {
+  } else if (g.position.phase == kPlayersTurn) {
     view.turn = BoardView::Turn::Players;
-  } else if (g.phase == kComputersTurn) {
+  } else if (g.position.phase == kComputersTurn) {
     view.turn = BoardView::Turn::Computers;
   }
-  if (g.phase == kPlayersTurn && view.hand.count(g.selectedHandRow) != 0) view.selected = g.selectedHandRow;
+  if (g.position.phase == kPlayersTurn && view.hand.count(g.screen.selectedHandRow) != 0)
+    view.selected = g.screen.selectedHandRow;
   view.message = message;
   return view;
 }

@@ -263,7 +263,7 @@ void BoardWindow::GameOpenedSince(int opened) {
   Game& g = *game_;
   if (g.savedGamesOpened != opened) reader_->GameOpened();
   // A game opened with the player to move goes on from the hand.
-  if (g.savedGamesOpened != opened && !g.SequenceWaiting() && g.phase == kPlayersTurn) {
+  if (g.savedGamesOpened != opened && !g.SequenceWaiting() && g.position.phase == kPlayersTurn) {
     keyboard_->FocusArea(PictureId::Players);
   }
 }

@@ -135,7 +135,7 @@ void KeyboardPlay::Activate(PictureId area, int key) {
     if (item.key != key) continue;
     focusKey_[area] = key;
     // A draw on the player's turn: the keyboard goes to the domino drawn.
-    const bool playersDraw = area == PictureId::BoneYard && game_.phase == kPlayersTurn;
+    const bool playersDraw = area == PictureId::BoneYard && game_.position.phase == kPlayersTurn;
     // Only a draw needs the hand as it was: the view is the whole board.
     const std::map<int, BoardView::Domino> handBefore =
         playersDraw ? ViewOf(game_, {}).hand : std::map<int, BoardView::Domino>{};
@@ -201,7 +201,7 @@ void KeyboardPlay::NextFitting() {
 void KeyboardPlay::EnterOnHand(int row) {
   // On the player's turn with the line laid, Enter lays a domino that fits
   // one end only; otherwise it is the click it always was.
-  if (game_.phase == kPlayersTurn && !game_.SequenceWaiting() && !Reachable(PictureId::View).empty()) {
+  if (game_.position.phase == kPlayersTurn && !game_.SequenceWaiting() && !Reachable(PictureId::View).empty()) {
     const BoardView view = ViewOf(game_, {});
     const auto at = view.hand.find(row);
     if (at != view.hand.end()) {

@@ -133,8 +133,9 @@ ScreenReader::ScreenReader(BoardWindow& window, const Game& game, KeyboardPlay& 
       },
       Qt::QueuedConnection);
   connect(window_.Menu(MenuId::Quit), &QAction::triggered, this, [this] {
-    SayNow(game_.keepHistory && (game_.gamesWon > 0 || game_.gamesLost > 0) ? text::SpokenQuittingRecorded()
-                                                                            : text::SpokenQuitting());
+    SayNow(game_.options.keepHistory && (game_.session.gamesWon > 0 || game_.session.gamesLost > 0)
+               ? text::SpokenQuittingRecorded()
+               : text::SpokenQuitting());
   });
 }
 
@@ -233,8 +234,8 @@ void ScreenReader::ExplainIfRefused(const BoardView& before, Act act, int handRo
   // computer plays, whose words need no reason.
   DrawOrPass rule = DrawOrPass::Allowed;
   const bool computerPlays = before.turn == BoardView::Turn::Waiting || before.turn == BoardView::Turn::Computers;
-  if (!computerPlays && act == Act::BoneYardSlot) rule = CanDraw(game_);
-  if (!computerPlays && act == Act::CantPlay) rule = CanPass(game_);
+  if (!computerPlays && act == Act::BoneYardSlot) rule = CanDraw(game_.position);
+  if (!computerPlays && act == Act::CantPlay) rule = CanPass(game_.position);
   std::string why = Refusal(before, act, handRow, rule);
   if (!why.empty()) toSay_.push_back(std::move(why));
 }

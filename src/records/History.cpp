@@ -393,24 +393,27 @@ HistoryRecording RecordInHistory(const std::string& path, const std::optional<Hi
   return result;
 }
 
-std::string HistoryFilePath(Game& g) { return g.ui.system.HistoryFolder() + "/" + g.playerName + ".tot"; }
+std::string HistoryFilePath(const std::string& folder, const GameSession& session) {
+  return folder + "/" + session.playerName + ".tot";
+}
 
 namespace {
 
 // The history's box is up until its OK; the game waits meanwhile, as its greyed menus say.
 Sequence HistoryShown(Game& g) {
-  const std::string path = HistoryFilePath(g);
+  const std::string path = HistoryFilePath(g.ui.system.HistoryFolder(), g.session);
   std::error_code ec;
   // No history yet for this player: nothing to show.
   if (!std::filesystem::exists(path, ec)) co_return;
   std::string problem;
   const auto bytes = ReadWholeFile(path, kHistoryMaxBytes, problem);
   if (!bytes) {
-    co_await UntilMessageClosed(g, text::HistoryCannotBeRead(path, problem), text::HistoryTitle(g.playerName),
+    co_await UntilMessageClosed(g, text::HistoryCannotBeRead(path, problem), text::HistoryTitle(g.session.playerName),
                                 kMessageStop);
     co_return;
   }
-  co_await UntilMessageClosed(g, HistoryListing(g.playerName, *bytes), text::HistoryTitle(g.playerName), kMessageOk);
+  co_await UntilMessageClosed(g, HistoryListing(g.session.playerName, *bytes), text::HistoryTitle(g.session.playerName),
+                              kMessageOk);
 }
 
 }  // namespace

@@ -114,6 +114,6 @@ HistoryRecording RecordInHistory(const std::string& path, const std::optional<Hi
                                  const LockPatience& patience = kHistoryLockPatience);
 
 // Where the player's history lives.
-std::string HistoryFilePath(Game& g);
+std::string HistoryFilePath(const std::string& folder, const GameSession& session);
 
 }  // namespace zarvane

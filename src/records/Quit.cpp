@@ -27,18 +27,18 @@ void MenuQuit(Game& g) {
   // twice.
   if (g.quitting) return;
   g.quitting = true;
-  if (!g.keepHistory) return EndQuit(g);
-  const std::string path = HistoryFilePath(g);
+  if (!g.options.keepHistory) return EndQuit(g);
+  const std::string path = HistoryFilePath(g.ui.system.HistoryFolder(), g.session);
   std::optional<HistoryRecord> today;
-  if (g.gamesWon >= 1 || g.gamesLost > 0) {
+  if (g.session.gamesWon >= 1 || g.session.gamesLost > 0) {
     // The day the games were counted; asking the clock now is only for
     // counts that came another way.
-    std::string day = g.dayOfPlay;
+    std::string day = g.session.dayOfPlay;
     if (day.empty()) {
       const CalendarDate now = g.ui.system.Today();
       day = DayOfPlayText(now.year, now.month, now.day);
     }
-    today = HistoryRecord{day, g.gamesWon, g.gamesLost};
+    today = HistoryRecord{day, g.session.gamesWon, g.session.gamesLost};
   }
   const HistoryRecording recording =
       RecordInHistory(path, today, {}, g.stopping ? kStopLockPatience : kHistoryLockPatience);
@@ -56,7 +56,8 @@ void MenuQuit(Game& g) {
   // The program ends at the box's close. Quit is no sequence of the game's:
   // it comes at any time, also while one waits, which it must neither end
   // nor be ended with, and nothing but the end follows its box.
-  if (!g.ui.dialogs.ShowMessage(told, text::HistoryTitle(g.playerName), style, [&g] { EndQuit(g); })) EndQuit(g);
+  if (!g.ui.dialogs.ShowMessage(told, text::HistoryTitle(g.session.playerName), style, [&g] { EndQuit(g); }))
+    EndQuit(g);
 }
 
 }  // namespace zarvane

@@ -31,13 +31,13 @@ void RestoreSavedGame(Game& g, const GameState& loaded) {
   // The parts the file holds (records/SavedGameFile.cpp lists them): the game on
   // the table, the playing conditions and the name. The screen's scratch and
   // the run's counts stay as they are.
-  static_cast<GamePosition&>(g) = loaded;
-  static_cast<GameOptions&>(g) = loaded;
-  g.playerName = loaded.playerName;
+  g.position = loaded;
+  g.options = loaded;
+  g.session.playerName = loaded.session.playerName;
   ++g.savedGamesOpened;
   // A hand selection made in the game being replaced selects nothing in this one.
-  g.selectedHandRow = 0;
-  g.restoring = true;
+  g.screen.selectedHandRow = 0;
+  g.screen.restoring = true;
 
   g.BoneYardPicture().Clear();
   g.HandPicture().Clear();
@@ -46,51 +46,53 @@ void RestoreSavedGame(Game& g, const GameState& loaded) {
 
   RepaintBoneYard(g);
 
-  for (int i = 1; i <= g.playerHandRows; ++i) DrawHandRow(g, i);
+  for (int i = 1; i <= g.position.playerHandRows; ++i) DrawHandRow(g, i);
 
-  SetPlayerPlayed(g, loaded.playerPlayedCaption);
-  SetComputerPlayed(g, loaded.computerPlayedCaption);
+  SetPlayerPlayed(g, loaded.position.playerPlayedCaption);
+  SetComputerPlayed(g, loaded.position.computerPlayedCaption);
 
-  for (g.computerRowCursor = 1; g.computerRowCursor <= g.computerHandRows; ++g.computerRowCursor) {
-    if (g.computerHand(g.computerRowCursor, 1) < kEmptied) DrawComputerBack(g, g.computerRowCursor);
+  for (g.position.computerRowCursor = 1; g.position.computerRowCursor <= g.position.computerHandRows;
+       ++g.position.computerRowCursor) {
+    if (g.position.computerHand(g.position.computerRowCursor, 1) < kEmptied)
+      DrawComputerBack(g, g.position.computerRowCursor);
   }
-  g.lastDrawArea = 0;
+  g.position.lastDrawArea = 0;
 
   // Laying every row again in order rebuilds each chain's layout and end points.
-  const int leftRows = g.leftChainRows;
-  for (g.leftChainRows = 1; g.leftChainRows <= leftRows; ++g.leftChainRows) {
-    if (g.leftChainRows == 1) {
-      LayChainRowOne(g, g.leftChain);
+  const int leftRows = g.position.leftChainRows;
+  for (g.position.leftChainRows = 1; g.position.leftChainRows <= leftRows; ++g.position.leftChainRows) {
+    if (g.position.leftChainRows == 1) {
+      LayChainRowOne(g, g.position.leftChain);
     } else {
       RunWithoutPause(PlaceOnLeftChain(g));
     }
   }
-  g.leftChainRows = leftRows;
+  g.position.leftChainRows = leftRows;
 
-  g.lastDrawArea = 0;
-  const int rightRows = g.rightChainRows;
-  for (g.rightChainRows = 1; g.rightChainRows <= rightRows; ++g.rightChainRows) {
-    if (g.rightChainRows == 1) {
+  g.position.lastDrawArea = 0;
+  const int rightRows = g.position.rightChainRows;
+  for (g.position.rightChainRows = 1; g.position.rightChainRows <= rightRows; ++g.position.rightChainRows) {
+    if (g.position.rightChainRows == 1) {
       // Lays the set domino a second time, in the same place, only while the
       // left chain holds nothing else.
-      if (!ChainRowErased(g.rightChain, 1)) PlaceSetDomino(g);
+      if (!ChainRowErased(g.position.rightChain, 1)) PlaceSetDomino(g);
     } else {
       RunWithoutPause(PlaceOnRightChain(g));
     }
   }
-  g.rightChainRows = rightRows;
+  g.position.rightChainRows = rightRows;
 
-  g.restoring = false;
+  g.screen.restoring = false;
 
-  g.ui.main.SetMessage(text::ClickOnYourDominoAfterOpening(g.playerName));
-  if (g.playerScore > 0) ShowPlayerScore(g);
-  if (g.computerScore > 0) ShowComputerScore(g);
+  g.ui.main.SetMessage(text::ClickOnYourDominoAfterOpening(g.session.playerName));
+  if (g.position.playerScore > 0) ShowPlayerScore(g);
+  if (g.position.computerScore > 0) ShowComputerScore(g);
 
   // The history box and the recording always agree, so a game saved without
   // recording unchecks the box as well.
-  SetConditionBox(g, ConditionBox::GameHistory, g.keepHistory);
-  SetConditionBox(g, ConditionBox::ExpertPlayer, g.expertLevel);
-  SetConditionBox(g, g.winnerStartsNext ? ConditionBox::WinnerStarts : ConditionBox::EachDraws, true);
+  SetConditionBox(g, ConditionBox::GameHistory, g.options.keepHistory);
+  SetConditionBox(g, ConditionBox::ExpertPlayer, g.options.expertLevel);
+  SetConditionBox(g, g.options.winnerStartsNext ? ConditionBox::WinnerStarts : ConditionBox::EachDraws, true);
 }
 
 }  // namespace zarvane

@@ -48,13 +48,13 @@ Sequence SavePresentGame(Game& g) {
 
     std::string bytes;
     try {
-      bytes = WriteSavedGame(g.record());
+      bytes = WriteSavedGame(g.position, g.options, g.session.playerName);
     } catch (const std::exception& error) {
       problem = error.what();
     }
     // Never write a file that the Open command would turn away.
     if (problem.empty()) {
-      const SavedGameRead check = ReadSavedGame(bytes, g.record());
+      const SavedGameRead check = ReadSavedGame(bytes, g.position);
       if (!check.game) problem = text::GameCannotBeSavedAsItStands(check.problem);
     }
     if (problem.empty() && ReplaceFile(*path, bytes, problem)) co_return;
@@ -70,15 +70,15 @@ Sequence OpenPreviousGame(Game& g) {
   std::string problem;
   const auto bytes = ReadWholeFile(*path, kSavedGameMaxBytes, problem);
   if (bytes) {
-    const SavedGameRead read = ReadSavedGame(*bytes, g.record());
+    const SavedGameRead read = ReadSavedGame(*bytes, g.position);
     if (read.game) {
       RestoreSavedGame(g, *read.game);
-      if (BoneYardDrawnAway(g.record())) {
+      if (BoneYardDrawnAway(g.position)) {
         // The game itself can come to this: ties in the draw for who plays
         // first took every domino. The player keeps the game's name and
         // options, and a boneyard to draw from.
         NewDeal(g);
-        g.ui.main.SetMessage(WhoPlaysFirstPrompt(g));
+        g.ui.main.SetMessage(WhoPlaysFirstPrompt(g.session));
         co_await UntilMessageClosed(g, text::BoneYardDrawnAwayDealtAfresh(), text::OpenDialogTitle(), kMessageOk);
       }
       co_return;

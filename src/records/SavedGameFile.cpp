@@ -198,17 +198,18 @@ void CheckChain(const ChainTable& chain, int rows, const std::string& name, bool
 }
 
 void CheckTheGameHangsTogether(const GameState& s) {
-  const bool turnOfPlay = s.phase == kPlayersTurn || s.phase == kComputersTurn;
-  if (turnOfPlay && (s.leftChainRows < 1 || s.rightChainRows < 1)) {
+  const bool turnOfPlay = s.position.phase == kPlayersTurn || s.position.phase == kComputersTurn;
+  if (turnOfPlay && (s.position.leftChainRows < 1 || s.position.rightChainRows < 1)) {
     Fail(text::SavedTurnWithoutSetDomino());
   }
   // The set domino starts both chains at once.
-  if ((s.leftChainRows == 0) != (s.rightChainRows == 0)) Fail(text::SavedOneLineEndOnly());
-  CheckChain(s.leftChain, s.leftChainRows, SavedName(text::SavedItem::LeftLine), !turnOfPlay);
-  CheckChain(s.rightChain, s.rightChainRows, SavedName(text::SavedItem::RightLine), !turnOfPlay);
-  if (s.leftChainRows >= 1) {
-    const bool leftErased = s.leftChain(1, 1) == 0, rightErased = s.rightChain(1, 1) == 0;
-    const bool sameSetDomino = s.leftChain(1, 2) == s.rightChain(1, 3) && s.leftChain(1, 3) == s.rightChain(1, 2);
+  if ((s.position.leftChainRows == 0) != (s.position.rightChainRows == 0)) Fail(text::SavedOneLineEndOnly());
+  CheckChain(s.position.leftChain, s.position.leftChainRows, SavedName(text::SavedItem::LeftLine), !turnOfPlay);
+  CheckChain(s.position.rightChain, s.position.rightChainRows, SavedName(text::SavedItem::RightLine), !turnOfPlay);
+  if (s.position.leftChainRows >= 1) {
+    const bool leftErased = s.position.leftChain(1, 1) == 0, rightErased = s.position.rightChain(1, 1) == 0;
+    const bool sameSetDomino = s.position.leftChain(1, 2) == s.position.rightChain(1, 3) &&
+                               s.position.leftChain(1, 3) == s.position.rightChain(1, 2);
     if (leftErased != rightErased || !sameSetDomino) Fail(text::SavedEndsDifferentSetDomino());
   }
 }
@@ -261,56 +262,61 @@ void CheckScore(int score, int handTotal, const std::string& name) {
 // side that starts first. Chains and hand rows past the counts are leftovers
 // of the last game, which the set domino and the draws write over.
 void CheckTheDeal(const GameState& s, WhereaboutsOfTheSet& set) {
-  if (s.playerClaim == s.computerClaim) Fail(text::SavedDrawsEqual());
-  if (s.computerHandRows != kDealtHand) {
-    Fail(text::SavedComputerHandDuringTheDeal(s.computerHandRows));
+  if (s.position.playerClaim == s.position.computerClaim) Fail(text::SavedDrawsEqual());
+  if (s.position.computerHandRows != kDealtHand) {
+    Fail(text::SavedComputerHandDuringTheDeal(s.position.computerHandRows));
   }
-  if (s.playerHandRows > kDealtHand) Fail(text::SavedPlayerHoldsMoreThanSeven());
-  if (s.playerHasSeven != (s.playerHandRows == kDealtHand)) {
-    Fail(text::SavedPlayerHasSevenDisagrees(s.playerHandRows));
+  if (s.position.playerHandRows > kDealtHand) Fail(text::SavedPlayerHoldsMoreThanSeven());
+  if (s.position.playerHasSeven != (s.position.playerHandRows == kDealtHand)) {
+    Fail(text::SavedPlayerHasSevenDisagrees(s.position.playerHandRows));
   }
-  const bool computerStarts = s.computerClaim > s.playerClaim;
-  if (computerStarts && s.playerHandRows > 0 && !s.computerHasSeven) {
+  const bool computerStarts = s.position.computerClaim > s.position.playerClaim;
+  if (computerStarts && s.position.playerHandRows > 0 && !s.position.computerHasSeven) {
     Fail(text::SavedPlayerDrewFirst());
   }
-  if (!computerStarts && s.computerHasSeven && !s.playerHasSeven) {
+  if (!computerStarts && s.position.computerHasSeven && !s.position.playerHasSeven) {
     Fail(text::SavedComputerDrewFirst());
   }
-  if (s.phase == kSetDominoAwaited) {
-    if (!s.playerHasSeven || !s.computerHasSeven) Fail(text::SavedSetDominoBeforeSevens());
+  if (s.position.phase == kSetDominoAwaited) {
+    if (!s.position.playerHasSeven || !s.position.computerHasSeven) Fail(text::SavedSetDominoBeforeSevens());
     // The computer lays its set domino in the click that ends the deal.
     if (computerStarts) Fail(text::SavedSetDominoFromThePlayerButComputerStarts());
   }
-  CheckScore(s.playerScore,
-             CountHand(set, s.playerHand, s.playerHandRows, SavedName(text::SavedItem::PlayerHand), false),
-             SavedName(text::SavedItem::PlayerScore));
-  const int computerTotal = s.computerHasSeven ? CountHand(set, s.computerHand, s.computerHandRows,
-                                                           SavedName(text::SavedItem::ComputerHand), false)
-                                               : 0;
-  CheckScore(s.computerScore, computerTotal, SavedName(text::SavedItem::ComputerScore));
+  CheckScore(
+      s.position.playerScore,
+      CountHand(set, s.position.playerHand, s.position.playerHandRows, SavedName(text::SavedItem::PlayerHand), false),
+      SavedName(text::SavedItem::PlayerScore));
+  const int computerTotal = s.position.computerHasSeven
+                                ? CountHand(set, s.position.computerHand, s.position.computerHandRows,
+                                            SavedName(text::SavedItem::ComputerHand), false)
+                                : 0;
+  CheckScore(s.position.computerScore, computerTotal, SavedName(text::SavedItem::ComputerScore));
   set.RequireEveryDomino();
 }
 
 // A turn of play: every domino in exactly one place, each hand still holding
 // one (else the game would have ended), and the scores the hands' totals.
 void CheckTheTurn(const GameState& s, WhereaboutsOfTheSet& set) {
-  const int playerTotal = CountHand(set, s.playerHand, s.playerHandRows, SavedName(text::SavedItem::PlayerHand), true);
-  const int computerTotal =
-      CountHand(set, s.computerHand, s.computerHandRows, SavedName(text::SavedItem::ComputerHand), true);
-  for (int r = 1; r <= s.leftChainRows; ++r) {
-    set.Add(s.leftChain(r, 2), s.leftChain(r, 3), text::SavedRow(SavedName(text::SavedItem::LeftLine), r));
+  const int playerTotal =
+      CountHand(set, s.position.playerHand, s.position.playerHandRows, SavedName(text::SavedItem::PlayerHand), true);
+  const int computerTotal = CountHand(set, s.position.computerHand, s.position.computerHandRows,
+                                      SavedName(text::SavedItem::ComputerHand), true);
+  for (int r = 1; r <= s.position.leftChainRows; ++r) {
+    set.Add(s.position.leftChain(r, 2), s.position.leftChain(r, 3),
+            text::SavedRow(SavedName(text::SavedItem::LeftLine), r));
   }
   // Row 1 of the right chain is the set domino, counted with the left chain.
-  for (int r = 2; r <= s.rightChainRows; ++r) {
-    set.Add(s.rightChain(r, 2), s.rightChain(r, 3), text::SavedRow(SavedName(text::SavedItem::RightLine), r));
+  for (int r = 2; r <= s.position.rightChainRows; ++r) {
+    set.Add(s.position.rightChain(r, 2), s.position.rightChain(r, 3),
+            text::SavedRow(SavedName(text::SavedItem::RightLine), r));
   }
   set.RequireEveryDomino();
-  if (!HandHoldsADomino(s.playerHand, s.playerHandRows)) Fail(text::SavedPlayersHandEmpty());
-  if (!HandHoldsADomino(s.computerHand, s.computerHandRows)) Fail(text::SavedComputersHandEmpty());
-  CheckScore(s.playerScore, playerTotal, SavedName(text::SavedItem::PlayerScore));
-  CheckScore(s.computerScore, computerTotal, SavedName(text::SavedItem::ComputerScore));
+  if (!HandHoldsADomino(s.position.playerHand, s.position.playerHandRows)) Fail(text::SavedPlayersHandEmpty());
+  if (!HandHoldsADomino(s.position.computerHand, s.position.computerHandRows)) Fail(text::SavedComputersHandEmpty());
+  CheckScore(s.position.playerScore, playerTotal, SavedName(text::SavedItem::PlayerScore));
+  CheckScore(s.position.computerScore, computerTotal, SavedName(text::SavedItem::ComputerScore));
 
-  const int inBoneYard = FullBoneYardSlots(s);
+  const int inBoneYard = FullBoneYardSlots(s.position);
   if (inBoneYard > kLeftAfterTheDeal) {
     Fail(text::SavedBoneYardTooFull(inBoneYard, kLeftAfterTheDeal));
   }
@@ -320,9 +326,9 @@ void CheckTheTurn(const GameState& s, WhereaboutsOfTheSet& set) {
   // is that leftover, so the computer laid the set domino and nothing has been
   // laid since. (The player's flag outlives the computer's moves as well, so
   // nothing in the file tells a leftover from a pass: it is not checked.)
-  const bool computerLaidOnlyTheSetDomino =
-      s.computerClaim > s.playerClaim && s.leftChainRows == 1 && s.rightChainRows == 1;
-  if (s.computerPassed && inBoneYard > 0 && !computerLaidOnlyTheSetDomino) {
+  const bool computerLaidOnlyTheSetDomino = s.position.computerClaim > s.position.playerClaim &&
+                                            s.position.leftChainRows == 1 && s.position.rightChainRows == 1;
+  if (s.position.computerPassed && inBoneYard > 0 && !computerLaidOnlyTheSetDomino) {
     Fail(text::SavedComputerPassedBesideBoneYard(inBoneYard));
   }
 }
@@ -335,45 +341,48 @@ void CheckTheTurn(const GameState& s, WhereaboutsOfTheSet& set) {
 // the deal. A boneyard that ties have drawn away is dealt afresh when the game
 // is opened (see BoneYardDrawnAway).
 void CheckTheWaitForTheDraw(const GameState& s) {
-  if (s.playerHasSeven || s.computerHasSeven) {
+  if (s.position.playerHasSeven || s.position.computerHasSeven) {
     Fail(text::SavedSevenBeforeTheDraw());
   }
-  if (s.playerHandRows > 1) {
-    Fail(text::SavedPlayerHandBeforeTheDraw(s.playerHandRows));
+  if (s.position.playerHandRows > 1) {
+    Fail(text::SavedPlayerHandBeforeTheDraw(s.position.playerHandRows));
   }
-  if (s.computerHandRows != kDealtHand) {
-    Fail(text::SavedComputerHandBeforeTheDraw(s.computerHandRows));
+  if (s.position.computerHandRows != kDealtHand) {
+    Fail(text::SavedComputerHandBeforeTheDraw(s.position.computerHandRows));
   }
-  CheckScore(s.playerScore, 0, SavedName(text::SavedItem::PlayerScore));
-  CheckScore(s.computerScore, 0, SavedName(text::SavedItem::ComputerScore));
+  CheckScore(s.position.playerScore, 0, SavedName(text::SavedItem::PlayerScore));
+  CheckScore(s.position.computerScore, 0, SavedName(text::SavedItem::ComputerScore));
 }
 
 // Only a position the game can reach and go on from: play from anything else
 // could lay a domino twice or grow a chain past its table.
 void CheckThePosition(const GameState& s) {
-  if (s.phase == kComputersTurn || s.phase == kShowingFirstDraw || s.phase == kComputerDrawingSeven) {
+  if (s.position.phase == kComputersTurn || s.position.phase == kShowingFirstDraw ||
+      s.position.phase == kComputerDrawingSeven) {
     Fail(text::SavedInTheMiddleOfASequence());
   }
   // Both passes in turn end the game as blocked before anything can be saved,
   // and the main window clears both flags once the result has been seen. One
   // flag alone may be left over from a game restarted after a pass.
-  if (s.playerPassed && s.computerPassed) {
+  if (s.position.playerPassed && s.position.computerPassed) {
     Fail(text::SavedBothPassed());
   }
   WhereaboutsOfTheSet set;
   for (int k = 1; k <= kSetSize; ++k) {
-    set.Add(s.boneYard(k, 1), s.boneYard(k, 2), text::SavedRow(SavedName(text::SavedItem::BoneYard), k));
+    set.Add(s.position.boneYard(k, 1), s.position.boneYard(k, 2),
+            text::SavedRow(SavedName(text::SavedItem::BoneYard), k));
   }
-  if (s.phase == kPlayersTurn) return CheckTheTurn(s, set);
+  if (s.position.phase == kPlayersTurn) return CheckTheTurn(s, set);
   // Before the set domino a chain holds at most the erased row the last game
   // left: a row that is not erased would be drawn on the play field while the
   // domino is in a hand or the boneyard as well.
-  if (s.leftChainRows > 1 || s.rightChainRows > 1 || (s.leftChainRows == 1 && !ChainRowErased(s.leftChain, 1)) ||
-      (s.rightChainRows == 1 && !ChainRowErased(s.rightChain, 1))) {
+  if (s.position.leftChainRows > 1 || s.position.rightChainRows > 1 ||
+      (s.position.leftChainRows == 1 && !ChainRowErased(s.position.leftChain, 1)) ||
+      (s.position.rightChainRows == 1 && !ChainRowErased(s.position.rightChain, 1))) {
     Fail(text::SavedLineBeforeTheSetDomino());
   }
-  if (s.phase == kDealing || s.phase == kSetDominoAwaited) CheckTheDeal(s, set);
-  if (s.phase == kWaitingForFirstDraw) CheckTheWaitForTheDraw(s);
+  if (s.position.phase == kDealing || s.position.phase == kSetDominoAwaited) CheckTheDeal(s, set);
+  if (s.position.phase == kWaitingForFirstDraw) CheckTheWaitForTheDraw(s);
 }
 
 void ReadInto(GameState& s, std::string_view bytes) {
@@ -394,55 +403,62 @@ void ReadInto(GameState& s, std::string_view bytes) {
     Fail(line1.Where(1, SavedName(text::SavedItem::Moment)) + " holds " + std::to_string(status) +
          ", which is no phase of play");
   }
-  s.phase = static_cast<Phase>(status);
-  s.playerName = CleanPlayerName(line1.Text(2, SavedName(text::SavedItem::PlayerName)));
-  s.playerHandRows = static_cast<int>(line1.Integer(3, SavedName(text::SavedItem::PlayerHandPlaces), 0, kHandLimit));
-  s.computerHandRows =
+  s.position.phase = static_cast<Phase>(status);
+  s.session.playerName = CleanPlayerName(line1.Text(2, SavedName(text::SavedItem::PlayerName)));
+  s.position.playerHandRows =
+      static_cast<int>(line1.Integer(3, SavedName(text::SavedItem::PlayerHandPlaces), 0, kHandLimit));
+  s.position.computerHandRows =
       static_cast<int>(line1.Integer(4, SavedName(text::SavedItem::ComputerHandPlaces), 0, kHandLimit));
-  s.leftChainRows = static_cast<int>(line1.Integer(5, SavedName(text::SavedItem::LeftLineCount), 0, kSetSize));
-  s.rightChainRows = static_cast<int>(line1.Integer(6, SavedName(text::SavedItem::RightLineCount), 0, kSetSize));
-  s.playerPlayedCaption = line1.Text(7, SavedName(text::SavedItem::PlayerLaidLast));
-  s.computerPlayedCaption = line1.Text(8, SavedName(text::SavedItem::ComputerLaidLast));
-  if (!IsDominoCaption(s.playerPlayedCaption))
+  s.position.leftChainRows = static_cast<int>(line1.Integer(5, SavedName(text::SavedItem::LeftLineCount), 0, kSetSize));
+  s.position.rightChainRows =
+      static_cast<int>(line1.Integer(6, SavedName(text::SavedItem::RightLineCount), 0, kSetSize));
+  s.position.playerPlayedCaption = line1.Text(7, SavedName(text::SavedItem::PlayerLaidLast));
+  s.position.computerPlayedCaption = line1.Text(8, SavedName(text::SavedItem::ComputerLaidLast));
+  if (!IsDominoCaption(s.position.playerPlayedCaption))
     Fail(line1.Where(7, SavedName(text::SavedItem::PlayerLaidLast)) + " is no domino");
-  if (!IsDominoCaption(s.computerPlayedCaption))
+  if (!IsDominoCaption(s.position.computerPlayedCaption))
     Fail(line1.Where(8, SavedName(text::SavedItem::ComputerLaidLast)) + " is no domino");
 
   const LineReader line2 = file.Next(9, text::SavedEndsDrawsScoresLine());
-  s.leftAttachX = line2.Number(1, SavedName(text::SavedItem::LeftEndAcross), kShortLow, kShortHigh);
-  s.leftAttachY = static_cast<int>(line2.Integer(2, SavedName(text::SavedItem::LeftEndDown), kShortLow, kShortHigh));
-  s.rightAttachX = line2.Number(3, SavedName(text::SavedItem::RightEndAcross), kShortLow, kShortHigh);
-  s.rightAttachY = static_cast<int>(line2.Integer(4, SavedName(text::SavedItem::RightEndDown), kShortLow, kShortHigh));
-  s.playerClaim = static_cast<int>(line2.Integer(5, SavedName(text::SavedItem::PlayersDraw), 0, kMaxClaim));
-  s.computerClaim = static_cast<int>(line2.Integer(6, SavedName(text::SavedItem::ComputersDraw), 0, kMaxClaim));
-  s.winnerStartsNext = line2.Boolean(7, SavedName(text::SavedItem::WinnerStarts));
-  s.playerScore = static_cast<int>(line2.Integer(8, SavedName(text::SavedItem::PlayerScore), 0, kMaxPipTotal));
-  s.computerScore = static_cast<int>(line2.Integer(9, SavedName(text::SavedItem::ComputerScore), 0, kMaxPipTotal));
+  s.position.leftAttachX = line2.Number(1, SavedName(text::SavedItem::LeftEndAcross), kShortLow, kShortHigh);
+  s.position.leftAttachY =
+      static_cast<int>(line2.Integer(2, SavedName(text::SavedItem::LeftEndDown), kShortLow, kShortHigh));
+  s.position.rightAttachX = line2.Number(3, SavedName(text::SavedItem::RightEndAcross), kShortLow, kShortHigh);
+  s.position.rightAttachY =
+      static_cast<int>(line2.Integer(4, SavedName(text::SavedItem::RightEndDown), kShortLow, kShortHigh));
+  s.position.playerClaim = static_cast<int>(line2.Integer(5, SavedName(text::SavedItem::PlayersDraw), 0, kMaxClaim));
+  s.position.computerClaim =
+      static_cast<int>(line2.Integer(6, SavedName(text::SavedItem::ComputersDraw), 0, kMaxClaim));
+  s.options.winnerStartsNext = line2.Boolean(7, SavedName(text::SavedItem::WinnerStarts));
+  s.position.playerScore = static_cast<int>(line2.Integer(8, SavedName(text::SavedItem::PlayerScore), 0, kMaxPipTotal));
+  s.position.computerScore =
+      static_cast<int>(line2.Integer(9, SavedName(text::SavedItem::ComputerScore), 0, kMaxPipTotal));
 
   const LineReader line3 = file.Next(6, text::SavedTurnLine());
   // One past the fullest hand: where the computer's slot loops leave it.
-  s.computerRowCursor =
+  s.position.computerRowCursor =
       static_cast<int>(line3.Integer(1, SavedName(text::SavedItem::ComputersPlaceInHand), 0, kHandLimit + 1));
-  s.playerPassed = line3.Boolean(2, SavedName(text::SavedItem::PlayerPassed));
-  s.computerPassed = line3.Boolean(3, SavedName(text::SavedItem::ComputerPassed));
-  s.lastDrawArea = static_cast<int>(line3.Integer(4, SavedName(text::SavedItem::LastDrawnWhere), 0, 1));
-  s.playerHasSeven = line3.Boolean(5, SavedName(text::SavedItem::PlayerHasSeven));
-  s.computerHasSeven = line3.Boolean(6, SavedName(text::SavedItem::ComputerHasSeven));
+  s.position.playerPassed = line3.Boolean(2, SavedName(text::SavedItem::PlayerPassed));
+  s.position.computerPassed = line3.Boolean(3, SavedName(text::SavedItem::ComputerPassed));
+  s.position.lastDrawArea = static_cast<int>(line3.Integer(4, SavedName(text::SavedItem::LastDrawnWhere), 0, 1));
+  s.position.playerHasSeven = line3.Boolean(5, SavedName(text::SavedItem::PlayerHasSeven));
+  s.position.computerHasSeven = line3.Boolean(6, SavedName(text::SavedItem::ComputerHasSeven));
 
   const LineReader line4 = file.Next(2, text::SavedOptionsLine());
-  s.keepHistory = line4.Boolean(1, SavedName(text::SavedItem::RecordHistory));
-  s.expertLevel = line4.Boolean(2, SavedName(text::SavedItem::ExpertLevel));
+  s.options.keepHistory = line4.Boolean(1, SavedName(text::SavedItem::RecordHistory));
+  s.options.expertLevel = line4.Boolean(2, SavedName(text::SavedItem::ExpertLevel));
 
-  const std::size_t expected = static_cast<std::size_t>(kSingleValueLines + s.playerHandRows + s.computerHandRows +
-                                                        kSetSize + s.leftChainRows + s.rightChainRows);
+  const std::size_t expected =
+      static_cast<std::size_t>(kSingleValueLines + s.position.playerHandRows + s.position.computerHandRows + kSetSize +
+                               s.position.leftChainRows + s.position.rightChainRows);
   if (lineCount != expected) {
     Fail(text::SavedLineCountDisagrees(static_cast<long long>(lineCount), static_cast<long long>(expected)));
   }
-  file.Pips(s.playerHand, s.playerHandRows, SavedName(text::SavedItem::PlayerHand));
-  file.Pips(s.computerHand, s.computerHandRows, SavedName(text::SavedItem::ComputerHand));
-  file.Pips(s.boneYard, kSetSize, SavedName(text::SavedItem::BoneYard));
-  file.Chain(s.leftChain, s.leftChainRows, SavedName(text::SavedItem::LeftLine), true);
-  file.Chain(s.rightChain, s.rightChainRows, SavedName(text::SavedItem::RightLine), false);
+  file.Pips(s.position.playerHand, s.position.playerHandRows, SavedName(text::SavedItem::PlayerHand));
+  file.Pips(s.position.computerHand, s.position.computerHandRows, SavedName(text::SavedItem::ComputerHand));
+  file.Pips(s.position.boneYard, kSetSize, SavedName(text::SavedItem::BoneYard));
+  file.Chain(s.position.leftChain, s.position.leftChainRows, SavedName(text::SavedItem::LeftLine), true);
+  file.Chain(s.position.rightChain, s.position.rightChainRows, SavedName(text::SavedItem::RightLine), false);
 
   CheckTheGameHangsTogether(s);
   CheckThePosition(s);
@@ -457,55 +473,57 @@ bool ChainRowErased(const ChainTable& chain, int row) {
   return true;
 }
 
-bool BoneYardDrawnAway(const GameState& s) { return s.phase == kWaitingForFirstDraw && FullBoneYardSlots(s) < 2; }
+bool BoneYardDrawnAway(const GameState& s) {
+  return s.position.phase == kWaitingForFirstDraw && FullBoneYardSlots(s.position) < 2;
+}
 
 std::string WriteSavedGame(const GameState& s) {
   std::string file;
   file += PrintZoneLine()
-              .Integer(s.phase)
-              .Text(s.playerName)
-              .Integer(s.playerHandRows)
-              .Integer(s.computerHandRows)
-              .Integer(s.leftChainRows)
-              .Integer(s.rightChainRows)
-              .Text(s.playerPlayedCaption)
-              .Text(s.computerPlayedCaption)
+              .Integer(s.position.phase)
+              .Text(s.session.playerName)
+              .Integer(s.position.playerHandRows)
+              .Integer(s.position.computerHandRows)
+              .Integer(s.position.leftChainRows)
+              .Integer(s.position.rightChainRows)
+              .Text(s.position.playerPlayedCaption)
+              .Text(s.position.computerPlayedCaption)
               .Finish();
   file += PrintZoneLine()
-              .Number(s.leftAttachX)
-              .Integer(s.leftAttachY)
-              .Number(s.rightAttachX)
-              .Integer(s.rightAttachY)
-              .Integer(s.playerClaim)
-              .Integer(s.computerClaim)
-              .Boolean(s.winnerStartsNext)
-              .Integer(s.playerScore)
-              .Integer(s.computerScore)
+              .Number(s.position.leftAttachX)
+              .Integer(s.position.leftAttachY)
+              .Number(s.position.rightAttachX)
+              .Integer(s.position.rightAttachY)
+              .Integer(s.position.playerClaim)
+              .Integer(s.position.computerClaim)
+              .Boolean(s.options.winnerStartsNext)
+              .Integer(s.position.playerScore)
+              .Integer(s.position.computerScore)
               .Finish();
   file += PrintZoneLine()
-              .Integer(s.computerRowCursor)
-              .Boolean(s.playerPassed)
-              .Boolean(s.computerPassed)
-              .Integer(s.lastDrawArea)
-              .Boolean(s.playerHasSeven)
-              .Boolean(s.computerHasSeven)
+              .Integer(s.position.computerRowCursor)
+              .Boolean(s.position.playerPassed)
+              .Boolean(s.position.computerPassed)
+              .Integer(s.position.lastDrawArea)
+              .Boolean(s.position.playerHasSeven)
+              .Boolean(s.position.computerHasSeven)
               .Finish();
-  file += PrintZoneLine().Boolean(s.keepHistory).Boolean(s.expertLevel).Finish();
+  file += PrintZoneLine().Boolean(s.options.keepHistory).Boolean(s.options.expertLevel).Finish();
 
   auto pips = [&file](const PipTable& table, int rows) {
     for (int r = 1; r <= rows; ++r) file += PrintZoneLine().Integer(table(r, 1)).Integer(table(r, 2)).Finish();
   };
-  pips(s.playerHand, s.playerHandRows);
-  pips(s.computerHand, s.computerHandRows);
-  pips(s.boneYard, kSetSize);
-  for (int r = 1; r <= s.leftChainRows; ++r) {
+  pips(s.position.playerHand, s.position.playerHandRows);
+  pips(s.position.computerHand, s.position.computerHandRows);
+  pips(s.position.boneYard, kSetSize);
+  for (int r = 1; r <= s.position.leftChainRows; ++r) {
     PrintZoneLine line;
-    for (int c = 1; c <= kChainColumnsInFile; ++c) line.Number(s.leftChain(r, c));
+    for (int c = 1; c <= kChainColumnsInFile; ++c) line.Number(s.position.leftChain(r, c));
     file += line.Finish();
   }
-  for (int r = 1; r <= s.rightChainRows; ++r) {
+  for (int r = 1; r <= s.position.rightChainRows; ++r) {
     PrintZoneLine line;
-    for (int c = 1; c <= kChainColumnsInFile; ++c) line.Integer(s.rightChain(r, c));
+    for (int c = 1; c <= kChainColumnsInFile; ++c) line.Integer(s.position.rightChain(r, c));
     file += line.Finish();
   }
   return file;

@@ -75,17 +75,17 @@ std::optional<int> ChooseSetDomino(const GamePosition& s, const GameOptions& o) 
 }
 
 std::optional<OpenEnds> EndsToPlayOn(const GameState& s) {
-  const std::optional<OpenEnds> ends = OpenEndsOf(s);
+  const std::optional<OpenEnds> ends = OpenEndsOf(s.position);
   if (!ends || ends->left == kEmptied || ends->right == kEmptied) return std::nullopt;
   return ends;
 }
 
 std::optional<int> RowForDrawnDomino(const GameState& s) {
-  for (int row = 1; row <= s.computerHandRows; ++row) {
-    if (s.computerHand(row, 1) == kEmptied) return row;
+  for (int row = 1; row <= s.position.computerHandRows; ++row) {
+    if (s.position.computerHand(row, 1) == kEmptied) return row;
   }
-  if (s.computerHandRows + 1 > kHandLimit) return std::nullopt;
-  return s.computerHandRows + 1;
+  if (s.position.computerHandRows + 1 > kHandLimit) return std::nullopt;
+  return s.position.computerHandRows + 1;
 }
 
 }  // namespace zarvane

@@ -23,7 +23,7 @@ Sequence Flash(Game& g, const ChainTable& chain, int row) {
   PictureArea& view = g.PlayFieldPicture();
   const double x1 = chain(row, kChainLeftEdge), y1 = chain(row, kChainTopEdge), x2 = chain(row, kChainRightEdge),
                y2 = chain(row, kChainBottomEdge);
-  if (g.restoring) {
+  if (g.screen.restoring) {
     view.FilledBox(x1, y1, x2, y2, ConsoleColour(0));
     co_return;
   }
@@ -38,28 +38,28 @@ Sequence Flash(Game& g, const ChainTable& chain, int row) {
 }  // namespace
 
 void PlaceSetDomino(Game& g) {
-  const auto place = LayOutSetDomino(g);
+  const auto place = LayOutSetDomino(g.position);
   if (!place) return;
-  DrawChainDomino(g, *place, g.leftChain(1, 2), g.leftChain(1, 3));
+  DrawChainDomino(g, *place, g.position.leftChain(1, 2), g.position.leftChain(1, 3));
   EnableGameMenus(g);
 }
 
 Sequence PlaceOnChain(Game& g, Chain which) {
-  const auto place = LayOutChainEnd(g, which);
+  const auto place = LayOutChainEnd(g.position, which);
   if (!place) co_return;
   if (which == Chain::Left) {
     co_await FlashLeftDomino(g);
   } else {
     co_await FlashRightDomino(g);
   }
-  const ChainTable& chain = ChainRows(g, which);
-  const int row = ChainCount(g, which);
+  const ChainTable& chain = ChainRows(g.position, which);
+  const int row = ChainCount(g.position, which);
   DrawChainDomino(g, *place, chain(row, 2), chain(row, 3));
 }
 
 Sequence PlaceOnLeftChain(Game& g) { return PlaceOnChain(g, Chain::Left); }
 Sequence PlaceOnRightChain(Game& g) { return PlaceOnChain(g, Chain::Right); }
-Sequence FlashLeftDomino(Game& g) { return Flash(g, g.leftChain, g.leftChainRows); }
-Sequence FlashRightDomino(Game& g) { return Flash(g, g.rightChain, g.rightChainRows); }
+Sequence FlashLeftDomino(Game& g) { return Flash(g, g.position.leftChain, g.position.leftChainRows); }
+Sequence FlashRightDomino(Game& g) { return Flash(g, g.position.rightChain, g.position.rightChainRows); }
 
 }  // namespace zarvane

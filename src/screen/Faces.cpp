@@ -71,9 +71,9 @@ void DrawDomino(Game& g, int target, double x, int y, int first, int second, Ori
     }
     if (area != nullptr) PaintHalf(*area, x, y, second, orientation);
   }
-  g.lastDrawArea = target;
-  g.lastDrawX = x;
-  g.lastDrawY = y;
+  g.position.lastDrawArea = target;
+  g.screen.lastDrawX = x;
+  g.screen.lastDrawY = y;
 }
 
 }  // namespace zarvane

@@ -4,6 +4,6 @@
 
 namespace zarvane {
 
-std::string WhoPlaysFirstPrompt(const GameState& s) { return text::WhoPlaysFirstPrompt(s.playerName); }
+std::string WhoPlaysFirstPrompt(const GameState& s) { return text::WhoPlaysFirstPrompt(s.session.playerName); }
 
 }  // namespace zarvane

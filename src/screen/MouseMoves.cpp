@@ -5,18 +5,18 @@
 namespace zarvane {
 
 void BoneYardMouseMove(Game& g, double x, double y) {
-  g.boneYardMouseX = x;
-  g.boneYardMouseY = RoundHalfEven(y);
+  g.screen.boneYardMouseX = x;
+  g.screen.boneYardMouseY = RoundHalfEven(y);
 }
 
 void HandMouseMove(Game& g, double x, double y) {
-  g.handMouseX = RoundHalfEven(x);
-  g.handMouseY = RoundHalfEven(y);
+  g.screen.handMouseX = RoundHalfEven(x);
+  g.screen.handMouseY = RoundHalfEven(y);
 }
 
 void PlayFieldMouseMove(Game& g, double x, double y) {
-  g.playFieldMouseX = RoundHalfEven(x);
-  g.playFieldMouseY = RoundHalfEven(y);
+  g.screen.playFieldMouseX = RoundHalfEven(x);
+  g.screen.playFieldMouseY = RoundHalfEven(y);
 }
 
 }  // namespace zarvane

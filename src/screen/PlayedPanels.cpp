@@ -3,12 +3,12 @@
 namespace zarvane {
 
 void SetPlayerPlayed(Game& g, const std::string& text) {
-  g.playerPlayedCaption = text;
+  g.position.playerPlayedCaption = text;
   g.ui.main.SetPlayedCaption(PlayedPanel::Player, text);
 }
 
 void SetComputerPlayed(Game& g, const std::string& text) {
-  g.computerPlayedCaption = text;
+  g.position.computerPlayedCaption = text;
   g.ui.main.SetPlayedCaption(PlayedPanel::Computer, text);
 }
 

@@ -4,8 +4,10 @@
 
 namespace zarvane {
 
-void ShowPlayerScore(Game& g) { g.ui.main.SetStatusPanel(1, text::PlayerScorePanel(g.playerName, g.playerScore)); }
+void ShowPlayerScore(Game& g) {
+  g.ui.main.SetStatusPanel(1, text::PlayerScorePanel(g.session.playerName, g.position.playerScore));
+}
 
-void ShowComputerScore(Game& g) { g.ui.main.SetStatusPanel(2, text::ComputerScorePanel(g.computerScore)); }
+void ShowComputerScore(Game& g) { g.ui.main.SetStatusPanel(2, text::ComputerScorePanel(g.position.computerScore)); }
 
 }  // namespace zarvane

@@ -9,8 +9,8 @@ double BoneYardSlotLeft(int slot) { return 75.0 + (slot - 1) * 325.0; }
 
 void FillBoneYardSlot(Game& g, int slot, Colour colour) {
   const double left = BoneYardSlotLeft(slot);
-  g.BoneYardPicture().FilledBox(left, g.boneYardRowTop, left + kBoneYardSlotSize, g.boneYardRowTop + kBoneYardSlotSize,
-                                colour);
+  g.BoneYardPicture().FilledBox(left, g.screen.boneYardRowTop, left + kBoneYardSlotSize,
+                                g.screen.boneYardRowTop + kBoneYardSlotSize, colour);
 }
 
 int BoneYardSlotAt(double x) {
@@ -23,8 +23,8 @@ int BoneYardSlotAt(double x) {
 double HandSlotLeft(int slot) { return 50.0 + (slot - 1) * 350.0; }
 
 void DrawHandRow(Game& g, int row) {
-  DrawDomino(g, kDrawInPlayersHand, HandSlotLeft(row), g.handRowTop, g.playerHand(row, 1), g.playerHand(row, 2),
-             Orientation::Vertical);
+  DrawDomino(g, kDrawInPlayersHand, HandSlotLeft(row), g.screen.handRowTop, g.position.playerHand(row, 1),
+             g.position.playerHand(row, 2), Orientation::Vertical);
 }
 
 Point ComputerSlotCorner(Game& g, int slot) {
@@ -49,7 +49,7 @@ void RepaintBoneYard(Game& g) {
   PictureArea& pic = g.BoneYardPicture();
   for (int k = 1; k <= kSetSize; ++k) {
     FillBoneYardSlot(g, k, pic.BackColour());
-    if (BoneYardSlotFull(g, k)) FillBoneYardSlot(g, k, pic.ForeColour());
+    if (BoneYardSlotFull(g.position, k)) FillBoneYardSlot(g, k, pic.ForeColour());
   }
 }
 

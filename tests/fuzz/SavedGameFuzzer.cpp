@@ -46,7 +46,7 @@ void PlayerClicks(zarvane::Game& g, std::mt19937& dice) {
   using namespace zarvane::testing;
   const auto roll = [&dice](int n) { return static_cast<int>(dice() % static_cast<unsigned>(n)) + 1; };
   const bool anywhere = roll(4) == 1;
-  switch (g.phase) {
+  switch (g.position.phase) {
     case kWaitingForFirstDraw:
     case kDealing: {
       const int slot = anywhere ? roll(kSetSize) : FirstFullSlot(g);
@@ -66,9 +66,10 @@ void PlayerClicks(zarvane::Game& g, std::mt19937& dice) {
     }
     return;
   }
-  const int left = g.leftChain(g.leftChainRows, 3), right = g.rightChain(g.rightChainRows, 3);
-  for (int row = 1; row <= g.playerHandRows; ++row) {
-    const int a = g.playerHand(row, 1), b = g.playerHand(row, 2);
+  const int left = g.position.leftChain(g.position.leftChainRows, 3),
+            right = g.position.rightChain(g.position.rightChainRows, 3);
+  for (int row = 1; row <= g.position.playerHandRows; ++row) {
+    const int a = g.position.playerHand(row, 1), b = g.position.playerHand(row, 2);
     if (a == kEmptied) continue;
     if (a == left || b == left) {
       ClickHandSlot(g, row);
@@ -107,20 +108,21 @@ void CheckTheGame(const zarvane::Game& g) {
   };
   int inBoneYard = 0;
   for (int k = 1; k <= kSetSize; ++k) {
-    add(g.boneYard(k, 1), g.boneYard(k, 2));
-    if (g.boneYard(k, 1) < kEmptied) ++inBoneYard;
+    add(g.position.boneYard(k, 1), g.position.boneYard(k, 2));
+    if (g.position.boneYard(k, 1) < kEmptied) ++inBoneYard;
   }
-  if (g.playerHandRows < 0 || g.playerHandRows > kSetSize || g.computerHandRows < 0 || g.computerHandRows > kSetSize)
+  if (g.position.playerHandRows < 0 || g.position.playerHandRows > kSetSize || g.position.computerHandRows < 0 ||
+      g.position.computerHandRows > kSetSize)
     std::abort();
   // Both passes in turn end the game at once.
-  if (g.playerPassed && g.computerPassed) std::abort();
-  const bool turnOfPlay = g.phase == kPlayersTurn || g.phase == kComputersTurn;
-  const bool deal = g.phase == kDealing || g.phase == kSetDominoAwaited;
-  if (g.phase == kWaitingForFirstDraw) {
+  if (g.position.playerPassed && g.position.computerPassed) std::abort();
+  const bool turnOfPlay = g.position.phase == kPlayersTurn || g.position.phase == kComputersTurn;
+  const bool deal = g.position.phase == kDealing || g.position.phase == kSetDominoAwaited;
+  if (g.position.phase == kWaitingForFirstDraw) {
     // Waiting for the draw for who plays first: the hands are not in play, and
     // hold only the rows an ended game or a tie leaves.
-    if (g.playerScore != 0 || g.computerScore != 0) std::abort();
-    if (g.playerHandRows > 1 || g.computerHandRows != 7) std::abort();
+    if (g.position.playerScore != 0 || g.position.computerScore != 0) std::abort();
+    if (g.position.playerHandRows > 1 || g.position.computerHandRows != 7) std::abort();
     return;
   }
   if (!turnOfPlay && !deal) std::abort();  // a sequence left half-way
@@ -128,22 +130,23 @@ void CheckTheGame(const zarvane::Game& g) {
     if (inBoneYard > kSetSize - 14) std::abort();  // the boneyard only empties after the deal
     // The computer passes only with the boneyard empty; a pass left over from
     // a game restarted before this deal lasts only until its first move.
-    const bool computerLaidOnlyTheSetDomino =
-        g.computerClaim > g.playerClaim && g.leftChainRows == 1 && g.rightChainRows == 1;
-    if (g.computerPassed && inBoneYard > 0 && !computerLaidOnlyTheSetDomino) std::abort();
+    const bool computerLaidOnlyTheSetDomino = g.position.computerClaim > g.position.playerClaim &&
+                                              g.position.leftChainRows == 1 && g.position.rightChainRows == 1;
+    if (g.position.computerPassed && inBoneYard > 0 && !computerLaidOnlyTheSetDomino) std::abort();
   }
-  const int playerTotal = hand(g.playerHand, g.playerHandRows);
-  const int computerTotal = turnOfPlay || g.computerHasSeven ? hand(g.computerHand, g.computerHandRows) : 0;
+  const int playerTotal = hand(g.position.playerHand, g.position.playerHandRows);
+  const int computerTotal =
+      turnOfPlay || g.position.computerHasSeven ? hand(g.position.computerHand, g.position.computerHandRows) : 0;
   if (turnOfPlay) {
-    for (int r = 1; r <= g.leftChainRows; ++r) add(g.leftChain(r, 2), g.leftChain(r, 3));
-    for (int r = 2; r <= g.rightChainRows; ++r) add(g.rightChain(r, 2), g.rightChain(r, 3));
+    for (int r = 1; r <= g.position.leftChainRows; ++r) add(g.position.leftChain(r, 2), g.position.leftChain(r, 3));
+    for (int r = 2; r <= g.position.rightChainRows; ++r) add(g.position.rightChain(r, 2), g.position.rightChain(r, 3));
   }
   for (int a = 0; a <= 6; ++a) {
     for (int b = a; b <= 6; ++b) {
       if (seen[a][b] != 1) std::abort();  // a domino lost from the game
     }
   }
-  if (g.playerScore != playerTotal || g.computerScore != computerTotal) std::abort();
+  if (g.position.playerScore != playerTotal || g.position.computerScore != computerTotal) std::abort();
 }
 
 }  // namespace
@@ -154,12 +157,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Game& game = World().game;
   const GameState base = game.record();
 
-  const SavedGameRead read = ReadSavedGame(bytes, base);
+  const SavedGameRead read = ReadSavedGame(bytes, base.position);
   if (!read.game) {
     if (read.problem.empty()) std::abort();  // a refusal always says why
     return 0;
   }
-  const SavedGameRead again = ReadSavedGame(WriteSavedGame(*read.game), base);
+  const SavedGameRead again = ReadSavedGame(WriteSavedGame(*read.game), base.position);
   if (!again.game || !(*again.game == *read.game)) std::abort();
 
   RestoreSavedGame(game, *read.game);

@@ -22,14 +22,17 @@ using namespace zarvane;
 
 namespace {
 
-void Write(const std::string& path, const GameState& s) { std::ofstream(path, std::ios::binary) << WriteSavedGame(s); }
+void Write(const std::string& path, const GameState& s) {
+  std::ofstream(path, std::ios::binary) << WriteSavedGame(s.position, s.options, s.session.playerName);
+}
 
 // Each hand keeps its first domino; the others go back into the boneyard's
 // empty slots, which no play does once the deal is over.
 GameState BoneYardRefilled(GameState s) {
   int slot = 1;
-  for (auto [hand, rows, score] : {std::tuple{&s.playerHand, s.playerHandRows, &s.playerScore},
-                                   std::tuple{&s.computerHand, s.computerHandRows, &s.computerScore}}) {
+  for (auto [hand, rows, score] :
+       {std::tuple{&s.position.playerHand, s.position.playerHandRows, &s.position.playerScore},
+        std::tuple{&s.position.computerHand, s.position.computerHandRows, &s.position.computerScore}}) {
     bool kept = false;
     for (int r = 1; r <= rows; ++r) {
       if ((*hand)(r, 1) == kEmptied) continue;
@@ -37,9 +40,9 @@ GameState BoneYardRefilled(GameState s) {
         kept = true;
         continue;
       }
-      while (s.boneYard(slot, 1) != kEmptied) ++slot;
-      s.boneYard(slot, 1) = (*hand)(r, 1);
-      s.boneYard(slot, 2) = (*hand)(r, 2);
+      while (s.position.boneYard(slot, 1) != kEmptied) ++slot;
+      s.position.boneYard(slot, 1) = (*hand)(r, 1);
+      s.position.boneYard(slot, 2) = (*hand)(r, 2);
       *score -= (*hand)(r, 1) + (*hand)(r, 2);
       (*hand)(r, 1) = (*hand)(r, 2) = kEmptied;
     }
@@ -53,18 +56,19 @@ GameState BoneYardRefilled(GameState s) {
 void WriteMutants(const std::string& saved, const GameState& start, const GameState& firstTurn,
                   const GameState& laterTurn) {
   GameState hands = start;
-  hands.playerHandRows = hands.computerHandRows = kHandLimit;
+  hands.position.playerHandRows = hands.position.computerHandRows = kHandLimit;
   for (int r = 1; r <= kHandLimit; ++r) {
-    hands.playerHand(r, 1) = hands.playerHand(r, 2) = hands.computerHand(r, 1) = hands.computerHand(r, 2) = 6;
+    hands.position.playerHand(r, 1) = hands.position.playerHand(r, 2) = hands.position.computerHand(r, 1) =
+        hands.position.computerHand(r, 2) = 6;
   }
   Write(saved + "/refused-hands-before-the-draw.txt", hands);
   GameState bothPassed = start;
-  bothPassed.playerPassed = bothPassed.computerPassed = true;
+  bothPassed.position.playerPassed = bothPassed.position.computerPassed = true;
   Write(saved + "/refused-both-passed.txt", bothPassed);
   Write(saved + "/refused-boneyard-in-play.txt", BoneYardRefilled(firstTurn));
   GameState pass = laterTurn;
-  pass.playerPassed = false;
-  pass.computerPassed = true;
+  pass.position.playerPassed = false;
+  pass.position.computerPassed = true;
   Write(saved + "/refused-pass-beside-the-boneyard.txt", pass);
 }
 
@@ -88,7 +92,7 @@ int main(int argc, char** argv) {
     // Games of the phases before play too: waiting for the draw, and the set
     // domino awaited from the player.
     std::ofstream(corpus + "/saved/start" + std::to_string(seed) + ".txt", std::ios::binary)
-        << WriteSavedGame(w.game.record());
+        << WriteSavedGame(w.game.position, w.game.options, w.game.session.playerName);
     const GameState start = w.game.record();
     std::optional<GameState> firstTurn, laterTurn;
     bool awaitedSaved = false, passSaved = false;
@@ -96,25 +100,25 @@ int main(int argc, char** argv) {
       // The first domino that fits, else a draw, else a pass.
       testing::PlayerActs(w.game);
       // Some of every phase, and more of the long chains.
-      const bool longChains = w.game.leftChainRows + w.game.rightChainRows > 18;
-      const bool awaited = w.game.phase == kSetDominoAwaited && !awaitedSaved;
+      const bool longChains = w.game.position.leftChainRows + w.game.position.rightChainRows > 18;
+      const bool awaited = w.game.position.phase == kSetDominoAwaited && !awaitedSaved;
       if (awaited) {
         awaitedSaved = true;
         std::ofstream(corpus + "/saved/awaited" + std::to_string(seed) + ".txt", std::ios::binary)
-            << WriteSavedGame(w.game.record());
+            << WriteSavedGame(w.game.position, w.game.options, w.game.session.playerName);
       }
       if (step % 25 == 3 || (longChains && step % 5 == 0)) {
         std::ofstream(corpus + "/saved/game" + std::to_string(++saved) + ".txt", std::ios::binary)
-            << WriteSavedGame(w.game.record());
+            << WriteSavedGame(w.game.position, w.game.options, w.game.session.playerName);
       }
       // A pass, and a position for each mutant of play.
-      if ((w.game.playerPassed || w.game.computerPassed) && !passSaved) {
+      if ((w.game.position.playerPassed || w.game.position.computerPassed) && !passSaved) {
         passSaved = true;
         Write(corpus + "/saved/passed" + std::to_string(seed) + ".txt", w.game.record());
       }
-      if (w.game.phase == kPlayersTurn && !firstTurn) firstTurn = w.game.record();
-      if (w.game.phase == kPlayersTurn && firstTurn && !laterTurn && BoneYardHoldsADomino(w.game) &&
-          w.game.leftChainRows + w.game.rightChainRows > 3) {
+      if (w.game.position.phase == kPlayersTurn && !firstTurn) firstTurn = w.game.record();
+      if (w.game.position.phase == kPlayersTurn && firstTurn && !laterTurn && BoneYardHoldsADomino(w.game.position) &&
+          w.game.position.leftChainRows + w.game.position.rightChainRows > 3) {
         laterTurn = w.game.record();
       }
     }

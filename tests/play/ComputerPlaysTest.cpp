@@ -103,10 +103,11 @@ TEST(ComputerPlays, ChoosesItsPlacementByLevelRowAndEndOrder) {
     Launch(g, ComputerPlays(g));
 
     const bool left = c.chain == Chain::Left;
-    auto& chain = left ? g.leftChain : g.rightChain;
-    const int n = left ? g.leftChainRows : g.rightChainRows;
-    ASSERT_EQ(n, (left ? before.leftChainRows : before.rightChainRows) + 1);
-    EXPECT_EQ(left ? g.rightChainRows : g.leftChainRows, left ? before.rightChainRows : before.leftChainRows);
+    auto& chain = left ? g.position.leftChain : g.position.rightChain;
+    const int n = left ? g.position.leftChainRows : g.position.rightChainRows;
+    ASSERT_EQ(n, (left ? before.position.leftChainRows : before.position.rightChainRows) + 1);
+    EXPECT_EQ(left ? g.position.rightChainRows : g.position.leftChainRows,
+              left ? before.position.rightChainRows : before.position.leftChainRows);
     EXPECT_EQ(chain(n, 1), n);
     EXPECT_EQ(chain(n, 2), c.laid.touching);
     EXPECT_EQ(chain(n, 3), c.laid.open);
@@ -116,19 +117,19 @@ TEST(ComputerPlays, ChoosesItsPlacementByLevelRowAndEndOrder) {
     for (int r = 1; r <= static_cast<int>(c.computer.size()); ++r) {
       const Dom held = c.computer[static_cast<std::size_t>(r - 1)];
       const Dom now = r == c.row ? kGap : held;
-      EXPECT_EQ(g.computerHand(r, 1), now.a) << "row " << r;
-      EXPECT_EQ(g.computerHand(r, 2), now.b) << "row " << r;
+      EXPECT_EQ(g.position.computerHand(r, 1), now.a) << "row " << r;
+      EXPECT_EQ(g.position.computerHand(r, 2), now.b) << "row " << r;
       EXPECT_EQ(testing::BackShown(w, r), r != c.row) << "row " << r;
     }
     const std::string caption = std::to_string(played.a) + "-" + std::to_string(played.b);
     EXPECT_EQ(w.main.computerPlayed, caption);
-    EXPECT_EQ(g.computerPlayedCaption, caption);
-    EXPECT_EQ(g.computerScore, before.computerScore - played.a - played.b);
-    EXPECT_EQ(w.main.panels[1], "Computer's Score=" + std::to_string(g.computerScore));
+    EXPECT_EQ(g.position.computerPlayedCaption, caption);
+    EXPECT_EQ(g.position.computerScore, before.position.computerScore - played.a - played.b);
+    EXPECT_EQ(w.main.panels[1], "Computer's Score=" + std::to_string(g.position.computerScore));
 
-    EXPECT_EQ(g.boneYard, before.boneYard) << "nothing drawn";
-    EXPECT_FALSE(g.computerPassed);
-    EXPECT_EQ(g.phase, kPlayersTurn);
+    EXPECT_EQ(g.position.boneYard, before.position.boneYard) << "nothing drawn";
+    EXPECT_FALSE(g.position.computerPassed);
+    EXPECT_EQ(g.position.phase, kPlayersTurn);
     EXPECT_EQ(w.main.messages, (std::vector<std::string>{kThinking, kPlayText}));
     EXPECT_FALSE(w.main.busy);
     ExpectGameMenusEnabled(w);
@@ -152,7 +153,7 @@ TEST(ComputerPlays, WaitsASecondBeforeItThinksAndBlocksTheMenusMeanwhile) {
     EXPECT_TRUE(w.main.messages.empty()) << "the thinking text comes after the pause";
     EXPECT_FALSE(w.main.menus[MenuId::SaveGame]);
     EXPECT_FALSE(w.main.menus[MenuId::RestartTheGame]);
-    EXPECT_EQ(g.rightChainRows, 1);
+    EXPECT_EQ(g.position.rightChainRows, 1);
   });
   w.clock.After(1.01, [&] {
     EXPECT_EQ(w.main.message, kThinking);
@@ -161,7 +162,7 @@ TEST(ComputerPlays, WaitsASecondBeforeItThinksAndBlocksTheMenusMeanwhile) {
   Launch(g, ComputerPlays(g));
 
   EXPECT_TRUE(probed);
-  EXPECT_EQ(g.rightChainRows, 2);
+  EXPECT_EQ(g.position.rightChainRows, 2);
   // One second of thought and the blink of the laid domino.
   EXPECT_NEAR(w.clock.totalWaited, 1.2, 1e-9);
 }
@@ -182,16 +183,16 @@ TEST(ComputerPlays, DrawsOneAtATimeIntoTheFirstEmptiedRowUntilADrawnDominoFits) 
   FakeWorld w;
   Game& g = w.game;
   LayOut(w, ComputerMustDraw({6, 1}));
-  const int score = g.computerScore;
+  const int score = g.position.computerScore;
   // Slot 1 is empty and slot 5 is taken by the time it comes up again: both are drawn anew.
   w.random.values = {PickSlot(1), PickSlot(5), PickSlot(12), PickSlot(5), PickSlot(20)};
 
   int probes = 0;
   w.clock.After(1.25, [&] {
     ++probes;
-    EXPECT_EQ(g.computerHand(2, 1), 3);
-    EXPECT_EQ(g.computerHand(2, 2), 3);
-    EXPECT_EQ(g.computerHandRows, 4) << "the emptied row 2 took the first draw";
+    EXPECT_EQ(g.position.computerHand(2, 1), 3);
+    EXPECT_EQ(g.position.computerHand(2, 2), 3);
+    EXPECT_EQ(g.position.computerHandRows, 4) << "the emptied row 2 took the first draw";
     EXPECT_TRUE(testing::BackShown(w, 2));
     EXPECT_FALSE(testing::SlotShownFull(w, 5));
     EXPECT_TRUE(testing::SlotShownFull(w, 12));
@@ -199,36 +200,36 @@ TEST(ComputerPlays, DrawsOneAtATimeIntoTheFirstEmptiedRowUntilADrawnDominoFits) 
   });
   w.clock.After(1.75, [&] {
     ++probes;
-    EXPECT_EQ(g.computerHandRows, 5);
-    EXPECT_EQ(g.computerHand(5, 1), 0);
-    EXPECT_EQ(g.computerHand(5, 2), 5);
+    EXPECT_EQ(g.position.computerHandRows, 5);
+    EXPECT_EQ(g.position.computerHand(5, 1), 0);
+    EXPECT_EQ(g.position.computerHand(5, 2), 5);
     EXPECT_TRUE(testing::BackShown(w, 5));
     EXPECT_TRUE(testing::SlotShownFull(w, 20));
   });
   w.clock.After(2.25, [&] {
     ++probes;
-    EXPECT_EQ(g.computerHandRows, 6);
+    EXPECT_EQ(g.position.computerHandRows, 6);
     EXPECT_TRUE(testing::BackShown(w, 6));
-    EXPECT_EQ(g.rightChainRows, 1) << "the drawn domino is laid only after its pause";
+    EXPECT_EQ(g.position.rightChainRows, 1) << "the drawn domino is laid only after its pause";
   });
   Launch(g, ComputerPlays(g));
   EXPECT_EQ(probes, 3);
 
   // 6-1 fits the right end by its second half and is laid at once.
-  ASSERT_EQ(g.rightChainRows, 2);
-  EXPECT_EQ(g.rightChain(2, 2), 1);
-  EXPECT_EQ(g.rightChain(2, 3), 6);
+  ASSERT_EQ(g.position.rightChainRows, 2);
+  EXPECT_EQ(g.position.rightChain(2, 2), 1);
+  EXPECT_EQ(g.position.rightChain(2, 3), 6);
   EXPECT_EQ(w.main.computerPlayed, "6-1");
-  EXPECT_EQ(g.computerHand(6, 1), 7);
+  EXPECT_EQ(g.position.computerHand(6, 1), 7);
   EXPECT_FALSE(testing::BackShown(w, 6));
-  EXPECT_EQ(g.computerHandRows, 5);
-  EXPECT_EQ(g.computerScore, score + 6 + 5);
+  EXPECT_EQ(g.position.computerHandRows, 5);
+  EXPECT_EQ(g.position.computerScore, score + 6 + 5);
   for (int slot : {5, 12, 20}) {
-    EXPECT_EQ(g.boneYard(slot, 1), 7) << slot;
+    EXPECT_EQ(g.position.boneYard(slot, 1), 7) << slot;
     EXPECT_FALSE(testing::SlotShownFull(w, slot)) << slot;
   }
-  EXPECT_EQ(g.phase, kPlayersTurn);
-  EXPECT_FALSE(g.computerPassed);
+  EXPECT_EQ(g.position.phase, kPlayersTurn);
+  EXPECT_FALSE(g.position.computerPassed);
   EXPECT_EQ(w.main.message, kPlayText);
   EXPECT_NEAR(w.clock.totalWaited, 1 + 3 * 0.5 + 0.2, 1e-9);
   EXPECT_TRUE(w.random.values.empty());
@@ -242,13 +243,13 @@ TEST(ComputerPlays, PassesWhenItHasDrawnTheBoneYardEmptyWithoutAFit) {
 
   Launch(g, ComputerPlays(g));
 
-  EXPECT_EQ(g.computerHandRows, 6);
-  EXPECT_EQ(g.computerHand(6, 1), 3);
-  EXPECT_EQ(g.computerHand(6, 2), 6);
-  EXPECT_EQ(g.leftChainRows, 4);
-  EXPECT_EQ(g.rightChainRows, 1);
-  EXPECT_TRUE(g.computerPassed);
-  EXPECT_EQ(g.phase, kPlayersTurn);
+  EXPECT_EQ(g.position.computerHandRows, 6);
+  EXPECT_EQ(g.position.computerHand(6, 1), 3);
+  EXPECT_EQ(g.position.computerHand(6, 2), 6);
+  EXPECT_EQ(g.position.leftChainRows, 4);
+  EXPECT_EQ(g.position.rightChainRows, 1);
+  EXPECT_TRUE(g.position.computerPassed);
+  EXPECT_EQ(g.position.phase, kPlayersTurn);
   EXPECT_EQ(w.main.messages, (std::vector<std::string>{kThinking, kPassText}));
   EXPECT_TRUE(w.dialogs.results.empty()) << "the player has not passed: no block";
   EXPECT_NEAR(w.clock.totalWaited, 1 + 3 * 0.5, 1e-9);
@@ -264,13 +265,13 @@ TEST(ComputerPlays, PassesAtOnceWhenTheBoneYardIsEmptyAndNothingFits) {
 
   Launch(g, ComputerPlays(g));
 
-  EXPECT_TRUE(g.computerPassed);
-  EXPECT_EQ(g.phase, kPlayersTurn);
+  EXPECT_TRUE(g.position.computerPassed);
+  EXPECT_EQ(g.position.phase, kPlayersTurn);
   EXPECT_EQ(w.main.messages, (std::vector<std::string>{kThinking, kPassText}));
-  EXPECT_EQ(g.computerHand, before.computerHand);
-  EXPECT_EQ(g.computerHandRows, before.computerHandRows);
-  EXPECT_EQ(g.leftChainRows, before.leftChainRows);
-  EXPECT_EQ(g.rightChainRows, before.rightChainRows);
+  EXPECT_EQ(g.position.computerHand, before.position.computerHand);
+  EXPECT_EQ(g.position.computerHandRows, before.position.computerHandRows);
+  EXPECT_EQ(g.position.leftChainRows, before.position.leftChainRows);
+  EXPECT_EQ(g.position.rightChainRows, before.position.rightChainRows);
   EXPECT_TRUE(w.dialogs.results.empty());
   EXPECT_FALSE(w.main.busy);
   ExpectGameMenusEnabled(w);
@@ -310,14 +311,14 @@ TEST(ComputerPlays, AtItsHandLimitPutsTheDrawnDominoBackAndGivesThePlayerTheTurn
             "of the two target Dominos on the Screen.  It is now\ryour turn to Play...\r");
   EXPECT_EQ(w.dialogs.messageBoxes[0].style, 16);
 
-  EXPECT_EQ(g.boneYard, before.boneYard);
+  EXPECT_EQ(g.position.boneYard, before.position.boneYard);
   EXPECT_TRUE(testing::SlotShownFull(w, 3));
   EXPECT_TRUE(testing::SlotShownFull(w, 17));
-  EXPECT_EQ(g.computerHandRows, 18);
-  EXPECT_EQ(g.computerHand, before.computerHand);
-  EXPECT_EQ(g.computerScore, before.computerScore);
-  EXPECT_EQ(g.phase, kPlayersTurn);
-  EXPECT_FALSE(g.computerPassed);
+  EXPECT_EQ(g.position.computerHandRows, 18);
+  EXPECT_EQ(g.position.computerHand, before.position.computerHand);
+  EXPECT_EQ(g.position.computerScore, before.position.computerScore);
+  EXPECT_EQ(g.position.phase, kPlayersTurn);
+  EXPECT_FALSE(g.position.computerPassed);
   EXPECT_FALSE(w.main.busy);
   ExpectGameMenusEnabled(w);
   EXPECT_EQ(w.main.message, kPlayText);
@@ -364,17 +365,17 @@ TEST(ComputerPlays, LaysAndDrawsNothingWhileAnOpenEndIs7) {
     t.status = kComputersTurn;
     t.computerCantPlay = true;
     LayOut(w, t);
-    (leftEnd ? g.leftChain(1, 3) : g.rightChain(1, 3)) = 7;
+    (leftEnd ? g.position.leftChain(1, 3) : g.position.rightChain(1, 3)) = 7;
     const GameState before = g.record();
 
     Launch(g, ComputerPlays(g));
 
-    EXPECT_EQ(g.phase, kComputersTurn);
-    EXPECT_FALSE(g.computerPassed);
-    EXPECT_EQ(g.leftChainRows, 1);
-    EXPECT_EQ(g.rightChainRows, 1);
-    EXPECT_EQ(g.computerHand, before.computerHand);
-    EXPECT_EQ(g.boneYard, before.boneYard);
+    EXPECT_EQ(g.position.phase, kComputersTurn);
+    EXPECT_FALSE(g.position.computerPassed);
+    EXPECT_EQ(g.position.leftChainRows, 1);
+    EXPECT_EQ(g.position.rightChainRows, 1);
+    EXPECT_EQ(g.position.computerHand, before.position.computerHand);
+    EXPECT_EQ(g.position.boneYard, before.position.boneYard);
     EXPECT_EQ(w.main.messages, std::vector<std::string>{kThinking});
     ExpectGameMenusEnabled(w);
   }
@@ -397,15 +398,15 @@ TEST(ComputerPlays, LayingItsLastDominoEndsTheGame) {
     LayOut(w, t);
 
     int domAfterLay = -1;
-    w.clock.After(1.5, [&] { domAfterLay = g.computerHandRows; });  // in the ending's pause
+    w.clock.After(1.5, [&] { domAfterLay = g.position.computerHandRows; });  // in the ending's pause
     Launch(g, ComputerPlays(g));
 
     EXPECT_EQ(domAfterLay, c.domAfter);
     ASSERT_EQ(w.dialogs.results.size(), 1u);
     EXPECT_EQ(w.dialogs.results[0].first, ResultWindow::Loser);
-    EXPECT_EQ(g.gamesLost, 1);
-    EXPECT_EQ(g.gamesWon, 0);
-    EXPECT_EQ(g.phase, kWaitingForFirstDraw);
+    EXPECT_EQ(g.session.gamesLost, 1);
+    EXPECT_EQ(g.session.gamesWon, 0);
+    EXPECT_EQ(g.position.phase, kWaitingForFirstDraw);
     ExpectGameMenusEnabled(w);
   }
 }

@@ -36,7 +36,7 @@ bool Contains(const std::vector<std::string>& texts, const std::string& text) {
 
 bool BoneYardEmpty(const Game& g) {
   for (int k = 1; k <= 28; ++k) {
-    if (g.boneYard(k, 1) != 7) return false;
+    if (g.position.boneYard(k, 1) != 7) return false;
   }
   return true;
 }
@@ -74,7 +74,7 @@ TEST(Drawing, IsRefusedSilentlyWhileSomethingFits) {
   LayOut(w, t);
 
   const int slot = testing::FirstFullSlot(g);
-  BoneYardMouseMove(g, BoneYardSlotLeft(slot) + 125, g.boneYardRowTop + 125);
+  BoneYardMouseMove(g, BoneYardSlotLeft(slot) + 125, g.screen.boneYardRowTop + 125);
   const GameState before = g.record();
   BoneYardClick(g);
   CantPlayClick(g);
@@ -99,8 +99,8 @@ TEST(Passing, IsRefusedWhileSomethingFitsAndForgetsAnEarlierPass) {
 
   CantPlayClick(g);
 
-  EXPECT_FALSE(g.playerPassed);
-  EXPECT_EQ(g.phase, kPlayersTurn);
+  EXPECT_FALSE(g.position.playerPassed);
+  EXPECT_EQ(g.position.phase, kPlayersTurn);
   EXPECT_TRUE(w.main.messages.empty()) << "silent, and the computer does not move";
   EXPECT_EQ(w.clock.totalWaited, 0);
 }
@@ -114,46 +114,46 @@ TEST(Drawing, TakesTheClickedDominoIntoANewSlotWhileNothingFits) {
   t.computer = {{4, 4}, {1, 2}};
   t.boneyard = {{2, {5, 6}}, {9, {6, 1}}, {15, {0, 2}}};
   LayOut(w, t);
-  const int total = g.playerScore;
+  const int total = g.position.playerScore;
 
   // The boneyard still holds dominoes: no pass.
   CantPlayClick(g);
-  EXPECT_FALSE(g.playerPassed);
-  EXPECT_EQ(g.phase, kPlayersTurn);
+  EXPECT_FALSE(g.position.playerPassed);
+  EXPECT_EQ(g.position.phase, kPlayersTurn);
   EXPECT_TRUE(w.main.messages.empty());
 
   testing::ClickBoneYardSlot(g, 2);
-  EXPECT_EQ(g.playerHandRows, 3);
-  EXPECT_EQ(g.playerHand(3, 1), 5);
-  EXPECT_EQ(g.playerHand(3, 2), 6);
-  EXPECT_EQ(g.playerScore, total + 11);
+  EXPECT_EQ(g.position.playerHandRows, 3);
+  EXPECT_EQ(g.position.playerHand(3, 1), 5);
+  EXPECT_EQ(g.position.playerHand(3, 2), 6);
+  EXPECT_EQ(g.position.playerScore, total + 11);
   EXPECT_EQ(w.main.panels[0], "Mary's Score=" + std::to_string(total + 11));
-  EXPECT_EQ(g.boneYard(2, 1), 7);
-  EXPECT_EQ(g.boneYard(2, 2), 7);
+  EXPECT_EQ(g.position.boneYard(2, 1), 7);
+  EXPECT_EQ(g.position.boneYard(2, 2), 7);
   EXPECT_FALSE(SlotShownFull(w, 2));
   EXPECT_TRUE(testing::HandSlotPainted(w, 3));
   const auto& ops = w.main.Area(PictureId::Players).ops();
   ASSERT_FALSE(ops.empty());
   EXPECT_EQ(ops.front().x1, HandSlotLeft(3));
-  EXPECT_EQ(ops.front().y1, g.handRowTop);
-  EXPECT_EQ(g.lastDrawArea, 0);
+  EXPECT_EQ(ops.front().y1, g.screen.handRowTop);
+  EXPECT_EQ(g.position.lastDrawArea, 0);
 
   // 5-6 does not fit either: the player draws again, and 6-1 fits.
   testing::ClickBoneYardSlot(g, 9);
-  EXPECT_EQ(g.playerHandRows, 4);
-  EXPECT_EQ(g.playerHand(4, 1), 6);
-  EXPECT_EQ(g.playerHand(4, 2), 1);
-  EXPECT_EQ(g.playerScore, total + 11 + 7);
+  EXPECT_EQ(g.position.playerHandRows, 4);
+  EXPECT_EQ(g.position.playerHand(4, 1), 6);
+  EXPECT_EQ(g.position.playerHand(4, 2), 1);
+  EXPECT_EQ(g.position.playerScore, total + 11 + 7);
   EXPECT_FALSE(SlotShownFull(w, 9));
 
   const GameState before = g.record();
   testing::ClickBoneYardSlot(g, 15);
-  EXPECT_EQ(g.boneYard, before.boneYard);
-  EXPECT_EQ(g.playerHand, before.playerHand);
-  EXPECT_EQ(g.playerHandRows, 4);
+  EXPECT_EQ(g.position.boneYard, before.position.boneYard);
+  EXPECT_EQ(g.position.playerHand, before.position.playerHand);
+  EXPECT_EQ(g.position.playerHandRows, 4);
   EXPECT_TRUE(SlotShownFull(w, 15));
 
-  EXPECT_EQ(g.phase, kPlayersTurn);
+  EXPECT_EQ(g.position.phase, kPlayersTurn);
   EXPECT_TRUE(w.main.messages.empty()) << "drawing leaves the message line alone";
   EXPECT_EQ(w.clock.totalWaited, 0);
 }
@@ -177,12 +177,12 @@ TEST(Drawing, AClickOffAFullSlotDrawsNothing) {
     t.player = {{0, 0}, {2, 3}};
     t.computer = {{4, 4}, {1, 2}};  // 23 left for slots 1 to 23
     LayOut(w, t);
-    ASSERT_EQ(g.boneYard(26, 1), 7);
-    ASSERT_NE(g.boneYard(3, 1), 7);
+    ASSERT_EQ(g.position.boneYard(26, 1), 7);
+    ASSERT_NE(g.position.boneYard(3, 1), 7);
 
-    testing::ClickBoneYardAt(g, s.x, g.boneYardRowTop + s.dy);
+    testing::ClickBoneYardAt(g, s.x, g.screen.boneYardRowTop + s.dy);
 
-    EXPECT_EQ(g.playerHandRows, 2);
+    EXPECT_EQ(g.position.playerHandRows, 2);
     EXPECT_TRUE(SlotShownFull(w, 3));
     EXPECT_TRUE(w.main.Area(PictureId::BoneYard).ops().empty());
   }
@@ -208,22 +208,22 @@ TEST(Drawing, FillsTheFirstEmptiedSlotOfTheHand) {
     t.boneyard = {{10, {5, 5}}};
     t.computer = {{0, 6}, {1, 6}};
     LayOut(w, t);
-    const int total = g.playerScore;
+    const int total = g.position.playerScore;
 
     testing::ClickBoneYardSlot(g, 10);
 
-    EXPECT_EQ(g.playerHandRows, c.size);
-    EXPECT_EQ(g.playerHand(c.emptied, 1), 5);
-    EXPECT_EQ(g.playerHand(c.emptied, 2), 5);
-    EXPECT_EQ(g.playerScore, total + 10);
+    EXPECT_EQ(g.position.playerHandRows, c.size);
+    EXPECT_EQ(g.position.playerHand(c.emptied, 1), 5);
+    EXPECT_EQ(g.position.playerHand(c.emptied, 2), 5);
+    EXPECT_EQ(g.position.playerScore, total + 10);
     EXPECT_TRUE(testing::HandSlotPainted(w, c.emptied));
     const auto& ops = w.main.Area(PictureId::Players).ops();
     ASSERT_FALSE(ops.empty());
     EXPECT_EQ(ops.front().x1, HandSlotLeft(c.emptied)) << "drawn in the emptied slot, not at the end";
-    EXPECT_EQ(g.boneYard(10, 1), 7);
+    EXPECT_EQ(g.position.boneYard(10, 1), 7);
     EXPECT_FALSE(SlotShownFull(w, 10));
     EXPECT_TRUE(w.dialogs.messageBoxes.empty());
-    EXPECT_EQ(g.phase, kPlayersTurn);
+    EXPECT_EQ(g.position.phase, kPlayersTurn);
   }
 }
 
@@ -247,8 +247,8 @@ TEST(Drawing, PastEighteenTheDominoStaysInTheBoneYardAndTheComputerMovesAfterOk)
   w.dialogs.whileMessageShown = [&] {
     boxShown = true;
     EXPECT_TRUE(SlotShownFull(w, 4)) << "painted full again before the box";
-    EXPECT_EQ(g.leftChainRows, 1) << "the computer waits for the OK";
-    EXPECT_EQ(g.rightChainRows, 1);
+    EXPECT_EQ(g.position.leftChainRows, 1) << "the computer waits for the OK";
+    EXPECT_EQ(g.position.rightChainRows, 1);
     EXPECT_TRUE(w.main.messages.empty());
   };
   testing::ClickBoneYardSlot(g, 4);
@@ -260,18 +260,18 @@ TEST(Drawing, PastEighteenTheDominoStaysInTheBoneYardAndTheComputerMovesAfterOk)
             "Mary\r\rYou have exceeded the maximum of 18\rDominos.  It is now the Computer's\rturn to Play...\r");
   EXPECT_EQ(w.dialogs.messageBoxes[0].style, 16);
 
-  EXPECT_EQ(g.boneYard, before.boneYard);
+  EXPECT_EQ(g.position.boneYard, before.position.boneYard);
   EXPECT_TRUE(SlotShownFull(w, 4));
-  EXPECT_EQ(g.playerHandRows, 18);
-  EXPECT_EQ(g.playerHand, before.playerHand);
-  EXPECT_EQ(g.playerScore, before.playerScore);
+  EXPECT_EQ(g.position.playerHandRows, 18);
+  EXPECT_EQ(g.position.playerHand, before.position.playerHand);
+  EXPECT_EQ(g.position.playerScore, before.position.playerScore);
 
   // The computer answered with 3-6 on the left end and gave the turn back.
-  ASSERT_EQ(g.leftChainRows, 2);
-  EXPECT_EQ(g.leftChain(2, 2), 6);
-  EXPECT_EQ(g.leftChain(2, 3), 3);
+  ASSERT_EQ(g.position.leftChainRows, 2);
+  EXPECT_EQ(g.position.leftChain(2, 2), 6);
+  EXPECT_EQ(g.position.leftChain(2, 3), 3);
   EXPECT_EQ(w.main.messages, (std::vector<std::string>{kThinking, kPlayText}));
-  EXPECT_EQ(g.phase, kPlayersTurn);
+  EXPECT_EQ(g.position.phase, kPlayersTurn);
 }
 
 TEST(Passing, HandsTheTurnToTheComputerAndALaterMoveClearsThePass) {
@@ -282,31 +282,31 @@ TEST(Passing, HandsTheTurnToTheComputerAndALaterMoveClearsThePass) {
 
   // The pass: the computer answers with 0-2 on the left end.
   CantPlayClick(g);
-  EXPECT_TRUE(g.playerPassed);
-  EXPECT_FALSE(g.computerPassed);
+  EXPECT_TRUE(g.position.playerPassed);
+  EXPECT_FALSE(g.position.computerPassed);
   EXPECT_EQ(w.main.messages, (std::vector<std::string>{kThinking, kPlayText}));
-  ASSERT_EQ(g.leftChainRows, 7);
-  EXPECT_EQ(g.leftChain(7, 3), 2);
-  EXPECT_EQ(g.phase, kPlayersTurn);
+  ASSERT_EQ(g.position.leftChainRows, 7);
+  EXPECT_EQ(g.position.leftChain(7, 3), 2);
+  EXPECT_EQ(g.position.phase, kPlayersTurn);
 
   // The player lays 2-5 on it; the computer lays 1-3 on the right end.
   testing::ClickHandSlot(g, 1);
   testing::ClickLeftEnd(g);
-  EXPECT_FALSE(g.playerPassed);
-  ASSERT_EQ(g.leftChainRows, 8);
-  ASSERT_EQ(g.rightChainRows, 8);
-  EXPECT_EQ(g.rightChain(8, 3), 3);
+  EXPECT_FALSE(g.position.playerPassed);
+  ASSERT_EQ(g.position.leftChainRows, 8);
+  ASSERT_EQ(g.position.rightChainRows, 8);
+  EXPECT_EQ(g.position.rightChain(8, 3), 3);
 
   // The player lays 3-6; the computer, out of 5s and 6s with the boneyard empty, passes.
   testing::ClickHandSlot(g, 2);
   testing::ClickRightEnd(g);
-  ASSERT_EQ(g.rightChainRows, 9);
-  EXPECT_TRUE(g.computerPassed);
-  EXPECT_FALSE(g.playerPassed);
+  ASSERT_EQ(g.position.rightChainRows, 9);
+  EXPECT_TRUE(g.position.computerPassed);
+  EXPECT_FALSE(g.position.playerPassed);
   EXPECT_EQ(w.main.message, kPassText);
   EXPECT_TRUE(w.dialogs.results.empty()) << "the player's pass no longer counts";
-  EXPECT_EQ(g.phase, kPlayersTurn);
-  EXPECT_EQ(g.gamesWon + g.gamesLost, 0);
+  EXPECT_EQ(g.position.phase, kPlayersTurn);
+  EXPECT_EQ(g.session.gamesWon + g.session.gamesLost, 0);
 }
 
 TEST(Passing, ABlockedGameEndsExactlyOnce) {
@@ -332,9 +332,9 @@ TEST(Passing, ABlockedGameEndsExactlyOnce) {
     EXPECT_EQ(clicksRun, computerPassedBefore ? 1 : 2);
     ASSERT_EQ(w.dialogs.results.size(), 1u);
     EXPECT_EQ(w.dialogs.results[0].first, ResultWindow::PlayerScoreWins);
-    EXPECT_EQ(g.gamesWon, 1);
-    EXPECT_EQ(g.gamesLost, 0);
-    EXPECT_EQ(g.phase, kWaitingForFirstDraw);
+    EXPECT_EQ(g.session.gamesWon, 1);
+    EXPECT_EQ(g.session.gamesLost, 0);
+    EXPECT_EQ(g.position.phase, kWaitingForFirstDraw);
     EXPECT_EQ(Contains(w.main.messages, kThinking), !computerPassedBefore);
   }
 }

@@ -100,7 +100,7 @@ class EndOfGameTest : public ::testing::Test {
 
   int SlotHolding(Domino d) const {
     for (int k = 1; k <= 28; ++k) {
-      const int x = g.boneYard(k, 1), y = g.boneYard(k, 2);
+      const int x = g.position.boneYard(k, 1), y = g.position.boneYard(k, 2);
       if ((x == d.a && y == d.b) || (x == d.b && y == d.a)) return k;
     }
     return 0;
@@ -113,17 +113,17 @@ class EndOfGameTest : public ::testing::Test {
       ADD_FAILURE() << d.a << "-" << d.b << " is in play twice";
       return;
     }
-    g.boneYard(k, 1) = 7;
-    g.boneYard(k, 2) = 7;
+    g.position.boneYard(k, 1) = 7;
+    g.position.boneYard(k, 2) = 7;
     FillBoneYardSlot(g, k, g.BoneYardPicture().BackColour());
   }
 
   void LayChain(const std::vector<Domino>& rows, bool left) {
-    int open = left ? g.leftChain(1, 3) : g.rightChain(1, 3);
+    int open = left ? g.position.leftChain(1, 3) : g.position.rightChain(1, 3);
     for (Domino d : rows) {
       EXPECT_EQ(d.a, open) << "the line of play must match";
-      auto& chain = left ? g.leftChain : g.rightChain;
-      int& count = left ? g.leftChainRows : g.rightChainRows;
+      auto& chain = left ? g.position.leftChain : g.position.rightChain;
+      int& count = left ? g.position.leftChainRows : g.position.rightChainRows;
       ++count;
       chain(count, 1) = count;
       chain(count, 2) = d.a;
@@ -145,49 +145,49 @@ class EndOfGameTest : public ::testing::Test {
       for (Domino d : *list) Take(d);
     }
 
-    g.restoring = true;
-    g.leftChainRows = 1;
-    g.rightChainRows = 1;
-    g.leftChain(1, 1) = 1;
-    g.leftChain(1, 2) = p.set.b;
-    g.leftChain(1, 3) = p.set.a;
-    g.rightChain(1, 1) = 1;
-    g.rightChain(1, 2) = p.set.a;
-    g.rightChain(1, 3) = p.set.b;
+    g.screen.restoring = true;
+    g.position.leftChainRows = 1;
+    g.position.rightChainRows = 1;
+    g.position.leftChain(1, 1) = 1;
+    g.position.leftChain(1, 2) = p.set.b;
+    g.position.leftChain(1, 3) = p.set.a;
+    g.position.rightChain(1, 1) = 1;
+    g.position.rightChain(1, 2) = p.set.a;
+    g.position.rightChain(1, 3) = p.set.b;
     PlaceSetDomino(g);
     LayChain(p.left, true);
     LayChain(p.right, false);
-    g.restoring = false;
+    g.screen.restoring = false;
 
-    g.playerHandRows = static_cast<int>(p.player.size());
-    for (int row = 1; row <= g.playerHandRows; ++row) {
-      g.playerHand(row, 1) = p.player[row - 1].a;
-      g.playerHand(row, 2) = p.player[row - 1].b;
+    g.position.playerHandRows = static_cast<int>(p.player.size());
+    for (int row = 1; row <= g.position.playerHandRows; ++row) {
+      g.position.playerHand(row, 1) = p.player[row - 1].a;
+      g.position.playerHand(row, 2) = p.player[row - 1].b;
     }
-    for (int row = 1; row <= g.playerHandRows; ++row) {
+    for (int row = 1; row <= g.position.playerHandRows; ++row) {
       if (p.player[row - 1].a != 7) DrawHandRow(g, row);
     }
-    g.lastDrawArea = 0;
+    g.position.lastDrawArea = 0;
 
-    g.computerHandRows = static_cast<int>(p.computer.size());
-    for (int row = 1; row <= g.computerHandRows; ++row) {
-      g.computerHand(row, 1) = p.computer[row - 1].a;
-      g.computerHand(row, 2) = p.computer[row - 1].b;
-      g.computerRowCursor = row;
+    g.position.computerHandRows = static_cast<int>(p.computer.size());
+    for (int row = 1; row <= g.position.computerHandRows; ++row) {
+      g.position.computerHand(row, 1) = p.computer[row - 1].a;
+      g.position.computerHand(row, 2) = p.computer[row - 1].b;
+      g.position.computerRowCursor = row;
       if (p.computer[row - 1].a != 7) DrawComputerBack(g, row);
     }
 
-    g.playerScore = Pips(p.player);
-    g.computerScore = Pips(p.computer);
+    g.position.playerScore = Pips(p.player);
+    g.position.computerScore = Pips(p.computer);
     ShowPlayerScore(g);
     ShowComputerScore(g);
-    g.playerPassed = p.playerPassed;
-    g.computerPassed = p.computerPassed;
-    g.playerHasSeven = true;
-    g.computerHasSeven = true;
-    g.playerClaim = playerClaim;
-    g.computerClaim = computerClaim;
-    g.phase = kPlayersTurn;
+    g.position.playerPassed = p.playerPassed;
+    g.position.computerPassed = p.computerPassed;
+    g.position.playerHasSeven = true;
+    g.position.computerHasSeven = true;
+    g.position.playerClaim = playerClaim;
+    g.position.computerClaim = computerClaim;
+    g.position.phase = kPlayersTurn;
     EnableGameMenus(g);
     ShowNormalPointers(g);
     w.main.messages.clear();
@@ -195,7 +195,7 @@ class EndOfGameTest : public ::testing::Test {
 
   int EmptiedSlots() const {
     int n = 0;
-    for (int k = 1; k <= 28; ++k) n += BoneYardSlotFull(g, k) ? 0 : 1;
+    for (int k = 1; k <= 28; ++k) n += BoneYardSlotFull(g.position, k) ? 0 : 1;
     return n;
   }
 
@@ -207,7 +207,7 @@ class EndOfGameTest : public ::testing::Test {
   bool HandCleared() {
     FakePictureArea& hand = w.main.Area(PictureId::Players);
     for (int row = 1; row <= 3; ++row) {
-      if (*hand.ColourAt(HandSlotLeft(row) + 5, g.handRowTop + 5) != hand.BackColour()) return false;
+      if (*hand.ColourAt(HandSlotLeft(row) + 5, g.screen.handRowTop + 5) != hand.BackColour()) return false;
     }
     return true;
   }
@@ -295,20 +295,20 @@ TEST_P(EndOfGameEndings, CountsShowsTheResultAndLeavesTheNextOpeningReady) {
     if (blocked) {
       EXPECT_DOUBLE_EQ(w.clock.totalWaited - start, 1.0) << "one second's pause before the result";
     }
-    EXPECT_EQ(g.gamesWon, e.won);
-    EXPECT_EQ(g.gamesLost, e.lost);
+    EXPECT_EQ(g.session.gamesWon, e.won);
+    EXPECT_EQ(g.session.gamesLost, e.lost);
     // The deal for the next game is done, scores and all: the ended game's
     // totals reach the window as its texts (checked below), not through the record.
     EXPECT_EQ(EmptiedSlots(), 0);
     EXPECT_EQ(w.main.panels[0], "");
     EXPECT_EQ(w.main.panels[1], "");
-    EXPECT_EQ(g.playerScore, 0);
-    EXPECT_EQ(g.computerScore, 0);
-    EXPECT_EQ(g.phase, winnerStarts ? 1 : 0);
-    EXPECT_EQ(g.playerHandRows, winnerStarts ? 0 : 1);
-    EXPECT_EQ(g.computerHandRows, 7);
-    EXPECT_EQ(g.leftChainRows, 1);
-    EXPECT_EQ(g.rightChainRows, 1);
+    EXPECT_EQ(g.position.playerScore, 0);
+    EXPECT_EQ(g.position.computerScore, 0);
+    EXPECT_EQ(g.position.phase, winnerStarts ? 1 : 0);
+    EXPECT_EQ(g.position.playerHandRows, winnerStarts ? 0 : 1);
+    EXPECT_EQ(g.position.computerHandRows, 7);
+    EXPECT_EQ(g.position.leftChainRows, 1);
+    EXPECT_EQ(g.position.rightChainRows, 1);
     EXPECT_TRUE(PlayFieldCleared());
     EXPECT_TRUE(HandCleared());
   };
@@ -323,44 +323,44 @@ TEST_P(EndOfGameEndings, CountsShowsTheResultAndLeavesTheNextOpeningReady) {
   EXPECT_EQ(texts.line2, e.line2);
   EXPECT_TRUE(w.main.shown);
 
-  EXPECT_EQ(g.gamesWon, e.won);
-  EXPECT_EQ(g.gamesLost, e.lost);
+  EXPECT_EQ(g.session.gamesWon, e.won);
+  EXPECT_EQ(g.session.gamesLost, e.lost);
   // The day of play is taken when a game is counted, so that Quit needs no clock.
-  EXPECT_EQ(g.dayOfPlay, tied ? "" : "13-Dec-2026");
+  EXPECT_EQ(g.session.dayOfPlay, tied ? "" : "13-Dec-2026");
   EXPECT_EQ(w.main.panels[2], won ? "Games Won=1" : "");
   EXPECT_EQ(w.main.panels[3], lost ? "Games Lost=1" : "");
-  EXPECT_EQ(g.playerScore, 0);
-  EXPECT_FALSE(g.playerPassed);
-  EXPECT_FALSE(g.computerPassed);
-  EXPECT_FALSE(g.playerHasSeven);
+  EXPECT_EQ(g.position.playerScore, 0);
+  EXPECT_FALSE(g.position.playerPassed);
+  EXPECT_FALSE(g.position.computerPassed);
+  EXPECT_FALSE(g.position.playerHasSeven);
   EXPECT_EQ(w.main.playerPlayed, "");
   EXPECT_EQ(w.main.computerPlayed, "");
   EXPECT_FALSE(w.main.busy);
   EXPECT_EQ(Count(kComputerWillDraw), winnerStarts && e.window == ResultWindow::ComputerScoreWins ? 1 : 0);
 
   if (!winnerStarts) {
-    EXPECT_EQ(g.phase, 0);
-    EXPECT_EQ(g.playerClaim, 9);
-    EXPECT_EQ(g.computerClaim, 4);
-    EXPECT_EQ(g.computerScore, 0);
+    EXPECT_EQ(g.position.phase, 0);
+    EXPECT_EQ(g.position.playerClaim, 9);
+    EXPECT_EQ(g.position.computerClaim, 4);
+    EXPECT_EQ(g.position.computerScore, 0);
     EXPECT_EQ(EmptiedSlots(), 0);
     EXPECT_EQ(w.main.message, kWhoPlaysFirst);
   } else if (won || tied) {
-    EXPECT_EQ(g.phase, 1);
-    EXPECT_EQ(g.playerClaim, won ? 5 : 9);
-    EXPECT_EQ(g.computerClaim, won ? 3 : 4);
-    EXPECT_EQ(g.computerScore, 0);
+    EXPECT_EQ(g.position.phase, 1);
+    EXPECT_EQ(g.position.playerClaim, won ? 5 : 9);
+    EXPECT_EQ(g.position.computerClaim, won ? 3 : 4);
+    EXPECT_EQ(g.position.computerScore, 0);
     EXPECT_EQ(EmptiedSlots(), 0);
-    EXPECT_FALSE(g.computerHasSeven);
+    EXPECT_FALSE(g.position.computerHasSeven);
     EXPECT_EQ(w.main.message, kClickSevenFrom);
   } else {
     // The computer, now the starter, has drawn its seven.
-    EXPECT_EQ(g.phase, 1);
-    EXPECT_EQ(g.playerClaim, 3);
-    EXPECT_EQ(g.computerClaim, 5);
-    EXPECT_TRUE(g.computerHasSeven);
+    EXPECT_EQ(g.position.phase, 1);
+    EXPECT_EQ(g.position.playerClaim, 3);
+    EXPECT_EQ(g.position.computerClaim, 5);
+    EXPECT_TRUE(g.position.computerHasSeven);
     EXPECT_EQ(EmptiedSlots(), 7);
-    EXPECT_GT(g.computerScore, 0);
+    EXPECT_GT(g.position.computerScore, 0);
     EXPECT_EQ(w.main.message, kClickSevenIn);
   }
 
@@ -409,27 +409,27 @@ TEST_F(EndOfGameTest, AfterALossTheWinningComputerDrawsOneSecondAfterTheWindowCl
   w.dialogs.whileResultShown = [&] {
     During(0.9, [&] {
       EXPECT_TRUE(w.main.shown);
-      EXPECT_EQ(g.phase, 1);
-      EXPECT_FALSE(g.computerHasSeven);
+      EXPECT_EQ(g.position.phase, 1);
+      EXPECT_FALSE(g.position.computerHasSeven);
       EXPECT_EQ(EmptiedSlots(), 0);
       EXPECT_EQ(w.main.message, kComputerWillDraw);
     });
     During(1.5, [&] {
-      EXPECT_EQ(g.phase, 10);
+      EXPECT_EQ(g.position.phase, 10);
       EXPECT_EQ(w.main.message, kComputerSelects);
     });
   };
   Play(g, Trigger::BlockedComputerLower);
 
-  EXPECT_TRUE(g.computerHasSeven);
-  EXPECT_EQ(g.phase, 1);
+  EXPECT_TRUE(g.position.computerHasSeven);
+  EXPECT_EQ(g.position.phase, 1);
   EXPECT_EQ(w.main.message, kClickSevenIn);
 
   // The player's seven clicks complete the deal and the computer sets at once.
   for (int i = 0; i < 7; ++i) ClickBoneYardSlot(g, FirstFullSlot(g));
-  EXPECT_EQ(g.playerHandRows, 7);
-  EXPECT_EQ(g.phase, 3);
-  EXPECT_EQ(g.leftChainRows, 1);
+  EXPECT_EQ(g.position.playerHandRows, 7);
+  EXPECT_EQ(g.position.phase, 3);
+  EXPECT_EQ(g.position.leftChainRows, 1);
   EXPECT_NE(w.main.computerPlayed, "");
   EXPECT_TRUE(GameMenusEnabled(w.main));
 }
@@ -442,22 +442,22 @@ TEST_F(EndOfGameTest, AfterATieInAGameTheComputerStartedItDrawsAtTheNextBoneYard
   Play(g, Trigger::BlockedTie);
 
   EXPECT_DOUBLE_EQ(w.clock.totalWaited, waitedAtWindow) << "nothing is drawn without a click";
-  EXPECT_EQ(g.phase, 1);
-  EXPECT_EQ(g.playerClaim, 4);
-  EXPECT_EQ(g.computerClaim, 9);
+  EXPECT_EQ(g.position.phase, 1);
+  EXPECT_EQ(g.position.playerClaim, 4);
+  EXPECT_EQ(g.position.computerClaim, 9);
   EXPECT_EQ(w.main.message, kComputerWillDraw);
-  EXPECT_FALSE(g.computerHasSeven);
+  EXPECT_FALSE(g.position.computerHasSeven);
   EXPECT_EQ(EmptiedSlots(), 0);
   EXPECT_TRUE(GameMenusEnabled(w.main));
 
   ClickBoneYardSlot(g, 10);
-  EXPECT_TRUE(g.computerHasSeven);
+  EXPECT_TRUE(g.position.computerHasSeven);
   EXPECT_EQ(EmptiedSlots(), 7);
-  EXPECT_EQ(g.playerHandRows, 0) << "that click was the computer's cue, not a draw for the player";
+  EXPECT_EQ(g.position.playerHandRows, 0) << "that click was the computer's cue, not a draw for the player";
   EXPECT_EQ(w.main.message, kClickSevenIn);
 
   ClickBoneYardSlot(g, FirstFullSlot(g));
-  EXPECT_EQ(g.playerHandRows, 1);
+  EXPECT_EQ(g.position.playerHandRows, 1);
 }
 
 struct GoesOn {
@@ -514,7 +514,7 @@ TEST_F(EndOfGameTest, TrimsThePlayersCountByOneRowOnly) {
   p.player = {{0, 3}, {2, 4}, kLaid, kLaid};
   Arrange(p, 9, 4);
   Launch(g, CheckEndOfGame(g));
-  EXPECT_EQ(g.playerHandRows, 3);
+  EXPECT_EQ(g.position.playerHandRows, 3);
   EXPECT_TRUE(w.dialogs.results.empty());
 }
 
@@ -541,19 +541,19 @@ TEST_P(EndOfGameRestart, AbandonsTheGameAndOpensTheNext) {
 
   EXPECT_TRUE(w.main.shown);
   EXPECT_TRUE(w.dialogs.results.empty());
-  EXPECT_EQ(g.gamesWon, 0);
-  EXPECT_EQ(g.gamesLost, 0);
-  EXPECT_EQ(g.phase, c.status);
-  EXPECT_EQ(g.playerClaim, c.newPlae);
-  EXPECT_EQ(g.computerClaim, c.newClae);
-  EXPECT_EQ(g.playerHandRows, c.winnerStarts && c.status == 1 ? 0 : 1);
-  EXPECT_EQ(g.computerHandRows, 7);
-  EXPECT_EQ(g.leftChainRows, 1);
-  EXPECT_EQ(g.rightChainRows, 1);
-  EXPECT_FALSE(g.playerHasSeven);
-  EXPECT_EQ(g.computerHasSeven, c.computerDraws);
+  EXPECT_EQ(g.session.gamesWon, 0);
+  EXPECT_EQ(g.session.gamesLost, 0);
+  EXPECT_EQ(g.position.phase, c.status);
+  EXPECT_EQ(g.position.playerClaim, c.newPlae);
+  EXPECT_EQ(g.position.computerClaim, c.newClae);
+  EXPECT_EQ(g.position.playerHandRows, c.winnerStarts && c.status == 1 ? 0 : 1);
+  EXPECT_EQ(g.position.computerHandRows, 7);
+  EXPECT_EQ(g.position.leftChainRows, 1);
+  EXPECT_EQ(g.position.rightChainRows, 1);
+  EXPECT_FALSE(g.position.playerHasSeven);
+  EXPECT_EQ(g.position.computerHasSeven, c.computerDraws);
   EXPECT_EQ(EmptiedSlots(), c.computerDraws ? 7 : 0);
-  EXPECT_EQ(g.playerScore, 0);
+  EXPECT_EQ(g.position.playerScore, 0);
   EXPECT_EQ(w.main.panels[0], "");
   EXPECT_TRUE(PlayFieldCleared());
   EXPECT_TRUE(HandCleared());
@@ -588,7 +588,7 @@ TEST_F(EndOfGameGuards, ClicksDuringThePauseBeforeTheResultDoNotTouchTheFinished
   std::size_t messagesAtPause = 0;
   // The blink of the laid domino takes a fraction of a second; the result's pause follows.
   During(0.5, [&] {
-    ASSERT_EQ(g.phase, kPlayersTurn) << "still the phase of the last move";
+    ASSERT_EQ(g.position.phase, kPlayersTurn) << "still the phase of the last move";
     ASSERT_TRUE(w.dialogs.results.empty());
     atPause = g.record();
     messagesAtPause = w.main.messages.size();
@@ -608,14 +608,14 @@ TEST_F(EndOfGameGuards, ClicksDuringThePauseBeforeTheResultDoNotTouchTheFinished
     now.playFieldMouseX = atPause.playFieldMouseX;
     now.playFieldMouseY = atPause.playFieldMouseY;
     EXPECT_EQ(now, atPause) << "no draw, no pass, no move";
-    EXPECT_TRUE(BoneYardSlotFull(g, full));
+    EXPECT_TRUE(BoneYardSlotFull(g.position, full));
     EXPECT_EQ(w.main.messages.size(), messagesAtPause);
   });
   ClickLeftEnd(g);
 
   EXPECT_EQ(w.dialogs.results.size(), 1u);
-  EXPECT_EQ(g.gamesWon, 1);
-  EXPECT_EQ(g.phase, 0);
+  EXPECT_EQ(g.session.gamesWon, 1);
+  EXPECT_EQ(g.position.phase, 0);
 }
 
 struct SecondPass {
@@ -636,16 +636,16 @@ TEST_P(EndOfGamePassGuard, CantPlayDuringThePauseBeforeTheResultEndsNothingMore)
   Arrange(p, 9, 4);
   During(c.at, [&] {
     ASSERT_TRUE(w.dialogs.results.empty());
-    ASSERT_EQ(g.phase, kPlayersTurn);
-    ASSERT_TRUE(g.playerPassed && g.computerPassed) << "the game is already blocked";
+    ASSERT_EQ(g.position.phase, kPlayersTurn);
+    ASSERT_TRUE(g.position.playerPassed && g.position.computerPassed) << "the game is already blocked";
     CantPlayClick(g);
   });
 
   CantPlayClick(g);
 
   EXPECT_EQ(w.dialogs.results.size(), 1u);
-  EXPECT_EQ(g.gamesWon, 1);
-  EXPECT_EQ(g.phase, 0);
+  EXPECT_EQ(g.session.gamesWon, 1);
+  EXPECT_EQ(g.position.phase, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EndOfGame, EndOfGamePassGuard,
@@ -661,13 +661,13 @@ TEST_P(EndOfGameDrawGuard, BoneYardClickBeforeTheComputersDrawStartsNoSecondDraw
   WinnerStarts();
   auto clickDuringThePause = [&] {
     During(0.5, [&] {
-      ASSERT_EQ(g.phase, 1);
-      ASSERT_FALSE(g.computerHasSeven);
+      ASSERT_EQ(g.position.phase, 1);
+      ASSERT_FALSE(g.position.computerHasSeven);
       ClickBoneYardSlot(g, 1);
     });
     During(0.5, [&] {
       EXPECT_EQ(EmptiedSlots(), 0);
-      EXPECT_EQ(g.playerHandRows, 0);
+      EXPECT_EQ(g.position.playerHandRows, 0);
     });
   };
   if (afterALoss) {
@@ -682,9 +682,9 @@ TEST_P(EndOfGameDrawGuard, BoneYardClickBeforeTheComputersDrawStartsNoSecondDraw
 
   EXPECT_EQ(Count(kComputerSelects), 1);
   EXPECT_EQ(EmptiedSlots(), 7);
-  EXPECT_TRUE(g.computerHasSeven);
-  EXPECT_EQ(g.playerHandRows, 0);
-  EXPECT_EQ(g.phase, 1);
+  EXPECT_TRUE(g.position.computerHasSeven);
+  EXPECT_EQ(g.position.playerHandRows, 0);
+  EXPECT_EQ(g.position.phase, 1);
   EXPECT_EQ(w.main.message, kClickSevenIn);
 }
 

@@ -52,11 +52,11 @@ TEST(GameConditions, KeepsExactlyOneBoxOfEachPairCheckedWithTheOptionAgreeing) {
     ConditionBoxClicked(g, c.clicked, !box);  // a click flips the box
 
     const std::string what = "case clicking box " + std::to_string(static_cast<int>(c.clicked));
-    EXPECT_EQ(g.expertLevel, c.after.expert) << what;
-    EXPECT_EQ(g.winnerStartsNext, c.after.winnerStarts) << what;
+    EXPECT_EQ(g.options.expertLevel, c.after.expert) << what;
+    EXPECT_EQ(g.options.winnerStartsNext, c.after.winnerStarts) << what;
     // The dialog on the screen shows the boxes the conditions give.
     const ConditionBoxes shown = w.dialogs.ShownBoxes();
-    EXPECT_EQ(shown, ConditionBoxesOf(g)) << what;
+    EXPECT_EQ(shown, ConditionBoxesOf(g.options)) << what;
     EXPECT_EQ(shown.novicePlayer, c.after.novice) << what;
     EXPECT_EQ(shown.expertPlayer, c.after.expert) << what;
     EXPECT_EQ(shown.eachDraws, c.after.eachDraws) << what;
@@ -68,19 +68,19 @@ TEST(GameConditions, HistoryBoxAndRecordingAlwaysAgree) {
   FakeWorld w;
   testing::StartWithName(w);
   ConditionBoxClicked(w.game, ConditionBox::GameHistory, true);
-  EXPECT_TRUE(w.game.keepHistory);
+  EXPECT_TRUE(w.game.options.keepHistory);
   ConditionBoxClicked(w.game, ConditionBox::GameHistory, false);
-  EXPECT_FALSE(w.game.keepHistory);
+  EXPECT_FALSE(w.game.options.keepHistory);
 }
 
 TEST(GameConditions, ShowsCaptionsWithTheCurrentNameAndResetsTheWindowAfterwards) {
   FakeWorld w;
   testing::StartWithName(w, "ann");
   Game& g = w.game;
-  g.phase = kPlayersTurn;
-  g.playerPassed = true;
+  g.position.phase = kPlayersTurn;
+  g.position.playerPassed = true;
   SetPlayerPlayed(g, "1-2");
-  g.playerName = "Zed";  // as after opening a game saved under another name
+  g.session.playerName = "Zed";  // as after opening a game saved under another name
   std::string shownCaption;
   w.dialogs.whileConditionsShown = [&] { shownCaption = w.dialogs.captions[ConditionBox::NovicePlayer]; };
   MenuGameConditions(g);
@@ -89,7 +89,7 @@ TEST(GameConditions, ShowsCaptionsWithTheCurrentNameAndResetsTheWindowAfterwards
   EXPECT_EQ(w.dialogs.captions[ConditionBox::EachDraws],
             "Zed and the Computer will each draw one Domino from the BoneYard and whoever has the Domino with the "
             "largest value will start the next Game.");
-  EXPECT_FALSE(g.playerPassed);
+  EXPECT_FALSE(g.position.playerPassed);
   EXPECT_EQ(w.main.playerPlayed, "");
   EXPECT_EQ(w.main.message, "Zed, Click on any Domino in the BoneYard to see who Plays First..");
 }
@@ -212,10 +212,10 @@ TEST(Help, OpensTheCopyThatIsThereAndTheEnglishOneOtherwise) {
 TEST(AboutBox, ClosingItOnceKeepsTheHandCaptionFromThenOn) {
   FakeWorld w;
   testing::StartWithName(w, "bob");
-  w.game.playerName = "Other";
+  w.game.session.playerName = "Other";
   MenuAbout(w.game);
   EXPECT_EQ(w.dialogs.aboutShown, 1);
-  EXPECT_TRUE(w.game.aboutClosed);
+  EXPECT_TRUE(w.game.session.aboutClosed);
   EXPECT_EQ(w.main.labels[LabelId::Player].caption, "Bob's Dominos");
 }
 

@@ -58,7 +58,7 @@ BoneYard DealtWith(const std::vector<double>& shuffle) {
   FakeWorld scratch;
   scratch.random.values.assign(shuffle.begin(), shuffle.end());
   NewDeal(scratch.game);
-  return scratch.game.boneYard;
+  return scratch.game.position.boneYard;
 }
 
 const std::string kWhoPlaysFirst = text::WhoPlaysFirstPrompt("Mary");
@@ -98,17 +98,17 @@ class OpeningTest : public ::testing::Test {
     });
   }
 
-  int SlotOf(Domino d) const { return SlotIn(g.boneYard, d); }
+  int SlotOf(Domino d) const { return SlotIn(g.position.boneYard, d); }
   void QueuePick(int slot) { w.random.values.push_back(PickOf(slot)); }
 
   int EmptiedSlots() const {
     int n = 0;
-    for (int k = 1; k <= 28; ++k) n += BoneYardSlotFull(g, k) ? 0 : 1;
+    for (int k = 1; k <= 28; ++k) n += BoneYardSlotFull(g.position, k) ? 0 : 1;
     return n;
   }
 
   Colour SlotColour(int k) {
-    return *w.main.Area(PictureId::BoneYard).ColourAt(BoneYardSlotLeft(k) + 125, g.boneYardRowTop + 125);
+    return *w.main.Area(PictureId::BoneYard).ColourAt(BoneYardSlotLeft(k) + 125, g.screen.boneYardRowTop + 125);
   }
   bool SlotPaintedFull(int k) { return SlotColour(k) == g.ui.main.Picture(PictureId::BoneYard).ForeColour(); }
   bool SlotPaintedEmpty(int k) { return SlotColour(k) == g.ui.main.Picture(PictureId::BoneYard).BackColour(); }
@@ -151,13 +151,13 @@ using OpeningDeal = OpeningTest;
 using OpeningGuards = OpeningTest;
 
 TEST_F(OpeningDraw, PlayerWithTheHigherTotalStartsAfterTheDrawIsShownInPhaseNine) {
-  ASSERT_EQ(g.phase, 0);
+  ASSERT_EQ(g.position.phase, 0);
   ASSERT_EQ(w.main.message, kWhoPlaysFirst);
   const int mine = SlotOf({5, 6}), theirs = SlotOf({2, 3});
   QueuePick(theirs);
 
   During(0.75, [&] {
-    EXPECT_EQ(g.phase, 9);
+    EXPECT_EQ(g.position.phase, 9);
     EXPECT_EQ(w.main.message, "Mary, The Computer is Thinking....");
     EXPECT_EQ(w.main.playerPlayed, "5-6");
     EXPECT_EQ(w.main.computerPlayed, "");
@@ -169,13 +169,13 @@ TEST_F(OpeningDraw, PlayerWithTheHigherTotalStartsAfterTheDrawIsShownInPhaseNine
     EXPECT_FALSE(w.main.labels.at(LabelId::ComputersSelect).visible);
     EXPECT_TRUE(ViewShowsDominoAt(3000, 2000));
     EXPECT_FALSE(ViewShowsDominoAt(6000, 2000));
-    EXPECT_FALSE(BoneYardSlotFull(g, mine));
+    EXPECT_FALSE(BoneYardSlotFull(g.position, mine));
     EXPECT_TRUE(SlotPaintedEmpty(mine));
-    EXPECT_TRUE(BoneYardSlotFull(g, theirs));
+    EXPECT_TRUE(BoneYardSlotFull(g.position, theirs));
     EXPECT_TRUE(GameMenusGreyed(w.main));
   });
   During(2.25, [&] {
-    EXPECT_EQ(g.phase, 9);
+    EXPECT_EQ(g.position.phase, 9);
     EXPECT_EQ(w.main.message, "Mary has the Highest Domino, and will Start the Game..");
     EXPECT_EQ(w.main.computerPlayed, "2-3");
     const auto& label = w.main.labels.at(LabelId::ComputersSelect);
@@ -194,10 +194,10 @@ TEST_F(OpeningDraw, PlayerWithTheHigherTotalStartsAfterTheDrawIsShownInPhaseNine
   EXPECT_EQ(w.main.messages,
             (std::vector<std::string>{"Mary, The Computer is Thinking....",
                                       "Mary has the Highest Domino, and will Start the Game..", kPlayerClicksSeven}));
-  EXPECT_EQ(g.phase, 1);
-  EXPECT_EQ(g.playerClaim, 11);
-  EXPECT_EQ(g.computerClaim, 5);
-  EXPECT_EQ(g.playerHandRows, 0);
+  EXPECT_EQ(g.position.phase, 1);
+  EXPECT_EQ(g.position.playerClaim, 11);
+  EXPECT_EQ(g.position.computerClaim, 5);
+  EXPECT_EQ(g.position.playerHandRows, 0);
   EXPECT_FALSE(w.main.labels.at(LabelId::PlayerSelect).visible);
   EXPECT_FALSE(w.main.labels.at(LabelId::ComputersSelect).visible);
   EXPECT_FALSE(ViewShowsDominoAt(3000, 2000));
@@ -206,11 +206,11 @@ TEST_F(OpeningDraw, PlayerWithTheHigherTotalStartsAfterTheDrawIsShownInPhaseNine
   EXPECT_EQ(w.main.playerPlayed, "5-6");
   EXPECT_EQ(w.main.computerPlayed, "2-3");
   for (int k = 1; k <= 28; ++k) {
-    EXPECT_TRUE(BoneYardSlotFull(g, k)) << "slot " << k;
+    EXPECT_TRUE(BoneYardSlotFull(g.position, k)) << "slot " << k;
     EXPECT_TRUE(SlotPaintedFull(k)) << "slot " << k;
   }
-  EXPECT_FALSE(g.playerHasSeven);
-  EXPECT_FALSE(g.computerHasSeven);
+  EXPECT_FALSE(g.position.playerHasSeven);
+  EXPECT_FALSE(g.position.computerHasSeven);
   EXPECT_TRUE(GameMenusGreyed(w.main));
 }
 
@@ -230,14 +230,14 @@ TEST_P(OpeningDrawTotals, HigherPipTotalStarts) {
   QueuePick(SlotOf(c.computer));
   ClickBoneYardSlot(g, SlotOf(c.player));
 
-  EXPECT_EQ(g.playerClaim, c.player.a + c.player.b);
-  EXPECT_EQ(g.computerClaim, c.computer.a + c.computer.b);
+  EXPECT_EQ(g.position.playerClaim, c.player.a + c.player.b);
+  EXPECT_EQ(g.position.computerClaim, c.computer.a + c.computer.b);
   ASSERT_GE(w.main.messages.size(), 2u);
   EXPECT_EQ(w.main.messages[1], c.playerStarts ? "Mary has the Highest Domino, and will Start the Game.."
                                                : "The Computer has the Highest Domino, and will Start the Game..");
-  EXPECT_EQ(g.phase, 1);
+  EXPECT_EQ(g.position.phase, 1);
   // The starting side draws its seven first.
-  EXPECT_EQ(g.computerHasSeven, !c.playerStarts);
+  EXPECT_EQ(g.position.computerHasSeven, !c.playerStarts);
   EXPECT_EQ(EmptiedSlots(), c.playerStarts ? 0 : 7);
   EXPECT_EQ(w.main.message, kPlayerClicksSeven);
 }
@@ -252,10 +252,10 @@ INSTANTIATE_TEST_SUITE_P(Opening, OpeningDrawTotals,
 TEST_F(OpeningDraw, TieKeepsBothSlotsEmptyAndTheNextTryDrawsFromTheOthers) {
   const int mine = SlotOf({1, 4}), theirs = SlotOf({2, 3});
   QueuePick(theirs);
-  const BoneYard before = g.boneYard;
+  const BoneYard before = g.position.boneYard;
 
   During(2.25, [&] {
-    EXPECT_EQ(g.phase, 9);
+    EXPECT_EQ(g.position.phase, 9);
     EXPECT_EQ(w.main.message, "Mary, You Tied with the Computer, Reselect another Domino");
     EXPECT_TRUE(w.main.labels.at(LabelId::PlayerSelect).visible);
     EXPECT_TRUE(w.main.labels.at(LabelId::ComputersSelect).visible);
@@ -266,8 +266,8 @@ TEST_F(OpeningDraw, TieKeepsBothSlotsEmptyAndTheNextTryDrawsFromTheOthers) {
   EXPECT_EQ(w.main.messages,
             (std::vector<std::string>{"Mary, The Computer is Thinking....",
                                       "Mary, You Tied with the Computer, Reselect another Domino", kWhoPlaysFirst}));
-  EXPECT_EQ(g.phase, 0);
-  EXPECT_EQ(g.playerHandRows, 0);
+  EXPECT_EQ(g.position.phase, 0);
+  EXPECT_EQ(g.position.playerHandRows, 0);
   EXPECT_EQ(w.main.playerPlayed, "");
   EXPECT_EQ(w.main.computerPlayed, "");
   EXPECT_FALSE(w.main.labels.at(LabelId::PlayerSelect).visible);
@@ -277,12 +277,12 @@ TEST_F(OpeningDraw, TieKeepsBothSlotsEmptyAndTheNextTryDrawsFromTheOthers) {
   EXPECT_TRUE(GameMenusGreyed(w.main));
   for (int k = 1; k <= 28; ++k) {
     if (k == mine || k == theirs) {
-      EXPECT_EQ(g.boneYard(k, 1), 7);
-      EXPECT_EQ(g.boneYard(k, 2), 7);
+      EXPECT_EQ(g.position.boneYard(k, 1), 7);
+      EXPECT_EQ(g.position.boneYard(k, 2), 7);
       EXPECT_TRUE(SlotPaintedEmpty(k)) << "slot " << k;
     } else {
-      EXPECT_EQ(g.boneYard(k, 1), before(k, 1)) << "slot " << k;
-      EXPECT_EQ(g.boneYard(k, 2), before(k, 2)) << "slot " << k;
+      EXPECT_EQ(g.position.boneYard(k, 1), before(k, 1)) << "slot " << k;
+      EXPECT_EQ(g.position.boneYard(k, 2), before(k, 2)) << "slot " << k;
       EXPECT_TRUE(SlotPaintedFull(k)) << "slot " << k;
     }
   }
@@ -291,17 +291,17 @@ TEST_F(OpeningDraw, TieKeepsBothSlotsEmptyAndTheNextTryDrawsFromTheOthers) {
   const GameState afterTie = g.record();
   ClickBoneYardSlot(g, mine);
   EXPECT_EQ(w.main.messages.size(), 3u);
-  EXPECT_EQ(g.phase, 0);
-  EXPECT_EQ(g.boneYard, afterTie.boneYard);
+  EXPECT_EQ(g.position.phase, 0);
+  EXPECT_EQ(g.position.boneYard, afterTie.position.boneYard);
 
   // The computer's random picks pass over the two emptied slots and the one just taken.
   const int sixSix = SlotOf({6, 6}), blank = SlotOf({0, 0});
   w.random.values = {PickOf(theirs), PickOf(mine), PickOf(sixSix), PickOf(blank)};
   ClickBoneYardSlot(g, sixSix);
   EXPECT_EQ(w.main.computerPlayed, "0-0");
-  EXPECT_EQ(g.playerClaim, 12);
-  EXPECT_EQ(g.computerClaim, 0);
-  EXPECT_EQ(g.phase, 1);
+  EXPECT_EQ(g.position.playerClaim, 12);
+  EXPECT_EQ(g.position.computerClaim, 0);
+  EXPECT_EQ(g.position.phase, 1);
   EXPECT_EQ(EmptiedSlots(), 0) << "once decided, all 28 return";
 }
 
@@ -311,26 +311,26 @@ TEST_F(OpeningDraw, TieThatLeavesFewerThanTwoDominoesDealsAfresh) {
   const int mine = SlotOf({1, 4}), theirs = SlotOf({2, 3}), last = SlotOf({6, 6});
   for (int k = 1; k <= 28; ++k) {
     if (k == mine || k == theirs || k == last) continue;
-    g.boneYard(k, 1) = 7;
-    g.boneYard(k, 2) = 7;
+    g.position.boneYard(k, 1) = 7;
+    g.position.boneYard(k, 2) = 7;
   }
   RepaintBoneYard(g);
   QueuePick(theirs);
 
   ClickBoneYardSlot(g, mine);
 
-  EXPECT_EQ(g.phase, 0);
-  EXPECT_EQ(g.playerHandRows, 0);
+  EXPECT_EQ(g.position.phase, 0);
+  EXPECT_EQ(g.position.playerHandRows, 0);
   EXPECT_EQ(w.main.message, kWhoPlaysFirst);
   for (int k = 1; k <= 28; ++k) {
-    EXPECT_TRUE(BoneYardSlotFull(g, k)) << "slot " << k;
+    EXPECT_TRUE(BoneYardSlotFull(g.position, k)) << "slot " << k;
     EXPECT_TRUE(SlotPaintedFull(k)) << "slot " << k;
   }
   // And the next try works as any other.
   QueuePick(SlotOf({0, 0}));
   ClickBoneYardSlot(g, SlotOf({6, 6}));
-  EXPECT_EQ(g.phase, 1);
-  EXPECT_EQ(g.playerClaim, 12);
+  EXPECT_EQ(g.position.phase, 1);
+  EXPECT_EQ(g.position.playerClaim, 12);
 }
 
 // Where the pointer is, relative to a full slot k (or absolute for the ends of the row).
@@ -356,26 +356,26 @@ class OpeningMisses : public OpeningTest, public ::testing::WithParamInterface<S
       case Stage::AfterATie:
         QueuePick(SlotOf({2, 3}));
         ClickBoneYardSlot(g, SlotOf({1, 4}));
-        ASSERT_EQ(g.phase, 0);
+        ASSERT_EQ(g.position.phase, 0);
         break;
       case Stage::PlayerDealing:
         PlayerWinsTheDraw();
         ClickEach({{0, 1}, {2, 5}});
-        ASSERT_EQ(g.phase, 1);
-        ASSERT_EQ(g.playerHandRows, 2);
+        ASSERT_EQ(g.position.phase, 1);
+        ASSERT_EQ(g.position.playerHandRows, 2);
         break;
       case Stage::ComputerHasDrawn:
         ComputerWinsTheDraw({{6, 6}, {1, 6}, {2, 6}, {3, 6}, {0, 2}, {1, 3}, {2, 4}});
-        ASSERT_EQ(g.phase, 1);
-        ASSERT_TRUE(g.computerHasSeven);
+        ASSERT_EQ(g.position.phase, 1);
+        ASSERT_TRUE(g.position.computerHasSeven);
         break;
       case Stage::Playing:
         // The computer sets 6-6 and the player holds no six, so a boneyard
         // click on a full slot would draw.
         ComputerWinsTheDraw({{6, 6}, {1, 6}, {2, 6}, {3, 6}, {0, 2}, {1, 3}, {2, 4}});
         ClickEach({{0, 0}, {0, 1}, {1, 1}, {1, 2}, {2, 2}, {0, 3}, {2, 3}});
-        ASSERT_EQ(g.phase, 3);
-        ASSERT_FALSE(PlayersHandPlayable(g));
+        ASSERT_EQ(g.position.phase, 3);
+        ASSERT_FALSE(PlayersHandPlayable(g.position));
         break;
     }
   }
@@ -385,12 +385,12 @@ TEST_P(OpeningMisses, ClickOffAFullSlotDoesNothing) {
   Reach(GetParam());
   int full = 0, emptied = 0;
   for (int k = 2; k <= 27; ++k) {
-    if (full == 0 && BoneYardSlotFull(g, k)) full = k;
-    if (emptied == 0 && !BoneYardSlotFull(g, k)) emptied = k;
+    if (full == 0 && BoneYardSlotFull(g.position, k)) full = k;
+    if (emptied == 0 && !BoneYardSlotFull(g.position, k)) emptied = k;
   }
   ASSERT_NE(full, 0);
   ASSERT_NE(emptied, 0);
-  const double left = BoneYardSlotLeft(full), top = g.boneYardRowTop;
+  const double left = BoneYardSlotLeft(full), top = g.screen.boneYardRowTop;
 
   const struct {
     Spot spot;
@@ -419,7 +419,7 @@ TEST_P(OpeningMisses, ClickOffAFullSlotDoesNothing) {
   BoneYardMouseMove(g, left + 250, top + 250);
   const GameState before = g.record();
   BoneYardClick(g);
-  EXPECT_NE(g.boneYard, before.boneYard);
+  EXPECT_NE(g.position.boneYard, before.position.boneYard);
 }
 
 INSTANTIATE_TEST_SUITE_P(Opening, OpeningMisses,
@@ -430,9 +430,9 @@ INSTANTIATE_TEST_SUITE_P(Opening, OpeningMisses,
 TEST_F(OpeningDraw, TopLeftCornerOfASlotCounts) {
   const int k = SlotOf({6, 6});
   QueuePick(SlotOf({0, 0}));
-  ClickBoneYardAt(g, BoneYardSlotLeft(k), g.boneYardRowTop);
-  EXPECT_EQ(g.playerClaim, 12);
-  EXPECT_EQ(g.phase, 1);
+  ClickBoneYardAt(g, BoneYardSlotLeft(k), g.screen.boneYardRowTop);
+  EXPECT_EQ(g.position.playerClaim, 12);
+  EXPECT_EQ(g.position.phase, 1);
 }
 
 TEST_F(OpeningDeal, PlayerStartingDrawsSevenThenTheComputerCountsDownItsSeven) {
@@ -447,15 +447,15 @@ TEST_F(OpeningDeal, PlayerStartingDrawsSevenThenTheComputerCountsDownItsSeven) {
     const int n = 7 - i;
     EXPECT_EQ(w.main.message, n == 1 ? "Mary, Click on 1 more Domino in the BoneYard.."
                                      : "Mary, Click on " + std::to_string(n) + " more Dominos in the BoneYard..");
-    EXPECT_EQ(g.playerHandRows, i);
-    EXPECT_EQ(g.playerHand(i, 1), mine[i - 1].a);
-    EXPECT_EQ(g.playerHand(i, 2), mine[i - 1].b);
+    EXPECT_EQ(g.position.playerHandRows, i);
+    EXPECT_EQ(g.position.playerHand(i, 1), mine[i - 1].a);
+    EXPECT_EQ(g.position.playerHand(i, 2), mine[i - 1].b);
     EXPECT_TRUE(SlotPaintedEmpty(slot));
-    EXPECT_NE(*w.main.Area(PictureId::Players).ColourAt(HandSlotLeft(i) + 5, g.handRowTop + 5),
+    EXPECT_NE(*w.main.Area(PictureId::Players).ColourAt(HandSlotLeft(i) + 5, g.screen.handRowTop + 5),
               w.main.Area(PictureId::Players).BackColour())
         << "domino " << i << " drawn face up in the hand";
-    EXPECT_EQ(g.phase, 1);
-    EXPECT_FALSE(g.computerHasSeven) << "the player starts, so draws first";
+    EXPECT_EQ(g.position.phase, 1);
+    EXPECT_FALSE(g.position.computerHasSeven) << "the player starts, so draws first";
   }
   EXPECT_EQ(w.main.panels[0], "");
   EXPECT_EQ(w.main.panels[1], "");
@@ -466,14 +466,14 @@ TEST_F(OpeningDeal, PlayerStartingDrawsSevenThenTheComputerCountsDownItsSeven) {
   const std::vector<std::string> countDown = ComputerCountDown();
   // The computer pauses one second, then half a second after each domino but the last.
   During(0.5, [&] {
-    EXPECT_EQ(g.phase, 10);
+    EXPECT_EQ(g.position.phase, 10);
     EXPECT_EQ(w.main.message, countDown[0]);
-    EXPECT_TRUE(g.playerHasSeven);
+    EXPECT_TRUE(g.position.playerHasSeven);
     EXPECT_EQ(EmptiedSlots(), 7);
   });
   for (int r = 6; r >= 1; --r) {
     During(1.0 + (6 - r) * 0.5 + 0.25, [&, r] {
-      EXPECT_EQ(g.phase, 10);
+      EXPECT_EQ(g.position.phase, 10);
       EXPECT_EQ(w.main.message, countDown[7 - r]);
       EXPECT_EQ(EmptiedSlots(), 7 + (7 - r));
     });
@@ -483,21 +483,21 @@ TEST_F(OpeningDeal, PlayerStartingDrawsSevenThenTheComputerCountsDownItsSeven) {
   EXPECT_DOUBLE_EQ(w.clock.totalWaited - waited, 4.0);
   EXPECT_EQ(w.main.messages, Concat(Concat({"The Computer's Turn to Play...."}, countDown),
                                     {"Mary, Click on any Domino you wish to be played as the Set Domino.."}));
-  EXPECT_EQ(g.phase, 2);
-  EXPECT_TRUE(g.playerHasSeven);
-  EXPECT_TRUE(g.computerHasSeven);
-  EXPECT_EQ(g.playerHandRows, 7);
-  EXPECT_EQ(g.computerHandRows, 7);
+  EXPECT_EQ(g.position.phase, 2);
+  EXPECT_TRUE(g.position.playerHasSeven);
+  EXPECT_TRUE(g.position.computerHasSeven);
+  EXPECT_EQ(g.position.playerHandRows, 7);
+  EXPECT_EQ(g.position.computerHandRows, 7);
   for (int row = 1; row <= 7; ++row) {
-    EXPECT_EQ(g.computerHand(row, 1), theirs[row - 1].a) << "row " << row;
-    EXPECT_EQ(g.computerHand(row, 2), theirs[row - 1].b) << "row " << row;
+    EXPECT_EQ(g.position.computerHand(row, 1), theirs[row - 1].a) << "row " << row;
+    EXPECT_EQ(g.position.computerHand(row, 2), theirs[row - 1].b) << "row " << row;
     const Point corner = ComputerSlotCorner(g, row);
     EXPECT_EQ(*w.main.Area(PictureId::Computers).ColourAt(corner.left + 131, corner.top + 131),
               w.main.Area(PictureId::Computers).ForeColour())
         << "a back in the computer's slot " << row;
   }
-  EXPECT_EQ(g.playerScore, Total(mine));
-  EXPECT_EQ(g.computerScore, Total(theirs));
+  EXPECT_EQ(g.position.playerScore, Total(mine));
+  EXPECT_EQ(g.position.computerScore, Total(theirs));
   EXPECT_EQ(EmptiedSlots(), 14);
   EXPECT_EQ(w.main.panels[0], "");
   EXPECT_EQ(w.main.panels[1], "");
@@ -506,8 +506,8 @@ TEST_F(OpeningDeal, PlayerStartingDrawsSevenThenTheComputerCountsDownItsSeven) {
   // The player now chooses the set domino; further boneyard clicks do nothing.
   const GameState before = g.record();
   ClickBoneYardSlot(g, FirstFullSlot(g));
-  EXPECT_EQ(g.boneYard, before.boneYard);
-  EXPECT_EQ(g.phase, 2);
+  EXPECT_EQ(g.position.boneYard, before.position.boneYard);
+  EXPECT_EQ(g.position.phase, 2);
 }
 
 TEST_F(OpeningDeal, ComputerStartingDrawsItsSevenInTheDrawsClickThenThePlayerDraws) {
@@ -520,15 +520,15 @@ TEST_F(OpeningDeal, ComputerStartingDrawsItsSevenInTheDrawsClickThenThePlayerDra
                                             "The Computer has the Highest Domino, and will Start the Game.."},
                                            ComputerCountDown()),
                                     {kPlayerClicksSeven}));
-  EXPECT_EQ(g.phase, 1);
-  EXPECT_TRUE(g.computerHasSeven);
-  EXPECT_FALSE(g.playerHasSeven);
-  EXPECT_EQ(g.playerHandRows, 0);
+  EXPECT_EQ(g.position.phase, 1);
+  EXPECT_TRUE(g.position.computerHasSeven);
+  EXPECT_FALSE(g.position.playerHasSeven);
+  EXPECT_EQ(g.position.playerHandRows, 0);
   for (int row = 1; row <= 7; ++row) {
-    EXPECT_EQ(g.computerHand(row, 1), theirs[row - 1].a) << "row " << row;
-    EXPECT_EQ(g.computerHand(row, 2), theirs[row - 1].b) << "row " << row;
+    EXPECT_EQ(g.position.computerHand(row, 1), theirs[row - 1].a) << "row " << row;
+    EXPECT_EQ(g.position.computerHand(row, 2), theirs[row - 1].b) << "row " << row;
   }
-  EXPECT_EQ(g.computerScore, Total(theirs));
+  EXPECT_EQ(g.position.computerScore, Total(theirs));
 
   w.main.messages.clear();
   for (int i = 1; i <= 6; ++i) ClickBoneYardSlot(g, SlotOf(mine[i - 1]));
@@ -540,7 +540,7 @@ TEST_F(OpeningDeal, ComputerStartingDrawsItsSevenInTheDrawsClickThenThePlayerDra
                                  "Mary, Click on 2 more Dominos in the BoneYard..",
                                  "Mary, Click on 1 more Domino in the BoneYard..",
                              }));
-  EXPECT_EQ(g.phase, 1);
+  EXPECT_EQ(g.position.phase, 1);
   EXPECT_EQ(EmptiedSlots(), 13);
   EXPECT_DOUBLE_EQ(w.clock.totalWaited, 7.0) << "the player's draws take no time";
 
@@ -551,15 +551,15 @@ TEST_F(OpeningDeal, ComputerStartingDrawsItsSevenInTheDrawsClickThenThePlayerDra
             (std::vector<std::string>{"The Computer's Turn to Play....",
                                       "The Computer will now select a Domino to be used as the Set Domino..",
                                       "Mary, Click the Left Mouse on one of your Dominos.."}));
-  EXPECT_EQ(g.phase, 3);
-  EXPECT_EQ(g.playerScore, Total(mine));
+  EXPECT_EQ(g.position.phase, 3);
+  EXPECT_EQ(g.position.playerScore, Total(mine));
 }
 
 TEST_F(OpeningDeal, EqualStartClaimsWhileDealingLeaveClicksWithoutEffect) {
   // As an opened saved game may hold them: dealing, but no side named to start.
-  g.phase = kDealing;
-  g.playerClaim = 5;
-  g.computerClaim = 5;
+  g.position.phase = kDealing;
+  g.position.playerClaim = 5;
+  g.position.computerClaim = 5;
   const GameState before = g.record();
   for (int k : {1, 14, 28}) {
     ClickBoneYardSlot(g, k);
@@ -588,7 +588,7 @@ class OpeningSetDomino : public OpeningTest, public ::testing::WithParamInterfac
 TEST_P(OpeningSetDomino, ComputerLaysItsChoiceAndHandsThePlayerTheTurn) {
   const SetCase& c = GetParam();
   if (c.expert) ConditionBoxClicked(g, ConditionBox::ExpertPlayer, true);
-  ASSERT_EQ(g.expertLevel, c.expert);
+  ASSERT_EQ(g.options.expertLevel, c.expert);
   ComputerWinsTheDraw(c.computer);
   for (std::size_t i = 0; i + 1 < c.player.size(); ++i) ClickBoneYardSlot(g, SlotOf(c.player[i]));
 
@@ -597,11 +597,11 @@ TEST_P(OpeningSetDomino, ComputerLaysItsChoiceAndHandsThePlayerTheTurn) {
   ASSERT_TRUE(w.random.values.empty());
   w.random.values = {c.randomRow.value_or(kUnused)};
   During(0.25, [&] {
-    EXPECT_EQ(g.phase, 2);
+    EXPECT_EQ(g.position.phase, 2);
     EXPECT_EQ(w.main.message, "The Computer will now select a Domino to be used as the Set Domino..");
     EXPECT_EQ(w.main.playerPlayed, "");
     EXPECT_EQ(w.main.computerPlayed, "");
-    EXPECT_EQ(g.leftChainRows, 0) << "nothing laid yet";
+    EXPECT_EQ(g.position.leftChainRows, 0) << "nothing laid yet";
   });
   ClickBoneYardSlot(g, SlotOf(c.player.back()));
 
@@ -611,33 +611,33 @@ TEST_P(OpeningSetDomino, ComputerLaysItsChoiceAndHandsThePlayerTheTurn) {
     EXPECT_EQ(w.random.values, std::deque<double>{kUnused}) << "no random pick";
   }
   const Domino set = c.computer[c.expectedRow - 1];
-  EXPECT_EQ(g.computerRowCursor, c.expectedRow);
-  EXPECT_EQ(g.leftChainRows, 1);
-  EXPECT_EQ(g.leftChain(1, 1), 1);
-  EXPECT_EQ(g.leftChain(1, 2), set.b);
-  EXPECT_EQ(g.leftChain(1, 3), set.a);
-  EXPECT_EQ(g.rightChainRows, 1);
-  EXPECT_EQ(g.rightChain(1, 1), 1);
-  EXPECT_EQ(g.rightChain(1, 2), set.a);
-  EXPECT_EQ(g.rightChain(1, 3), set.b);
-  EXPECT_EQ(g.computerHand(c.expectedRow, 1), 7);
-  EXPECT_EQ(g.computerHand(c.expectedRow, 2), 7);
-  EXPECT_EQ(g.computerScore, Total(c.computer) - set.a - set.b);
+  EXPECT_EQ(g.position.computerRowCursor, c.expectedRow);
+  EXPECT_EQ(g.position.leftChainRows, 1);
+  EXPECT_EQ(g.position.leftChain(1, 1), 1);
+  EXPECT_EQ(g.position.leftChain(1, 2), set.b);
+  EXPECT_EQ(g.position.leftChain(1, 3), set.a);
+  EXPECT_EQ(g.position.rightChainRows, 1);
+  EXPECT_EQ(g.position.rightChain(1, 1), 1);
+  EXPECT_EQ(g.position.rightChain(1, 2), set.a);
+  EXPECT_EQ(g.position.rightChain(1, 3), set.b);
+  EXPECT_EQ(g.position.computerHand(c.expectedRow, 1), 7);
+  EXPECT_EQ(g.position.computerHand(c.expectedRow, 2), 7);
+  EXPECT_EQ(g.position.computerScore, Total(c.computer) - set.a - set.b);
   EXPECT_EQ(w.main.panels[0], "Mary's Score=" + std::to_string(Total(c.player)));
-  EXPECT_EQ(w.main.panels[1], "Computer's Score=" + std::to_string(g.computerScore));
+  EXPECT_EQ(w.main.panels[1], "Computer's Score=" + std::to_string(g.position.computerScore));
   EXPECT_EQ(w.main.computerPlayed, DominoText(set.a, set.b));
   EXPECT_EQ(w.main.playerPlayed, "");
   const Point corner = ComputerSlotCorner(g, c.expectedRow);
   EXPECT_EQ(*w.main.Area(PictureId::Computers).ColourAt(corner.left + 131, corner.top + 131),
             w.main.Area(PictureId::Computers).BackColour())
       << "the set domino's back is gone";
-  EXPECT_EQ(g.phase, 3);
+  EXPECT_EQ(g.position.phase, 3);
   EXPECT_EQ(w.main.message, "Mary, Click the Left Mouse on one of your Dominos..");
   EXPECT_TRUE(GameMenusEnabled(w.main));
   EXPECT_TRUE(w.main.menus.at(MenuId::OpenGame));
   // The player's hand is untouched.
-  EXPECT_EQ(g.playerHandRows, 7);
-  for (int row = 1; row <= 7; ++row) EXPECT_EQ(g.playerHand(row, 1), c.player[row - 1].a) << "row " << row;
+  EXPECT_EQ(g.position.playerHandRows, 7);
+  for (int row = 1; row <= 7; ++row) EXPECT_EQ(g.position.playerHand(row, 1), c.player[row - 1].a) << "row " << row;
 }
 
 // Player's hands of pips 0..3 only, and one holding every pip.
@@ -690,15 +690,15 @@ TEST_F(OpeningGuards, ClicksWhileTheDrawIsShownDoNothing) {
   };
   During(0.75, clickEverywhere);
   During(0.75, [&] {
-    EXPECT_EQ(g.phase, 9);
+    EXPECT_EQ(g.position.phase, 9);
     EXPECT_EQ(EmptiedSlots(), 1);
     EXPECT_EQ(w.main.messages.size(), 1u);
   });
   During(2.25, clickEverywhere);
   During(2.25, [&] {
-    EXPECT_EQ(g.phase, 9);
+    EXPECT_EQ(g.position.phase, 9);
     EXPECT_EQ(EmptiedSlots(), 2);
-    EXPECT_TRUE(BoneYardSlotFull(g, other));
+    EXPECT_TRUE(BoneYardSlotFull(g.position, other));
     EXPECT_EQ(w.main.messages.size(), 2u);
   });
   ClickBoneYardSlot(g, mine);
@@ -706,8 +706,8 @@ TEST_F(OpeningGuards, ClicksWhileTheDrawIsShownDoNothing) {
   EXPECT_EQ(w.main.messages,
             (std::vector<std::string>{"Mary, The Computer is Thinking....",
                                       "Mary has the Highest Domino, and will Start the Game..", kPlayerClicksSeven}));
-  EXPECT_EQ(g.phase, 1);
-  EXPECT_EQ(g.playerHandRows, 0);
+  EXPECT_EQ(g.position.phase, 1);
+  EXPECT_EQ(g.position.playerHandRows, 0);
 }
 
 TEST_F(OpeningGuards, ClicksWhileTheComputerDrawsItsSevenDoNothing) {
@@ -724,18 +724,18 @@ TEST_F(OpeningGuards, ClicksWhileTheComputerDrawsItsSevenDoNothing) {
     CantPlayClick(g);
   });
   During(1.25, [&] {
-    EXPECT_EQ(g.phase, 10);
-    EXPECT_TRUE(BoneYardSlotFull(g, untouched));
-    EXPECT_EQ(g.playerHandRows, 7);
+    EXPECT_EQ(g.position.phase, 10);
+    EXPECT_TRUE(BoneYardSlotFull(g.position, untouched));
+    EXPECT_EQ(g.position.playerHandRows, 7);
     EXPECT_EQ(EmptiedSlots(), 7 + 1);
   });
   ClickBoneYardSlot(g, SlotOf(mine[6]));
 
-  EXPECT_EQ(g.phase, 2);
+  EXPECT_EQ(g.position.phase, 2);
   EXPECT_EQ(EmptiedSlots(), 14);
-  EXPECT_TRUE(BoneYardSlotFull(g, untouched));
-  EXPECT_EQ(g.playerHandRows, 7);
-  EXPECT_EQ(g.leftChainRows, 0) << "no set domino chosen";
+  EXPECT_TRUE(BoneYardSlotFull(g.position, untouched));
+  EXPECT_EQ(g.position.playerHandRows, 7);
+  EXPECT_EQ(g.position.leftChainRows, 0) << "no set domino chosen";
 }
 
 TEST_F(OpeningGuards, HandClickWhileTheComputerIsAboutToChooseItsSetDominoIsIgnored) {
@@ -745,23 +745,23 @@ TEST_F(OpeningGuards, HandClickWhileTheComputerIsAboutToChooseItsSetDominoIsIgno
   for (std::size_t i = 0; i < 6; ++i) ClickBoneYardSlot(g, SlotOf(mine[i]));
 
   During(0.25, [&] {
-    ASSERT_EQ(g.phase, 2);
+    ASSERT_EQ(g.position.phase, 2);
     ClickHandSlot(g, 1);
   });
   During(0.25, [&] {
-    EXPECT_EQ(g.leftChainRows, 0) << "the hand click chose no set domino";
-    EXPECT_EQ(g.playerHand(1, 1), 0);
-    EXPECT_EQ(g.playerHand(1, 2), 1);
+    EXPECT_EQ(g.position.leftChainRows, 0) << "the hand click chose no set domino";
+    EXPECT_EQ(g.position.playerHand(1, 1), 0);
+    EXPECT_EQ(g.position.playerHand(1, 2), 1);
     EXPECT_EQ(w.main.playerPlayed, "");
   });
   ClickBoneYardSlot(g, SlotOf(mine[6]));
 
-  EXPECT_EQ(g.phase, 3);
+  EXPECT_EQ(g.position.phase, 3);
   EXPECT_EQ(w.main.computerPlayed, "5-5");
   EXPECT_EQ(w.main.playerPlayed, "");
-  EXPECT_EQ(g.leftChain(1, 3), 5);
-  EXPECT_EQ(g.playerHand(1, 1), 0);
-  EXPECT_EQ(g.playerScore, Total(mine));
+  EXPECT_EQ(g.position.leftChain(1, 3), 5);
+  EXPECT_EQ(g.position.playerHand(1, 1), 0);
+  EXPECT_EQ(g.position.playerScore, Total(mine));
   EXPECT_EQ(w.main.message, "Mary, Click the Left Mouse on one of your Dominos..");
 }
 

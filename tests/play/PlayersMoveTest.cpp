@@ -64,9 +64,9 @@ void ExpectHandSlotErased(FakeWorld& w, int slot) {
   const auto& op = ops.back();
   EXPECT_EQ(op.kind, testing::FakePictureArea::OpKind::FilledBox);
   EXPECT_EQ(op.x1, HandSlotLeft(slot));
-  EXPECT_EQ(op.y1, w.game.handRowTop);
+  EXPECT_EQ(op.y1, w.game.screen.handRowTop);
   EXPECT_EQ(op.x2, HandSlotLeft(slot) + 300);
-  EXPECT_EQ(op.y2, w.game.handRowTop + 600);
+  EXPECT_EQ(op.y2, w.game.screen.handRowTop + 600);
   EXPECT_EQ(op.colour, w.main.Area(PictureId::Players).BackColour());
   EXPECT_FALSE(testing::HandSlotPainted(w, slot));
 }
@@ -79,48 +79,48 @@ TEST(PlayersMove, SetDominoChosenByThePlayerOpensBothChainsAndHandsTheTurnOver) 
   t.computer = {{2, 2}, {5, 5}, {0, 1}, {3, 4}, {4, 6}, {1, 3}, {2, 4}};
   t.status = kSetDominoAwaited;
   LayOut(w, t);
-  const int playerTotal = g.playerScore;
-  const int computerTotal = g.computerScore;
+  const int playerTotal = g.position.playerScore;
+  const int computerTotal = g.position.computerScore;
 
   bool probed = false;
   // The first pause is the computer's second of thought: the set domino is down by then.
   w.clock.After(0.5, [&] {
     probed = true;
-    EXPECT_EQ(g.phase, kComputersTurn);
+    EXPECT_EQ(g.position.phase, kComputersTurn);
     EXPECT_EQ(w.main.playerPlayed, "3-5");
     EXPECT_EQ(w.main.computerPlayed, "");
-    EXPECT_EQ(g.leftChainRows, 1);
-    EXPECT_EQ(g.rightChainRows, 1);
-    EXPECT_EQ(g.leftChain(1, 2), 5);
-    EXPECT_EQ(g.leftChain(1, 3), 3) << "left open end";
-    EXPECT_EQ(g.rightChain(1, 2), 3);
-    EXPECT_EQ(g.rightChain(1, 3), 5) << "right open end";
-    for (auto* chain : {&g.leftChain, &g.rightChain}) {
+    EXPECT_EQ(g.position.leftChainRows, 1);
+    EXPECT_EQ(g.position.rightChainRows, 1);
+    EXPECT_EQ(g.position.leftChain(1, 2), 5);
+    EXPECT_EQ(g.position.leftChain(1, 3), 3) << "left open end";
+    EXPECT_EQ(g.position.rightChain(1, 2), 3);
+    EXPECT_EQ(g.position.rightChain(1, 3), 5) << "right open end";
+    for (auto* chain : {&g.position.leftChain, &g.position.rightChain}) {
       EXPECT_EQ((*chain)(1, 1), 1);
       EXPECT_EQ((*chain)(1, 4), 4500);
       EXPECT_EQ((*chain)(1, 5), 3650);
       EXPECT_EQ((*chain)(1, 6), 5100);
       EXPECT_EQ((*chain)(1, 7), 3950);
     }
-    EXPECT_EQ(g.leftAttachX, 4500);
-    EXPECT_EQ(g.rightAttachX, 5100);
-    EXPECT_EQ(g.playerScore, playerTotal - 8);
+    EXPECT_EQ(g.position.leftAttachX, 4500);
+    EXPECT_EQ(g.position.rightAttachX, 5100);
+    EXPECT_EQ(g.position.playerScore, playerTotal - 8);
     EXPECT_EQ(w.main.panels[0], "Mary's Score=" + std::to_string(playerTotal - 8));
     EXPECT_EQ(w.main.panels[1], "Computer'sScore=" + std::to_string(computerTotal));
-    EXPECT_EQ(g.playerHand(3, 1), 7);
-    EXPECT_EQ(g.playerHand(3, 2), 7);
-    EXPECT_EQ(g.playerHandRows, 7);
+    EXPECT_EQ(g.position.playerHand(3, 1), 7);
+    EXPECT_EQ(g.position.playerHand(3, 2), 7);
+    EXPECT_EQ(g.position.playerHandRows, 7);
     ExpectHandSlotErased(w, 3);
   });
   testing::ClickHandSlot(g, 3);
 
   ASSERT_TRUE(probed);
   // The computer answered with its double 5-5 on the right end.
-  EXPECT_EQ(g.phase, kPlayersTurn);
-  ASSERT_EQ(g.rightChainRows, 2);
-  EXPECT_EQ(g.rightChain(2, 3), 5);
+  EXPECT_EQ(g.position.phase, kPlayersTurn);
+  ASSERT_EQ(g.position.rightChainRows, 2);
+  EXPECT_EQ(g.position.rightChain(2, 3), 5);
   EXPECT_EQ(w.main.computerPlayed, "5-5");
-  EXPECT_EQ(g.playerScore, playerTotal - 8);
+  EXPECT_EQ(g.position.playerScore, playerTotal - 8);
 }
 
 TEST(PlayersMove, AHandClickSelectsASlotAndSaysSoWithoutMarkingIt) {
@@ -129,15 +129,15 @@ TEST(PlayersMove, AHandClickSelectsASlotAndSaysSoWithoutMarkingIt) {
   LayOut(w, EndsFourAndSix({{0, 0}, {4, 1}, {1, 1}}));
 
   testing::ClickHandSlot(g, 2);
-  EXPECT_EQ(g.selectedHandRow, 2);
-  EXPECT_EQ(g.selectedHandX, HandSlotLeft(2));
+  EXPECT_EQ(g.screen.selectedHandRow, 2);
+  EXPECT_EQ(g.screen.selectedHandX, HandSlotLeft(2));
   EXPECT_EQ(w.main.messages, std::vector<std::string>{kSelected});
   EXPECT_TRUE(w.main.Area(PictureId::Players).ops().empty());
 
   testing::ClickHandSlot(g, 3);
-  EXPECT_EQ(g.selectedHandRow, 3) << "a later hit replaces the selection";
-  EXPECT_EQ(g.selectedHandX, HandSlotLeft(3));
-  EXPECT_EQ(g.phase, kPlayersTurn);
+  EXPECT_EQ(g.screen.selectedHandRow, 3) << "a later hit replaces the selection";
+  EXPECT_EQ(g.screen.selectedHandX, HandSlotLeft(3));
+  EXPECT_EQ(g.position.phase, kPlayersTurn);
 }
 
 struct Lay {
@@ -164,7 +164,7 @@ TEST(PlayersMove, LaysTheSelectionOnTheClickedEndTheWayItFits) {
     // An earlier pass no longer counts once the player lays a domino.
     t.playerCantPlay = true;
     LayOut(w, t);
-    const int total = g.playerScore;
+    const int total = g.position.playerScore;
 
     testing::ClickHandSlot(g, 2);
     int pausesSeen = 0;
@@ -177,31 +177,32 @@ TEST(PlayersMove, LaysTheSelectionOnTheClickedEndTheWayItFits) {
     EXPECT_EQ(pausesSeen, 1);
 
     const bool left = c.chain == Chain::Left;
-    auto& chain = left ? g.leftChain : g.rightChain;
-    EXPECT_GE(left ? g.leftChainRows : g.rightChainRows, 3);
+    auto& chain = left ? g.position.leftChain : g.position.rightChain;
+    EXPECT_GE(left ? g.position.leftChainRows : g.position.rightChainRows, 3);
     EXPECT_EQ(chain(3, 1), 3);
     EXPECT_EQ(chain(3, 2), c.laid.touching);
     EXPECT_EQ(chain(3, 3), c.laid.open);
     EXPECT_EQ(chain(3, 4), left ? 3300 : 5700);
-    EXPECT_EQ(left ? g.rightChain(2, 3) : g.leftChain(2, 3), left ? 6 : 4) << "the other chain is untouched";
+    EXPECT_EQ(left ? g.position.rightChain(2, 3) : g.position.leftChain(2, 3), left ? 6 : 4)
+        << "the other chain is untouched";
 
     const std::string caption = std::to_string(c.selected.a) + "-" + std::to_string(c.selected.b);
     EXPECT_EQ(w.main.playerPlayed, caption);
-    EXPECT_EQ(g.playerPlayedCaption, caption);
-    EXPECT_EQ(g.playerScore, total - c.selected.a - c.selected.b);
-    EXPECT_EQ(w.main.panels[0], "Mary's Score=" + std::to_string(g.playerScore));
-    EXPECT_EQ(g.playerHand(2, 1), 7);
-    EXPECT_EQ(g.playerHand(2, 2), 7);
-    EXPECT_EQ(g.playerHand(1, 1), 0);
-    EXPECT_EQ(g.playerHand(3, 1), 1);
-    EXPECT_EQ(g.playerHandRows, 3);
-    EXPECT_EQ(g.selectedHandRow, 2) << "the selection keeps pointing at the emptied slot";
-    EXPECT_FALSE(g.playerPassed);
+    EXPECT_EQ(g.position.playerPlayedCaption, caption);
+    EXPECT_EQ(g.position.playerScore, total - c.selected.a - c.selected.b);
+    EXPECT_EQ(w.main.panels[0], "Mary's Score=" + std::to_string(g.position.playerScore));
+    EXPECT_EQ(g.position.playerHand(2, 1), 7);
+    EXPECT_EQ(g.position.playerHand(2, 2), 7);
+    EXPECT_EQ(g.position.playerHand(1, 1), 0);
+    EXPECT_EQ(g.position.playerHand(3, 1), 1);
+    EXPECT_EQ(g.position.playerHandRows, 3);
+    EXPECT_EQ(g.screen.selectedHandRow, 2) << "the selection keeps pointing at the emptied slot";
+    EXPECT_FALSE(g.position.playerPassed);
     EXPECT_FALSE(testing::HandSlotPainted(w, 2));
     EXPECT_TRUE(testing::HandSlotPainted(w, 1));
 
     EXPECT_TRUE(Contains(w.main.messages, kThinking)) << "the computer moved";
-    EXPECT_EQ(g.phase, kPlayersTurn);
+    EXPECT_EQ(g.position.phase, kPlayersTurn);
   }
 }
 
@@ -237,7 +238,7 @@ TEST(PlayersMove, AWrongClickLaysNothingSaysWhyAndKeepsTheSelection) {
     EXPECT_TRUE(w.main.Area(PictureId::View).ops().empty());
 
     c.fitsLeft ? testing::ClickLeftEnd(g) : testing::ClickRightEnd(g);
-    EXPECT_EQ((c.fitsLeft ? g.leftChain : g.rightChain)(3, 2), c.fitsLeft ? 4 : 6)
+    EXPECT_EQ((c.fitsLeft ? g.position.leftChain : g.position.rightChain)(3, 2), c.fitsLeft ? 4 : 6)
         << "the kept selection is laid by the next click";
   }
 }
@@ -262,13 +263,13 @@ TEST(PlayersMove, AClickOnAnEdgeOfAnEndDominoCountsAsOnIt) {
 
     ClickView(g, s.x, s.y);
 
-    const int rows = s.leftEnd ? g.leftChainRows : g.rightChainRows;
+    const int rows = s.leftEnd ? g.position.leftChainRows : g.position.rightChainRows;
     if (s.on) {
       EXPECT_GE(rows, 3);
-      EXPECT_EQ(g.playerHand(2, 1), 7);
+      EXPECT_EQ(g.position.playerHand(2, 1), 7);
     } else {
       EXPECT_EQ(rows, 2);
-      EXPECT_EQ(g.playerHand(2, 1), s.leftEnd ? 4 : 6);
+      EXPECT_EQ(g.position.playerHand(2, 1), s.leftEnd ? 4 : 6);
       EXPECT_EQ(w.main.message, kWrong);
     }
   }
@@ -293,9 +294,9 @@ TEST(PlayersMove, AHandClickCountsOnTheSlotsEdgesOnly) {
     testing::ClickHandSlot(g, 1);
     w.main.messages.clear();
 
-    ClickHand(g, HandSlotLeft(2) + s.dx, g.handRowTop + s.dy);
+    ClickHand(g, HandSlotLeft(2) + s.dx, g.screen.handRowTop + s.dy);
 
-    EXPECT_EQ(g.selectedHandRow, s.clicked == 0 ? 1 : s.clicked);
+    EXPECT_EQ(g.screen.selectedHandRow, s.clicked == 0 ? 1 : s.clicked);
     EXPECT_EQ(w.main.messages.empty(), !s.selected);
   }
 }
@@ -307,19 +308,19 @@ TEST(PlayersMove, AClickBesideTheSlotsDropsTheSelection) {
     Game& g = w.game;
     LayOut(w, EndsFourAndSix({{0, 0}, {4, 1}, {1, 1}}));
     // Left over from an earlier game's longer hand: past playerHandRows, never a selection.
-    g.playerHand(4, 1) = 4;
-    g.playerHand(4, 2) = 2;
+    g.position.playerHand(4, 1) = 4;
+    g.position.playerHand(4, 2) = 2;
     testing::ClickHandSlot(g, 2);
 
-    ClickHand(g, x, g.handRowTop + 300);
-    EXPECT_EQ(g.selectedHandRow, 4);
+    ClickHand(g, x, g.screen.handRowTop + 300);
+    EXPECT_EQ(g.screen.selectedHandRow, 4);
     EXPECT_EQ(w.main.messages, std::vector<std::string>{kSelected}) << "nothing is written";
     EXPECT_TRUE(w.main.Area(PictureId::Players).ops().empty()) << "nothing is drawn";
 
     // The dropped selection would have fitted the left end.
     testing::ClickLeftEnd(g);
-    EXPECT_EQ(g.leftChainRows, 2);
-    EXPECT_EQ(g.playerHand(2, 1), 4);
+    EXPECT_EQ(g.position.leftChainRows, 2);
+    EXPECT_EQ(g.position.playerHand(2, 1), 4);
     EXPECT_EQ(w.main.message, kWrong);
   }
 }
@@ -328,20 +329,20 @@ TEST(PlayersMove, AnEmptiedSlotCanBeSelectedButLaysNothing) {
   FakeWorld w;
   Game& g = w.game;
   LayOut(w, EndsFourAndSix({{0, 0}, kGap, {4, 1}}));
-  const int total = g.playerScore;
+  const int total = g.position.playerScore;
 
   testing::ClickHandSlot(g, 2);
-  EXPECT_EQ(g.selectedHandRow, 2);
+  EXPECT_EQ(g.screen.selectedHandRow, 2);
   EXPECT_EQ(w.main.message, kSelected);
 
   testing::ClickLeftEnd(g);
   EXPECT_EQ(w.main.message, kWrong);
   testing::ClickRightEnd(g);
   EXPECT_EQ(w.main.message, kWrongOnRight);
-  EXPECT_EQ(g.leftChainRows, 2);
-  EXPECT_EQ(g.rightChainRows, 2);
-  EXPECT_EQ(g.playerScore, total);
-  EXPECT_EQ(g.phase, kPlayersTurn);
+  EXPECT_EQ(g.position.leftChainRows, 2);
+  EXPECT_EQ(g.position.rightChainRows, 2);
+  EXPECT_EQ(g.position.playerScore, total);
+  EXPECT_EQ(g.position.phase, kPlayersTurn);
 }
 
 TEST(PlayersMove, ASecondPlayFieldClickAfterAMoveLaysNothing) {
@@ -350,8 +351,8 @@ TEST(PlayersMove, ASecondPlayFieldClickAfterAMoveLaysNothing) {
   LayOut(w, EndsFourAndSix({{0, 0}, {4, 1}, {1, 1}, {1, 2}}));
   testing::ClickHandSlot(g, 2);
   testing::ClickLeftEnd(g);
-  ASSERT_EQ(g.phase, kPlayersTurn);
-  ASSERT_EQ(g.playerHand(2, 1), 7);
+  ASSERT_EQ(g.position.phase, kPlayersTurn);
+  ASSERT_EQ(g.position.playerHand(2, 1), 7);
   const GameState afterMove = g.record();
   w.main.messages.clear();
 
@@ -360,10 +361,10 @@ TEST(PlayersMove, ASecondPlayFieldClickAfterAMoveLaysNothing) {
   testing::ClickRightEnd(g);
   EXPECT_EQ(w.main.message, kWrongOnRight);
 
-  EXPECT_EQ(g.leftChainRows, afterMove.leftChainRows);
-  EXPECT_EQ(g.rightChainRows, afterMove.rightChainRows);
-  EXPECT_EQ(g.playerHand, afterMove.playerHand);
-  EXPECT_EQ(g.computerHand, afterMove.computerHand);
+  EXPECT_EQ(g.position.leftChainRows, afterMove.position.leftChainRows);
+  EXPECT_EQ(g.position.rightChainRows, afterMove.position.rightChainRows);
+  EXPECT_EQ(g.position.playerHand, afterMove.position.playerHand);
+  EXPECT_EQ(g.position.computerHand, afterMove.position.computerHand);
   EXPECT_FALSE(Contains(w.main.messages, kThinking));
 }
 
@@ -395,20 +396,20 @@ TEST(PlayersMove, OnTheSetDominoAloneTheLeftEndIsTriedFirstThenTheRight) {
     // Look before the computer answers: it moves during the player's own sequence.
     w.clock.After(0.5, [&] {
       ++probes;
-      EXPECT_EQ(g.leftChainRows, c.leftRows);
-      EXPECT_EQ(g.rightChainRows, c.rightRows);
+      EXPECT_EQ(g.position.leftChainRows, c.leftRows);
+      EXPECT_EQ(g.position.rightChainRows, c.rightRows);
     });
     ClickView(g, c.x, 3800);
 
     if (c.message != nullptr) {
       EXPECT_EQ(probes, 0) << "nothing is laid, nothing waits";
       EXPECT_EQ(w.main.message, c.message);
-      EXPECT_EQ(g.leftChainRows, 1);
-      EXPECT_EQ(g.rightChainRows, 1);
+      EXPECT_EQ(g.position.leftChainRows, 1);
+      EXPECT_EQ(g.position.rightChainRows, 1);
       continue;
     }
     EXPECT_EQ(probes, 1);
-    auto& chain = c.leftRows == 2 ? g.leftChain : g.rightChain;
+    auto& chain = c.leftRows == 2 ? g.position.leftChain : g.position.rightChain;
     EXPECT_EQ(chain(2, 2), c.laid.touching);
     EXPECT_EQ(chain(2, 3), c.laid.open);
   }
@@ -421,7 +422,7 @@ TEST(PlayersMove, ClicksDuringTheMovesPausesChangeNothing) {
   LayOut(w, EndsFourAndSix({{0, 0}, {4, 1}, {0, 2}}));
   const auto slotOf = [&](int a, int b) {
     for (int k = 1; k <= 28; ++k) {
-      if (g.boneYard(k, 1) == a && g.boneYard(k, 2) == b) return k;
+      if (g.position.boneYard(k, 1) == a && g.position.boneYard(k, 2) == b) return k;
     }
     return 0;
   };
@@ -433,11 +434,11 @@ TEST(PlayersMove, ClicksDuringTheMovesPausesChangeNothing) {
 
   int clicksRun = 0;
   const auto clickEverywhere = [&] {
-    HandMouseMove(g, HandSlotLeft(3) + 150, g.handRowTop + 300);
-    const auto [lx, ly] = testing::CentreOf(g.leftChain, g.leftChainRows);
+    HandMouseMove(g, HandSlotLeft(3) + 150, g.screen.handRowTop + 300);
+    const auto [lx, ly] = testing::CentreOf(g.position.leftChain, g.position.leftChainRows);
     PlayFieldMouseMove(g, lx, ly);
     const int full = testing::FirstFullSlot(g);
-    BoneYardMouseMove(g, BoneYardSlotLeft(full) + 125, g.boneYardRowTop + 125);
+    BoneYardMouseMove(g, BoneYardSlotLeft(full) + 125, g.screen.boneYardRowTop + 125);
     const GameState before = g.record();
     const std::size_t messages = w.main.messages.size();
     const std::size_t boneYardOps = w.main.Area(PictureId::BoneYard).ops().size();
@@ -458,13 +459,13 @@ TEST(PlayersMove, ClicksDuringTheMovesPausesChangeNothing) {
   testing::ClickLeftEnd(g);
 
   EXPECT_EQ(clicksRun, 5);
-  EXPECT_EQ(g.phase, kPlayersTurn);
-  ASSERT_EQ(g.leftChainRows, 4);
-  EXPECT_EQ(g.leftChain(4, 3), 5);
-  EXPECT_EQ(g.rightChainRows, 2);
+  EXPECT_EQ(g.position.phase, kPlayersTurn);
+  ASSERT_EQ(g.position.leftChainRows, 4);
+  EXPECT_EQ(g.position.leftChain(4, 3), 5);
+  EXPECT_EQ(g.position.rightChainRows, 2);
   EXPECT_EQ(w.main.computerPlayed, "1-5");
-  EXPECT_EQ(g.selectedHandRow, 2) << "the clicked slot 3 was never selected";
-  EXPECT_EQ(g.playerHandRows, 3) << "nothing was drawn into the hand";
+  EXPECT_EQ(g.screen.selectedHandRow, 2) << "the clicked slot 3 was never selected";
+  EXPECT_EQ(g.position.playerHandRows, 3) << "nothing was drawn into the hand";
 }
 
 }  // namespace

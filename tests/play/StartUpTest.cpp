@@ -17,7 +17,7 @@ std::string Type(const std::vector<int>& keys) {
   MainWindowLoads(w.game);
   for (int key : keys) NameEntryKey(w.game, key);
   NameEntryKey(w.game, 13);
-  return w.game.playerName;
+  return w.game.session.playerName;
 }
 
 std::vector<int> Keys(const std::string& text) { return {text.begin(), text.end()}; }
@@ -67,13 +67,13 @@ TEST(MainWindowLoads, LeavesAFreshDealWithGameMenusGreyedOut) {
   const ConditionBoxes shown = w.dialogs.ShownBoxes();
   EXPECT_TRUE(shown.novicePlayer && shown.eachDraws) << "the dialog shows the defaults checked";
   EXPECT_FALSE(shown.expertPlayer || shown.winnerStarts || shown.gameHistory);
-  EXPECT_FALSE(g.expertLevel || g.winnerStartsNext || g.keepHistory || g.restoring);
-  EXPECT_EQ(g.phase, 0);
-  EXPECT_EQ(g.gamesWon + g.gamesLost, 0);
-  EXPECT_EQ(g.handRowTop, 195 + 150);
+  EXPECT_FALSE(g.options.expertLevel || g.options.winnerStartsNext || g.options.keepHistory || g.screen.restoring);
+  EXPECT_EQ(g.position.phase, 0);
+  EXPECT_EQ(g.session.gamesWon + g.session.gamesLost, 0);
+  EXPECT_EQ(g.screen.handRowTop, 195 + 150);
   EXPECT_FALSE(w.main.labels[LabelId::PlayerSelect].visible);
   EXPECT_FALSE(w.main.labels[LabelId::ComputersSelect].visible);
-  for (int k = 1; k <= 28; ++k) EXPECT_TRUE(BoneYardSlotFull(g, k));
+  for (int k = 1; k <= 28; ++k) EXPECT_TRUE(BoneYardSlotFull(g.position, k));
   EXPECT_EQ(g.helpFile, "/tmp/DOMINOS.HLP");
 }
 
@@ -81,19 +81,20 @@ TEST(MainWindowBecameActive, ClearsFlagsAndPanelsInAnyPhase) {
   FakeWorld w;
   testing::StartWithName(w);
   Game& g = w.game;
-  g.phase = kPlayersTurn;
-  g.playerPassed = g.computerPassed = g.playerHasSeven = g.computerHasSeven = true;
+  g.position.phase = kPlayersTurn;
+  g.position.playerPassed = g.position.computerPassed = g.position.playerHasSeven = g.position.computerHasSeven = true;
   SetPlayerPlayed(g, "2-3");
   SetComputerPlayed(g, "4-4");
   MainWindowBecameActive(g);
-  EXPECT_FALSE(g.playerPassed || g.computerPassed || g.playerHasSeven || g.computerHasSeven);
+  EXPECT_FALSE(g.position.playerPassed || g.position.computerPassed || g.position.playerHasSeven ||
+               g.position.computerHasSeven);
   EXPECT_EQ(w.main.playerPlayed, "");
   EXPECT_EQ(w.main.computerPlayed, "");
   EXPECT_EQ(w.main.message, "Mary, Click on any Domino in the BoneYard to see who Plays First..");
-  EXPECT_EQ(g.phase, 3);
+  EXPECT_EQ(g.position.phase, 3);
 
   // With the winner starting, the message line keeps what the game put there.
-  g.winnerStartsNext = true;
+  g.options.winnerStartsNext = true;
   w.main.SetMessage("kept");
   MainWindowBecameActive(g);
   EXPECT_EQ(w.main.message, "kept");
@@ -103,7 +104,7 @@ TEST(MainWindowBecameActive, StopsRenamingTheHandOnceTheAboutBoxWasClosed) {
   FakeWorld w;
   testing::StartWithName(w);
   w.main.SetLabelCaption(LabelId::Player, "changed");
-  w.game.aboutClosed = true;
+  w.game.session.aboutClosed = true;
   MainWindowBecameActive(w.game);
   EXPECT_EQ(w.main.labels[LabelId::Player].caption, "changed");
 }

@@ -51,11 +51,11 @@ class Fault : public ::testing::Test {
 TEST_F(Fault, AFaultInAClickIsReportedAndTheGameDealtAfresh) {
   // A broken record: the left chain's count runs past its table.
   Game& g = program.TheGame();
-  g.phase = kPlayersTurn;
-  g.playerHandRows = 1;
-  g.selectedHandRow = 1;
-  g.leftChainRows = 29;
-  g.rightChainRows = 1;
+  g.position.phase = kPlayersTurn;
+  g.position.playerHandRows = 1;
+  g.screen.selectedHandRow = 1;
+  g.position.leftChainRows = 29;
+  g.position.rightChainRows = 1;
   ToldOnceStopped();
   QTest::mouseClick(&program.Main().Area(PictureId::View), Qt::LeftButton, {}, QPoint(60, 60));
   // The stop box waits for its OK without an event loop of its own.
@@ -63,8 +63,8 @@ TEST_F(Fault, AFaultInAClickIsReportedAndTheGameDealtAfresh) {
 
   EXPECT_TRUE(told.contains("table index")) << told.toStdString();
   EXPECT_TRUE(waitedWhileTold);
-  EXPECT_EQ(g.phase, kWaitingForFirstDraw);
-  EXPECT_EQ(g.leftChainRows, 1);
+  EXPECT_EQ(g.position.phase, kWaitingForFirstDraw);
+  EXPECT_EQ(g.position.leftChainRows, 1);
   EXPECT_TRUE(program.Main().isVisible());
 }
 
@@ -74,12 +74,12 @@ TEST_F(Fault, AFaultInAClickIsReportedAndTheGameDealtAfresh) {
 // unwinds through Qt.
 TEST_F(Fault, AFaultInACommandOutsideAnyEventIsCaughtWhereTheGameIsEntered) {
   Game& g = program.TheGame();
-  g.phase = kPlayersTurn;
-  g.playerHandRows = 1;
-  g.playerHand(1, 1) = 0;
-  g.playerHand(1, 2) = 0;
-  g.leftChainRows = 29;  // past its table: Can't Play reads the chain's end
-  g.rightChainRows = 1;
+  g.position.phase = kPlayersTurn;
+  g.position.playerHandRows = 1;
+  g.position.playerHand(1, 1) = 0;
+  g.position.playerHand(1, 2) = 0;
+  g.position.leftChainRows = 29;  // past its table: Can't Play reads the chain's end
+  g.position.rightChainRows = 1;
   ToldOnceStopped();
   bool escaped = false;
   try {
@@ -91,15 +91,15 @@ TEST_F(Fault, AFaultInACommandOutsideAnyEventIsCaughtWhereTheGameIsEntered) {
 
   EXPECT_FALSE(escaped) << "the fault unwound through Qt into the caller";
   EXPECT_TRUE(told.contains("table index")) << told.toStdString();
-  EXPECT_EQ(g.phase, kWaitingForFirstDraw);
-  EXPECT_EQ(g.leftChainRows, 1);
+  EXPECT_EQ(g.position.phase, kWaitingForFirstDraw);
+  EXPECT_EQ(g.position.leftChainRows, 1);
 }
 
 // A fault in a sequence after its pause comes out of the timer that resumed
 // it: the gate catches it there, the sequence is gone, and the game is dealt afresh.
 TEST_F(Fault, AFaultAfterAPauseIsCaughtWhereTheTimerResumesTheSequence) {
   Game& g = program.TheGame();
-  g.phase = kPlayersTurn;
+  g.position.phase = kPlayersTurn;
   auto sequence = [](Game& game) -> Sequence {
     co_await Pause(game, 0.05);
     throw std::out_of_range("table index past the end");
@@ -112,7 +112,7 @@ TEST_F(Fault, AFaultAfterAPauseIsCaughtWhereTheTimerResumesTheSequence) {
   EXPECT_TRUE(told.contains("table index")) << told.toStdString();
   EXPECT_FALSE(g.SequenceWaiting());
   EXPECT_TRUE(g.sequence.Ended());
-  EXPECT_EQ(g.phase, kWaitingForFirstDraw);
+  EXPECT_EQ(g.position.phase, kWaitingForFirstDraw);
 }
 
 // A fault in an input that may come while a sequence waits ends that sequence
@@ -136,7 +136,7 @@ TEST_F(Fault, AFaultWhileASequenceWaitsEndsItBeforeTheFreshDeal) {
   EXPECT_FALSE(g.SequenceWaiting());
   QTest::qWait(500);
   EXPECT_FALSE(wentOn) << "the waiting sequence went on after the fresh deal";
-  EXPECT_EQ(g.phase, kWaitingForFirstDraw);
+  EXPECT_EQ(g.position.phase, kWaitingForFirstDraw);
 }
 
 }  // namespace

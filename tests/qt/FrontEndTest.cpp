@@ -68,7 +68,7 @@ std::map<QString, bool> MenuEntries(QMainWindow& window) {
 std::vector<std::pair<int, int>> BoneYard(const Game& game) {
   std::vector<std::pair<int, int>> dominoes;
   for (int slot = 1; slot <= 28; ++slot) {
-    dominoes.emplace_back(game.boneYard(slot, 1), game.boneYard(slot, 2));
+    dominoes.emplace_back(game.position.boneYard(slot, 1), game.position.boneYard(slot, 2));
   }
   return dominoes;
 }
@@ -93,7 +93,7 @@ TEST(FrontEnd, PromptPaintsFirstThenLoadsTheMainWindowBehindIt) {
   // Loading the main window dealt: the boneyard is full before anyone sees it.
   EXPECT_EQ(program.Main()
                 .Area(PictureId::BoneYard)
-                .ColourAt(BoneYardSlotLeft(1) + 125, program.TheGame().boneYardRowTop + 125),
+                .ColourAt(BoneYardSlotLeft(1) + 125, program.TheGame().screen.boneYardRowTop + 125),
             kBlack);
   EXPECT_NE(program.Windows().About(), nullptr);
   EXPECT_NE(program.Windows().ResultWindowOnce(ResultWindow::Winner), nullptr);
@@ -119,10 +119,11 @@ TEST(FrontEnd, ANameEnteredBeforeThePromptPaintedStillFindsTheMainWindowLoadedAn
   ASSERT_NE(program.MainIfBuilt(), nullptr);
   BoardWindow& main = program.Main();
   EXPECT_TRUE(main.isVisible());
-  EXPECT_EQ(program.TheGame().playerName, "Eve");
+  EXPECT_EQ(program.TheGame().session.playerName, "Eve");
   EXPECT_EQ(main.MessageLine()->text(), "Eve, Click on any Domino in the BoneYard to see who Plays First..");
-  EXPECT_EQ(program.TheGame().phase, 0);
-  EXPECT_EQ(main.Area(PictureId::BoneYard).ColourAt(BoneYardSlotLeft(28) + 125, program.TheGame().boneYardRowTop + 125),
+  EXPECT_EQ(program.TheGame().position.phase, 0);
+  EXPECT_EQ(main.Area(PictureId::BoneYard)
+                .ColourAt(BoneYardSlotLeft(28) + 125, program.TheGame().screen.boneYardRowTop + 125),
             kBlack);
   EXPECT_NE(program.Windows().About(), nullptr);
   // The prompt's paint, had it been waiting, deals no second time.
@@ -147,7 +148,7 @@ TEST(FrontEnd, ANameAndEnterOpenTheBoardReadyForTheDraw) {
 
   // The 28 boneyard slots, read back from what the boneyard area shows.
   PictureArea& boneYard = main.Area(PictureId::BoneYard);
-  const double rowY = program.TheGame().boneYardRowTop;
+  const double rowY = program.TheGame().screen.boneYardRowTop;
   for (int slot = 1; slot <= 28; ++slot) {
     const double left = BoneYardSlotLeft(slot);
     EXPECT_EQ(boneYard.ColourAt(left + 125, rowY + 125), boneYard.ForeColour()) << "slot " << slot;
@@ -184,7 +185,7 @@ TEST(FrontEnd, EveryKeyReachesTheNameEntryAndTheBoxStillTakesIt) {
     TypeName(program, c.keys);
     EXPECT_EQ(program.NamePrompt()->NameBox()->text(), c.boxShows) << c.keys;
     PressEnter(program);
-    EXPECT_EQ(program.TheGame().playerName, c.name) << c.keys;
+    EXPECT_EQ(program.TheGame().session.playerName, c.name) << c.keys;
     EXPECT_TRUE(program.Main().isVisible()) << c.keys;
   }
 }
@@ -299,11 +300,11 @@ TEST(FrontEnd, ThePlayingConditionsBoxesMirrorTheGameAndReportClicks) {
     EXPECT_EQ(dialog.Caption(ConditionBox::ExpertPlayer),
               "An Expert Player.  The Computer will provide fierce competition to Bob.");
     QTest::mouseClick(dialog.Box(ConditionBox::ExpertPlayer), Qt::LeftButton);
-    EXPECT_TRUE(game.expertLevel);
+    EXPECT_TRUE(game.options.expertLevel);
     EXPECT_FALSE(dialog.IsChecked(ConditionBox::NovicePlayer));
     QWidget* caption = dialog.findChild<QWidget*>(QStringLiteral("CHKExpertPlayerCaption"));
     QTest::mouseClick(caption, Qt::LeftButton);
-    EXPECT_FALSE(game.expertLevel);
+    EXPECT_FALSE(game.options.expertLevel);
     EXPECT_TRUE(dialog.IsChecked(ConditionBox::NovicePlayer));
     EXPECT_FALSE(dialog.IsChecked(ConditionBox::ExpertPlayer));
     clicked = true;

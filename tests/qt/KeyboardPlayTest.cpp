@@ -68,7 +68,7 @@ TEST(KeyboardPlay, ArrowsHomeAndEndGoOnlyWhereTheAreaHoldsSomething) {
   Game& g = program.TheGame();
   std::vector<int> fullSlots;
   for (int slot = 1; slot <= 28; ++slot) {
-    if (BoneYardSlotFull(g, slot)) fullSlots.push_back(slot);
+    if (BoneYardSlotFull(g.position, slot)) fullSlots.push_back(slot);
   }
   ASSERT_EQ(fullSlots.size(), 14u);
 
@@ -207,16 +207,16 @@ TEST(KeyboardPlay, BracketsAndEnterLayTheHandsDominoAndTheKeyboardStaysInTheHand
     OpenThroughTheMenu(program, kMidGame);
     Settle();
     Game& g = program.TheGame();
-    const int a = g.playerHand(c.row, 1), b = g.playerHand(c.row, 2);
+    const int a = g.position.playerHand(c.row, 1), b = g.position.playerHand(c.row, 2);
     Keyboard(program).FocusItem(PictureId::Players, c.row);
     const qsizetype from = program.Main().Reader()->Voice().Said().size();
     Press(c.key);
     Settle();
-    EXPECT_EQ(g.playerHand(c.row, 1) == kEmptied, c.laid) << c.what;
+    EXPECT_EQ(g.position.playerHand(c.row, 1) == kEmptied, c.laid) << c.what;
     if (c.laid) {
-      EXPECT_EQ(g.playerPlayedCaption, std::to_string(a) + "-" + std::to_string(b)) << c.what;
+      EXPECT_EQ(g.position.playerPlayedCaption, std::to_string(a) + "-" + std::to_string(b)) << c.what;
     } else {
-      EXPECT_EQ(g.playerHand(c.row, 2), b) << c.what;
+      EXPECT_EQ(g.position.playerHand(c.row, 2), b) << c.what;
     }
     EXPECT_EQ(QApplication::focusWidget(), AreaWidget(program, PictureId::Players)) << c.what;
     EXPECT_EQ(FocusedKey(program, PictureId::Players), c.focusedAfter) << c.what;
@@ -268,7 +268,7 @@ TEST(KeyboardPlay, ADrawTakesTheKeyboardToTheDominoDrawn) {
   Settle();
   Game& g = program.TheGame();
   std::vector<int> before;
-  for (int row = 1; row <= g.playerHandRows; ++row) before.push_back(g.playerHand(row, 1));
+  for (int row = 1; row <= g.position.playerHandRows; ++row) before.push_back(g.position.playerHand(row, 1));
   Keyboard(program).FocusArea(PictureId::BoneYard);
   const qsizetype from = program.Main().Reader()->Voice().Said().size();
   Press(Qt::Key_Return);
@@ -278,7 +278,8 @@ TEST(KeyboardPlay, ADrawTakesTheKeyboardToTheDominoDrawn) {
   ASSERT_GT(row, 0);
   EXPECT_TRUE(row > static_cast<int>(before.size()) || before[static_cast<std::size_t>(row - 1)] == kEmptied)
       << "the keyboard is on a row that held no domino";
-  const std::string drawn = std::to_string(g.playerHand(row, 1)) + "-" + std::to_string(g.playerHand(row, 2));
+  const std::string drawn =
+      std::to_string(g.position.playerHand(row, 1)) + "-" + std::to_string(g.position.playerHand(row, 2));
   const std::string said = SaidSince(program, from);
   EXPECT_NE(said.find("You drew " + drawn + ", does not fit, "), std::string::npos) << said;
   EXPECT_NE(said.find("Boneyard 0."), std::string::npos) << said;
@@ -315,11 +316,11 @@ TEST(KeyboardPlay, EnterOnAnItemDoesWhatAClickOnItsCentreDoes) {
   ASSERT_EQ(chosen.key, 4);
   Press(Qt::Key_Space);
   // ...through the hand's mouse-move handler, with the pointer at its centre.
-  EXPECT_EQ(k.handMouseX, RoundHalfEven(HandSlotLeft(4) + 150));
-  EXPECT_EQ(k.handMouseY, RoundHalfEven(k.handRowTop + 300.0));
+  EXPECT_EQ(k.screen.handMouseX, RoundHalfEven(HandSlotLeft(4) + 150));
+  EXPECT_EQ(k.screen.handMouseY, RoundHalfEven(k.screen.handRowTop + 300.0));
   clickCentre(PictureId::Players, chosen.place);
-  EXPECT_EQ(k.selectedHandRow, 4);
-  EXPECT_EQ(k.selectedHandRow, m.selectedHandRow);
+  EXPECT_EQ(k.screen.selectedHandRow, 4);
+  EXPECT_EQ(k.screen.selectedHandRow, m.screen.selectedHandRow);
   EXPECT_EQ(keys.Main().MessageLine()->text(), "Mary, Click on the corresponding Domino in the Play Field..");
   EXPECT_EQ(keys.Main().MessageLine()->text(), mouse.Main().MessageLine()->text());
 
@@ -332,13 +333,13 @@ TEST(KeyboardPlay, EnterOnAnItemDoesWhatAClickOnItsCentreDoes) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&mouse.Main()));
   clickCentre(PictureId::View, leftEnd.place);
   for (Game* g : {&k, &m}) {
-    EXPECT_EQ(g->playerHand(4, 1), kEmptied);
-    EXPECT_EQ(g->leftChain(3, 2), 1);
-    EXPECT_EQ(g->leftChain(3, 3), 4);
-    EXPECT_EQ(g->playerPlayedCaption, "1-4");
-    EXPECT_EQ(g->phase, kPlayersTurn) << "the computer has answered";
+    EXPECT_EQ(g->position.playerHand(4, 1), kEmptied);
+    EXPECT_EQ(g->position.leftChain(3, 2), 1);
+    EXPECT_EQ(g->position.leftChain(3, 3), 4);
+    EXPECT_EQ(g->position.playerPlayedCaption, "1-4");
+    EXPECT_EQ(g->position.phase, kPlayersTurn) << "the computer has answered";
   }
-  EXPECT_EQ(k.playerScore, m.playerScore);
+  EXPECT_EQ(k.position.playerScore, m.position.playerScore);
 }
 
 TEST(KeyboardPlay, CantPlayTakesEnterAndSpaceAsAnyButtonDoes) {

@@ -63,10 +63,10 @@ struct Evening {
     main.Attach(game);
     dialogs.Attach(game);
     MainWindowLoads(game);
-    game.playerName = "Ann";
-    game.keepHistory = true;
-    game.gamesWon = 2;
-    game.gamesLost = 1;
+    game.session.playerName = "Ann";
+    game.options.keepHistory = true;
+    game.session.gamesWon = 2;
+    game.session.gamesLost = 1;
     std::ofstream(HistoryFile(), std::ios::binary) << HistoryOf({{"12/12/2026", 4, 0}, {"13-Dec-2026", 1, 1}});
   }
   std::string HistoryFile() { return system.HistoryFolder() + "/Ann.tot"; }

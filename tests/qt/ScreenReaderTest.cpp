@@ -58,7 +58,7 @@ TEST(ScreenReader, EachAreaTellsWhatItHoldsAndFollowsTheGame) {
   ASSERT_EQ(slotNames.size(), 14);
   for (const QString& name : slotNames) {
     const int slot = name.mid(5).toInt();
-    EXPECT_TRUE(name.startsWith("slot ") && BoneYardSlotFull(program.TheGame(), slot)) << name.toStdString();
+    EXPECT_TRUE(name.startsWith("slot ") && BoneYardSlotFull(program.TheGame().position, slot)) << name.toStdString();
   }
 
   QAccessibleInterface* hand = Reader(program, PictureId::Players);
@@ -145,7 +145,7 @@ TEST(ScreenReader, TheKeyboardFocusIsTheFocusedChild) {
   ASSERT_NE(actions, nullptr);
   ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
   actions->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_EQ(program.TheGame().selectedHandRow, 3);
+  EXPECT_EQ(program.TheGame().screen.selectedHandRow, 3);
 }
 
 // E, H, B and C read the table in one sentence each, wherever the keyboard is
@@ -167,7 +167,7 @@ TEST(ScreenReader, SingleKeysReadTheTableFromAnywhereOnTheBoard) {
   const QWidget* places[] = {&program.Main().Area(PictureId::BoneYard), &program.Main().Area(PictureId::Players),
                              &program.Main().Area(PictureId::View), program.Main().CantPlayButton(),
                              &program.Main().Area(PictureId::Computers)};
-  const GamePosition before = program.TheGame();
+  const GamePosition before = program.TheGame().position;
   for (const QWidget* place : places) {
     const_cast<QWidget*>(place)->setFocus(Qt::TabFocusReason);
     for (const auto& c : cases) {
@@ -177,7 +177,7 @@ TEST(ScreenReader, SingleKeysReadTheTableFromAnywhereOnTheBoard) {
       EXPECT_EQ(voice.Said().back(), c.said) << place->objectName().toStdString();
     }
   }
-  EXPECT_TRUE(GamePosition(program.TheGame()) == before) << "reading the table changed the game";
+  EXPECT_TRUE(program.TheGame().position == before) << "reading the table changed the game";
 }
 
 // A greyed menu entry is reached by the arrows, so that a screen reader reads

@@ -36,8 +36,8 @@ struct BoxesStayUp {
 
 // The mouse on a full slot of the boneyard, so that a click there would draw.
 void PointAtTheBoneYard(Game& g) {
-  g.boneYardMouseX = 200;
-  g.boneYardMouseY = g.boneYardRowTop + 100;
+  g.screen.boneYardMouseX = 200;
+  g.screen.boneYardMouseY = g.screen.boneYardRowTop + 100;
 }
 
 // Save, Open and the history wait while their box is up: the handler has
@@ -81,7 +81,8 @@ TEST(CommandBoxes, ACommandWaitsWhileItsBoxIsUpAndTheGameWaitsWithIt) {
        },
        true, [](FakeWorld& w) { w.dialogs.AnswerQuestion(true); },
        [](FakeWorld& w, const TempFolder& folder) {
-         EXPECT_EQ(ReadBytes(folder.File("elsewhere.txt")), WriteSavedGame(w.game.record()));
+         EXPECT_EQ(ReadBytes(folder.File("elsewhere.txt")),
+                   WriteSavedGame(w.game.position, w.game.options, w.game.session.playerName));
          EXPECT_TRUE(w.dialogs.messageBoxes.empty());
        }},
       {"Save through a link to no file, answered No",
@@ -109,7 +110,7 @@ TEST(CommandBoxes, ACommandWaitsWhileItsBoxIsUpAndTheGameWaitsWithIt) {
     FakeWorld& w = world.w;
     Game& g = w.game;
     // A history to show, so that the history's command would show a box too.
-    WriteBytes(folder.File(g.playerName + ".tot"), WriteHistory({HistoryRecord{"12-Dec-2026", 2, 1}}));
+    WriteBytes(folder.File(g.session.playerName + ".tot"), WriteHistory({HistoryRecord{"12-Dec-2026", 2, 1}}));
     c.command(w, folder);
     ASSERT_EQ(c.asks ? w.dialogs.QuestionUp() : w.dialogs.MessageUp(), true) << "the box is up";
     EXPECT_TRUE(g.SequenceWaiting());
@@ -153,10 +154,10 @@ TEST(CommandBoxes, QuitEndsTheProgramAtItsBoxsCloseAndLeavesAWaitingSequenceAlon
   BoxesStayUp world(folder);
   FakeWorld& w = world.w;
   Game& g = w.game;
-  g.keepHistory = true;
-  g.gamesWon = 1;
+  g.options.keepHistory = true;
+  g.session.gamesWon = 1;
   // The history cannot be recorded: a folder has its name.
-  fs::create_directory(folder.File(g.playerName + ".tot"));
+  fs::create_directory(folder.File(g.session.playerName + ".tot"));
   w.clock.suspendPauses = true;
   bool wentOn = false;
   Launch(g, WaitsASecond(g, wentOn));

@@ -38,8 +38,8 @@ class HistoryTest : public ::testing::Test {
  protected:
   HistoryTest() {
     w.system.historyFolder = folder.path();
-    w.game.playerName = "Mary";
-    w.game.keepHistory = true;
+    w.game.session.playerName = "Mary";
+    w.game.options.keepHistory = true;
   }
 
   std::string file() const { return folder.File("Mary.tot"); }
@@ -103,8 +103,8 @@ TEST_F(HistoryTest, QuitAddsTodayAndLeavesOneRecordPerDateAtItsLastPlace) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove(file());
     if (c.before) WriteBytes(file(), *c.before);
-    w.game.gamesWon = c.won;
-    w.game.gamesLost = c.lost;
+    w.game.session.gamesWon = c.won;
+    w.game.session.gamesLost = c.lost;
     w.system.ended = 0;
 
     MenuQuit(w.game);
@@ -126,8 +126,8 @@ TEST_F(HistoryTest, QuitAddsTodayAndLeavesOneRecordPerDateAtItsLastPlace) {
 TEST_F(HistoryTest, QuitUnderAnotherLanguageWritesAndReadsTheSameBytes) {
   testing::AnotherLanguage language;
   WriteBytes(file(), "12/11/2026     1             0 \r\n13-Dec-2026    2             1 \r\n");
-  w.game.gamesWon = 10;
-  w.game.gamesLost = 3;
+  w.game.session.gamesWon = 10;
+  w.game.session.gamesLost = 3;
 
   MenuQuit(w.game);
 
@@ -136,8 +136,8 @@ TEST_F(HistoryTest, QuitUnderAnotherLanguageWritesAndReadsTheSameBytes) {
 }
 
 TEST_F(HistoryTest, QuitWithoutRecordingTouchesNothing) {
-  w.game.keepHistory = false;
-  w.game.gamesWon = 3;
+  w.game.options.keepHistory = false;
+  w.game.session.gamesWon = 3;
   MenuQuit(w.game);
   EXPECT_EQ(w.system.ended, 1);
   EXPECT_FALSE(fileExists());
@@ -152,7 +152,7 @@ TEST_F(HistoryTest, QuitWithoutRecordingTouchesNothing) {
 TEST_F(HistoryTest, AFailedRewriteKeepsTheHistoryAndStillEnds) {
   const std::string earlier = "12/11/2026     1             0 \r\n";
   WriteBytes(file(), earlier);
-  w.game.gamesWon = 1;
+  w.game.session.gamesWon = 1;
   // The disk is full: the new file cannot be written.
   EXPECT_EXIT(
       {
@@ -170,7 +170,7 @@ TEST_F(HistoryTest, AFailedRewriteKeepsTheHistoryAndStillEnds) {
 
 TEST_F(HistoryTest, AHistoryThatCannotBeReadIsNeverWrittenOver) {
   std::filesystem::create_directory(file());
-  w.game.gamesLost = 1;
+  w.game.session.gamesLost = 1;
   MenuQuit(w.game);
   EXPECT_EQ(w.system.ended, 1);
   EXPECT_TRUE(std::filesystem::is_directory(file()));
@@ -178,7 +178,7 @@ TEST_F(HistoryTest, AHistoryThatCannotBeReadIsNeverWrittenOver) {
 }
 
 TEST_F(HistoryTest, QuitWorksInTheMiddleOfAPause) {
-  w.game.gamesWon = 1;
+  w.game.session.gamesWon = 1;
   w.clock.After(0.1, [this] { MenuQuit(w.game); });
   auto sequence = [](Game& g) -> Sequence { co_await Pause(g, 0.5); };
   Launch(w.game, sequence(w.game));
@@ -215,8 +215,8 @@ TEST_F(HistoryTest, NoHistoryFileShowsNothing) {
 }
 
 TEST_F(HistoryTest, EachPlayerHasAFileOfHisOwn) {
-  w.game.gamesWon = 1;
-  w.game.playerName = "John";
+  w.game.session.gamesWon = 1;
+  w.game.session.playerName = "John";
   MenuQuit(w.game);
   EXPECT_TRUE(std::filesystem::exists(folder.File("John.tot")));
   EXPECT_FALSE(fileExists());
@@ -224,8 +224,8 @@ TEST_F(HistoryTest, EachPlayerHasAFileOfHisOwn) {
 
 TEST_F(HistoryTest, TheDayIsTheOneTheGamesWereCountedOnInTheGamesOwnForm) {
   // Counted before midnight, quit after it.
-  w.game.gamesWon = 1;
-  w.game.dayOfPlay = "13-Dec-2026";
+  w.game.session.gamesWon = 1;
+  w.game.session.dayOfPlay = "13-Dec-2026";
   w.system.today = {2026, 12, 14};
   MenuQuit(w.game);
   EXPECT_EQ(ReadBytes(file()), "13-Dec-2026    1             0 \r\n");
@@ -329,7 +329,7 @@ TEST_F(HistoryTest, AtItsLimitTheHistoryIsSetAsideWholeAndTheDayStartsANewOne) {
     WriteJunkOfSize(file(), c.junk);
     if (c.todayAlready) std::ofstream(file(), std::ios::binary | std::ios::app) << win;
     const FileIdentity before = IdentityOf(file());
-    w.game.gamesWon = c.won;
+    w.game.session.gamesWon = c.won;
 
     MenuQuit(w.game);
 
@@ -366,7 +366,7 @@ TEST_F(HistoryTest, AFullHistoryTakesTheFirstFreeNameOrStaysAsItWas) {
   WriteJunkOfSize(file(), kHistoryMaxBytes + 1);
   const FileIdentity full = IdentityOf(file());
   WriteBytes(file() + ".full-1", "an earlier one\r\n");
-  w.game.gamesWon = 1;
+  w.game.session.gamesWon = 1;
   MenuQuit(w.game);
   EXPECT_EQ(ReadBytes(file() + ".full-1"), "an earlier one\r\n");
   EXPECT_EQ(IdentityOf(file() + ".full-2"), full);

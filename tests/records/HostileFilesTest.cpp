@@ -88,9 +88,9 @@ TEST(HostileFiles, AHistoryFileThatIsAPipeDoesNotHoldUpQuit) {
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   FakeWorld w;
   w.system.historyFolder = folder.path();
-  w.game.playerName = "Mary";
-  w.game.keepHistory = true;
-  w.game.gamesWon = 2;
+  w.game.session.playerName = "Mary";
+  w.game.options.keepHistory = true;
+  w.game.session.gamesWon = 2;
   ExpectDoneAtOnce([&] { MenuQuit(w.game); }, FeedPipe(pipe));
   EXPECT_EQ(w.system.ended, 1);
   ASSERT_EQ(w.dialogs.messageBoxes.size(), 1u);
@@ -133,9 +133,9 @@ TEST(HostileFiles, ALinkedFileIsWrittenThroughAndKeepsItsLinkAndPermissions) {
 
   FakeWorld w;
   w.system.historyFolder = folder.path();
-  w.game.playerName = "Mary";
-  w.game.keepHistory = true;
-  w.game.gamesLost = 2;
+  w.game.session.playerName = "Mary";
+  w.game.options.keepHistory = true;
+  w.game.session.gamesLost = 2;
   MenuQuit(w.game);
 
   EXPECT_TRUE(w.dialogs.messageBoxes.empty());
@@ -268,9 +268,9 @@ TEST(HostileFiles, ALineQuitCannotReadIsKeptAndTheListingCountsIt) {
   WriteBytes(path, before);
   FakeWorld w;
   w.system.historyFolder = folder.path();
-  w.game.playerName = "Mary";
-  w.game.keepHistory = true;
-  w.game.gamesWon = 1;
+  w.game.session.playerName = "Mary";
+  w.game.options.keepHistory = true;
+  w.game.session.gamesWon = 1;
 
   MenuQuit(w.game);
   EXPECT_EQ(ReadBytes(path),
@@ -349,9 +349,9 @@ TEST(HostileFiles, AnotherUserCanNeitherTakeNorHoldUpTheHistorysLock) {
 
   FakeWorld w;
   w.system.historyFolder = folder.path();
-  w.game.playerName = "Mary";
-  w.game.keepHistory = true;
-  w.game.gamesWon = 1;
+  w.game.session.playerName = "Mary";
+  w.game.options.keepHistory = true;
+  w.game.session.gamesWon = 1;
   const auto start = std::chrono::steady_clock::now();
   MenuQuit(w.game);
   const auto took = std::chrono::steady_clock::now() - start;
@@ -404,7 +404,8 @@ TEST(HostileFiles, ASaveNeverFollowsALinkAnotherUserPlantedInASharedFolder) {
   w.dialogs.fileAnswers.push_back(mine);
   MenuSaveGame(w.game);
   EXPECT_TRUE(w.dialogs.messageBoxes.empty());
-  EXPECT_EQ(ReadBytes(home.File("kept.txt")), WriteSavedGame(w.game.record()));
+  EXPECT_EQ(ReadBytes(home.File("kept.txt")),
+            WriteSavedGame(w.game.position, w.game.options, w.game.session.playerName));
 }
 
 // A group the neighbour can be a member of, for a folder a group shares.
@@ -462,9 +463,9 @@ TEST(HostileFiles, NothingIsWrittenInAFolderAnotherUserCanWriteOrOwns) {
     FakeWorld w;
     testing::StartWithName(w, "mary");
     w.system.historyFolder = shared;
-    w.game.keepHistory = true;
-    w.game.playerName = "Mary";
-    w.game.gamesWon = 1;
+    w.game.options.keepHistory = true;
+    w.game.session.playerName = "Mary";
+    w.game.session.gamesWon = 1;
     // The file dialog asked before replacing, and the player said Yes.
     w.dialogs.fileAnswers.push_back(shared + "/game.txt");
     MenuSaveGame(w.game);
@@ -559,9 +560,9 @@ TEST(HostileFiles, DISABLED_QuitAsThePlayer) {
   ASSERT_NE(refused, nullptr);
   FakeWorld w;
   w.system.historyFolder = folder;
-  w.game.playerName = "Mary";
-  w.game.keepHistory = true;
-  w.game.gamesWon = 1;
+  w.game.session.playerName = "Mary";
+  w.game.options.keepHistory = true;
+  w.game.session.gamesWon = 1;
   MenuQuit(w.game);
   ASSERT_EQ(w.dialogs.messageBoxes.size(), 1u);
   EXPECT_NE(w.dialogs.messageBoxes[0].text.find(refused), std::string::npos) << w.dialogs.messageBoxes[0].text;
@@ -610,9 +611,9 @@ TEST(HostileFiles, WhatAnotherUserPutsAtTheLocksNameInASharedFolderDoesNotStopQu
 
     FakeWorld w;
     w.system.historyFolder = data.path();
-    w.game.playerName = "Mary";
-    w.game.keepHistory = true;
-    w.game.gamesWon = 1;
+    w.game.session.playerName = "Mary";
+    w.game.options.keepHistory = true;
+    w.game.session.gamesWon = 1;
     const auto start = std::chrono::steady_clock::now();
     MenuQuit(w.game);
     const auto took = std::chrono::steady_clock::now() - start;
@@ -644,7 +645,8 @@ TEST(HostileFiles, ALinkToNoFileAsksBeforeASaveMakesOne) {
   w.dialogs.yesNoAnswers.push_back(true);
   MenuSaveGame(w.game);
   EXPECT_EQ(w.dialogs.questions.size(), 2u);
-  EXPECT_EQ(ReadBytes(folder.File("elsewhere.txt")), WriteSavedGame(w.game.record()));
+  EXPECT_EQ(ReadBytes(folder.File("elsewhere.txt")),
+            WriteSavedGame(w.game.position, w.game.options, w.game.session.playerName));
 
   // An existing file asks nothing more than the file dialog did.
   w.dialogs.fileAnswers.push_back(link);

@@ -58,52 +58,52 @@ constexpr int kKnownBoneYard[12][2] = {{0, 1}, {0, 2}, {0, 5}, {1, 3}, {1, 5}, {
 
 GameState KnownGame() {
   GameState s;
-  s.phase = kPlayersTurn;
-  s.playerName = "Mary";
-  s.playerHandRows = 7;
-  s.computerHandRows = 6;
-  s.leftChainRows = 2;
-  s.rightChainRows = 1;
-  s.playerPlayedCaption = "6-4";
-  s.computerPlayedCaption = "";
-  s.leftAttachX = 4200;
-  s.leftAttachY = 3650;
-  s.rightAttachX = 5100;
-  s.rightAttachY = 3650;
-  s.playerClaim = 9;
-  s.computerClaim = 4;
-  s.winnerStartsNext = false;
-  s.playerScore = 28;
-  s.computerScore = 36;
-  s.computerRowCursor = 7;
-  s.playerPassed = true;
-  s.computerPassed = false;
-  s.lastDrawArea = 1;
-  s.playerHasSeven = true;
-  s.computerHasSeven = true;
-  s.keepHistory = true;
-  s.expertLevel = false;
+  s.position.phase = kPlayersTurn;
+  s.session.playerName = "Mary";
+  s.position.playerHandRows = 7;
+  s.position.computerHandRows = 6;
+  s.position.leftChainRows = 2;
+  s.position.rightChainRows = 1;
+  s.position.playerPlayedCaption = "6-4";
+  s.position.computerPlayedCaption = "";
+  s.position.leftAttachX = 4200;
+  s.position.leftAttachY = 3650;
+  s.position.rightAttachX = 5100;
+  s.position.rightAttachY = 3650;
+  s.position.playerClaim = 9;
+  s.position.computerClaim = 4;
+  s.options.winnerStartsNext = false;
+  s.position.playerScore = 28;
+  s.position.computerScore = 36;
+  s.position.computerRowCursor = 7;
+  s.position.playerPassed = true;
+  s.position.computerPassed = false;
+  s.position.lastDrawArea = 1;
+  s.position.playerHasSeven = true;
+  s.position.computerHasSeven = true;
+  s.options.keepHistory = true;
+  s.options.expertLevel = false;
   for (int r = 0; r < 7; ++r) {
-    s.playerHand(r + 1, 1) = kKnownPlayerHand[r][0];
-    s.playerHand(r + 1, 2) = kKnownPlayerHand[r][1];
+    s.position.playerHand(r + 1, 1) = kKnownPlayerHand[r][0];
+    s.position.playerHand(r + 1, 2) = kKnownPlayerHand[r][1];
   }
   for (int r = 0; r < 6; ++r) {
-    s.computerHand(r + 1, 1) = kKnownComputerHand[r][0];
-    s.computerHand(r + 1, 2) = kKnownComputerHand[r][1];
+    s.position.computerHand(r + 1, 1) = kKnownComputerHand[r][0];
+    s.position.computerHand(r + 1, 2) = kKnownComputerHand[r][1];
   }
-  s.boneYard.Fill(7);
-  s.boneYard(1, 1) = 0, s.boneYard(1, 2) = 3;
-  s.boneYard(2, 1) = 5, s.boneYard(2, 2) = 5;
+  s.position.boneYard.Fill(7);
+  s.position.boneYard(1, 1) = 0, s.position.boneYard(1, 2) = 3;
+  s.position.boneYard(2, 1) = 5, s.position.boneYard(2, 2) = 5;
   for (int k = 0; k < 12; ++k) {
-    s.boneYard(k + 3, 1) = kKnownBoneYard[k][0];
-    s.boneYard(k + 3, 2) = kKnownBoneYard[k][1];
+    s.position.boneYard(k + 3, 1) = kKnownBoneYard[k][0];
+    s.position.boneYard(k + 3, 2) = kKnownBoneYard[k][1];
   }
   const int left[2][7] = {{1, 4, 6, 4500, 3650, 5100, 3950}, {2, 6, 6, 4200, 3500, 4500, 4100}};
   for (int r = 0; r < 2; ++r) {
-    for (int c = 0; c < 7; ++c) s.leftChain(r + 1, c + 1) = left[r][c];
+    for (int c = 0; c < 7; ++c) s.position.leftChain(r + 1, c + 1) = left[r][c];
   }
   const int right[7] = {1, 6, 4, 4500, 3650, 5100, 3950};
-  for (int c = 0; c < 7; ++c) s.rightChain(1, c + 1) = right[c];
+  for (int c = 0; c < 7; ++c) s.position.rightChain(1, c + 1) = right[c];
   return s;
 }
 
@@ -140,17 +140,20 @@ std::string KnownGameBytes() {
   return file;
 }
 
-TEST(SavedGameFile, HoldsTheExactBytesOfTheFormat) { EXPECT_EQ(WriteSavedGame(KnownGame()), KnownGameBytes()); }
+TEST(SavedGameFile, HoldsTheExactBytesOfTheFormat) {
+  EXPECT_EQ(WriteSavedGame(KnownGame().position, KnownGame().options, KnownGame().session.playerName),
+            KnownGameBytes());
+}
 
 // The file is part of the game, not a message: a translation and its digits
 // change none of its bytes, and a file written under one language opens under
 // any other.
 TEST(SavedGameFile, IsTheSameBytesUnderAnotherLanguage) {
-  const std::string english = WriteSavedGame(KnownGame());
+  const std::string english = WriteSavedGame(KnownGame().position, KnownGame().options, KnownGame().session.playerName);
   testing::AnotherLanguage language;
   ASSERT_EQ(text::Number(10), "\xD9\xA1\xD9\xA0") << "the digits are the language's";
-  EXPECT_EQ(WriteSavedGame(KnownGame()), english);
-  const SavedGameRead read = ReadSavedGame(english, GameState{});
+  EXPECT_EQ(WriteSavedGame(KnownGame().position, KnownGame().options, KnownGame().session.playerName), english);
+  const SavedGameRead read = ReadSavedGame(english, GamePosition{});
   ASSERT_TRUE(read.game) << read.problem;
   EXPECT_TRUE(*read.game == KnownGame());
 
@@ -165,7 +168,7 @@ TEST(SavedGameFile, IsTheSameBytesUnderAnotherLanguage) {
 }
 
 TEST(SavedGameFile, ReadsTheKnownBytesBackIntoTheSameRecord) {
-  const SavedGameRead read = ReadSavedGame(KnownGameBytes(), GameState{});
+  const SavedGameRead read = ReadSavedGame(KnownGameBytes(), GamePosition{});
   ASSERT_TRUE(read.game) << read.problem;
   EXPECT_TRUE(*read.game == KnownGame());
 }
@@ -200,50 +203,50 @@ TEST(SavedGameFile, SavingFromTheMenuWritesThoseBytesWhereTheDialogSays) {
 
 void DealToPlayer(Game& g, std::initializer_list<std::pair<int, int>> dominoes) {
   for (const auto& [first, second] : dominoes) {
-    ++g.playerHandRows;
-    g.playerHand(g.playerHandRows, 1) = first;
-    g.playerHand(g.playerHandRows, 2) = second;
-    g.playerScore += first + second;
-    DrawHandRow(g, g.playerHandRows);
+    ++g.position.playerHandRows;
+    g.position.playerHand(g.position.playerHandRows, 1) = first;
+    g.position.playerHand(g.position.playerHandRows, 2) = second;
+    g.position.playerScore += first + second;
+    DrawHandRow(g, g.position.playerHandRows);
   }
-  g.lastDrawArea = 0;
+  g.position.lastDrawArea = 0;
 }
 
 void DealToComputer(Game& g, std::initializer_list<std::pair<int, int>> dominoes) {
-  g.computerHandRows = 0;
+  g.position.computerHandRows = 0;
   for (const auto& [first, second] : dominoes) {
-    g.computerRowCursor = ++g.computerHandRows;
-    g.computerHand(g.computerRowCursor, 1) = first;
-    g.computerHand(g.computerRowCursor, 2) = second;
-    g.computerScore += first + second;
-    DrawComputerBack(g, g.computerRowCursor);
+    g.position.computerRowCursor = ++g.position.computerHandRows;
+    g.position.computerHand(g.position.computerRowCursor, 1) = first;
+    g.position.computerHand(g.position.computerRowCursor, 2) = second;
+    g.position.computerScore += first + second;
+    DrawComputerBack(g, g.position.computerRowCursor);
   }
 }
 
 void PlayerLaysRow(Game& g, int row) {
-  g.selectedHandX = HandSlotLeft(row);
+  g.screen.selectedHandX = HandSlotLeft(row);
   EraseSelectedHandDomino(g);
-  g.playerScore -= g.playerHand(row, 1) + g.playerHand(row, 2);
-  SetPlayerPlayed(g, DominoText(g.playerHand(row, 1), g.playerHand(row, 2)));
-  g.playerHand(row, 1) = g.playerHand(row, 2) = kEmptied;
+  g.position.playerScore -= g.position.playerHand(row, 1) + g.position.playerHand(row, 2);
+  SetPlayerPlayed(g, DominoText(g.position.playerHand(row, 1), g.position.playerHand(row, 2)));
+  g.position.playerHand(row, 1) = g.position.playerHand(row, 2) = kEmptied;
 }
 
 void ComputerLaysRow(Game& g, int row) {
-  g.computerScore -= g.computerHand(row, 1) + g.computerHand(row, 2);
-  SetComputerPlayed(g, DominoText(g.computerHand(row, 1), g.computerHand(row, 2)));
-  g.computerHand(row, 1) = g.computerHand(row, 2) = kEmptied;
-  g.computerRowCursor = row;
+  g.position.computerScore -= g.position.computerHand(row, 1) + g.position.computerHand(row, 2);
+  SetComputerPlayed(g, DominoText(g.position.computerHand(row, 1), g.position.computerHand(row, 2)));
+  g.position.computerHand(row, 1) = g.position.computerHand(row, 2) = kEmptied;
+  g.position.computerRowCursor = row;
   EraseComputerBack(g, row);
-  TrimComputerHandRows(g);
+  TrimComputerHandRows(g.position);
 }
 
 // Leaves only the given boneyard slots full, painting the others as taken.
 void TakeBoneYardBut(Game& g, std::initializer_list<std::tuple<int, int, int>> left) {
-  g.boneYard.Fill(kEmptied);
+  g.position.boneYard.Fill(kEmptied);
   for (int k = 1; k <= kSetSize; ++k) FillBoneYardSlot(g, k, g.BoneYardPicture().BackColour());
   for (const auto& [slot, first, second] : left) {
-    g.boneYard(slot, 1) = first;
-    g.boneYard(slot, 2) = second;
+    g.position.boneYard(slot, 1) = first;
+    g.position.boneYard(slot, 2) = second;
     FillBoneYardSlot(g, slot, g.BoneYardPicture().ForeColour());
   }
 }
@@ -267,10 +270,10 @@ void LongChainsBoard(FakeWorld& w) {
   ComputerLaysRow(g, 2);
   ShowPlayerScore(g);
   ShowComputerScore(g);
-  g.phase = kPlayersTurn;
-  g.playerClaim = 8;
-  g.computerClaim = 5;
-  g.playerHasSeven = g.computerHasSeven = true;
+  g.position.phase = kPlayersTurn;
+  g.position.playerClaim = 8;
+  g.position.computerClaim = 5;
+  g.position.playerHasSeven = g.position.computerHasSeven = true;
   ConditionBoxClicked(g, ConditionBox::ExpertPlayer, true);
   ConditionBoxClicked(g, ConditionBox::WinnerStarts, true);
   ConditionBoxClicked(g, ConditionBox::GameHistory, true);
@@ -302,11 +305,11 @@ void SetDominoOnlyBoard(FakeWorld& w) {
   ComputerLaysRow(g, 1);
   ShowPlayerScore(g);
   ShowComputerScore(g);
-  g.phase = kPlayersTurn;
-  g.playerClaim = 4;
-  g.computerClaim = 9;
-  g.playerHasSeven = g.computerHasSeven = true;
-  g.computerPassed = true;
+  g.position.phase = kPlayersTurn;
+  g.position.playerClaim = 4;
+  g.position.computerClaim = 9;
+  g.position.playerHasSeven = g.position.computerHasSeven = true;
+  g.position.computerPassed = true;
 }
 
 // A game has just ended in a tie: the deal erased both chains, whose counts
@@ -314,14 +317,14 @@ void SetDominoOnlyBoard(FakeWorld& w) {
 void EndedGameBoard(FakeWorld& w) {
   testing::StartWithName(w, "tom");
   Game& g = w.game;
-  g.playerHandRows = 1;
-  g.playerHand(1, 1) = g.playerHand(1, 2) = kEmptied;
-  g.computerHandRows = 7;
-  for (int r = 1; r <= 7; ++r) g.computerHand(r, 1) = g.computerHand(r, 2) = kEmptied;
-  g.leftChainRows = g.rightChainRows = 1;
-  g.playerClaim = 6;
-  g.computerClaim = 11;
-  g.phase = kWaitingForFirstDraw;
+  g.position.playerHandRows = 1;
+  g.position.playerHand(1, 1) = g.position.playerHand(1, 2) = kEmptied;
+  g.position.computerHandRows = 7;
+  for (int r = 1; r <= 7; ++r) g.position.computerHand(r, 1) = g.position.computerHand(r, 2) = kEmptied;
+  g.position.leftChainRows = g.position.rightChainRows = 1;
+  g.position.playerClaim = 6;
+  g.position.computerClaim = 11;
+  g.position.phase = kWaitingForFirstDraw;
   EnableGameMenus(g);
 }
 
@@ -339,44 +342,45 @@ const Board kBoards[] = {
 // Every field the file holds. computerRowCursor and lastDrawArea are left out: the replay
 // leaves its own values in them.
 void ExpectSameSavedFields(const GameState& a, const GameState& b) {
-  EXPECT_EQ(a.phase, b.phase);
-  EXPECT_EQ(a.playerName, b.playerName);
-  EXPECT_EQ(a.playerHandRows, b.playerHandRows);
-  EXPECT_EQ(a.computerHandRows, b.computerHandRows);
-  EXPECT_EQ(a.leftChainRows, b.leftChainRows);
-  EXPECT_EQ(a.rightChainRows, b.rightChainRows);
-  EXPECT_EQ(a.playerPlayedCaption, b.playerPlayedCaption);
-  EXPECT_EQ(a.computerPlayedCaption, b.computerPlayedCaption);
-  EXPECT_EQ(a.leftAttachX, b.leftAttachX);
-  EXPECT_EQ(a.leftAttachY, b.leftAttachY);
-  EXPECT_EQ(a.rightAttachX, b.rightAttachX);
-  EXPECT_EQ(a.rightAttachY, b.rightAttachY);
-  EXPECT_EQ(a.playerClaim, b.playerClaim);
-  EXPECT_EQ(a.computerClaim, b.computerClaim);
-  EXPECT_EQ(a.winnerStartsNext, b.winnerStartsNext);
-  EXPECT_EQ(a.playerScore, b.playerScore);
-  EXPECT_EQ(a.computerScore, b.computerScore);
-  EXPECT_EQ(a.playerPassed, b.playerPassed);
-  EXPECT_EQ(a.computerPassed, b.computerPassed);
-  EXPECT_EQ(a.playerHasSeven, b.playerHasSeven);
-  EXPECT_EQ(a.computerHasSeven, b.computerHasSeven);
-  EXPECT_EQ(a.keepHistory, b.keepHistory);
-  EXPECT_EQ(a.expertLevel, b.expertLevel);
-  for (int r = 1; r <= a.playerHandRows && r <= b.playerHandRows; ++r) {
-    EXPECT_EQ(a.playerHand(r, 1), b.playerHand(r, 1)) << "PlayerArray row " << r;
-    EXPECT_EQ(a.playerHand(r, 2), b.playerHand(r, 2)) << "PlayerArray row " << r;
+  EXPECT_EQ(a.position.phase, b.position.phase);
+  EXPECT_EQ(a.session.playerName, b.session.playerName);
+  EXPECT_EQ(a.position.playerHandRows, b.position.playerHandRows);
+  EXPECT_EQ(a.position.computerHandRows, b.position.computerHandRows);
+  EXPECT_EQ(a.position.leftChainRows, b.position.leftChainRows);
+  EXPECT_EQ(a.position.rightChainRows, b.position.rightChainRows);
+  EXPECT_EQ(a.position.playerPlayedCaption, b.position.playerPlayedCaption);
+  EXPECT_EQ(a.position.computerPlayedCaption, b.position.computerPlayedCaption);
+  EXPECT_EQ(a.position.leftAttachX, b.position.leftAttachX);
+  EXPECT_EQ(a.position.leftAttachY, b.position.leftAttachY);
+  EXPECT_EQ(a.position.rightAttachX, b.position.rightAttachX);
+  EXPECT_EQ(a.position.rightAttachY, b.position.rightAttachY);
+  EXPECT_EQ(a.position.playerClaim, b.position.playerClaim);
+  EXPECT_EQ(a.position.computerClaim, b.position.computerClaim);
+  EXPECT_EQ(a.options.winnerStartsNext, b.options.winnerStartsNext);
+  EXPECT_EQ(a.position.playerScore, b.position.playerScore);
+  EXPECT_EQ(a.position.computerScore, b.position.computerScore);
+  EXPECT_EQ(a.position.playerPassed, b.position.playerPassed);
+  EXPECT_EQ(a.position.computerPassed, b.position.computerPassed);
+  EXPECT_EQ(a.position.playerHasSeven, b.position.playerHasSeven);
+  EXPECT_EQ(a.position.computerHasSeven, b.position.computerHasSeven);
+  EXPECT_EQ(a.options.keepHistory, b.options.keepHistory);
+  EXPECT_EQ(a.options.expertLevel, b.options.expertLevel);
+  for (int r = 1; r <= a.position.playerHandRows && r <= b.position.playerHandRows; ++r) {
+    EXPECT_EQ(a.position.playerHand(r, 1), b.position.playerHand(r, 1)) << "PlayerArray row " << r;
+    EXPECT_EQ(a.position.playerHand(r, 2), b.position.playerHand(r, 2)) << "PlayerArray row " << r;
   }
-  for (int r = 1; r <= a.computerHandRows && r <= b.computerHandRows; ++r) {
-    EXPECT_EQ(a.computerHand(r, 1), b.computerHand(r, 1)) << "ComputerArray row " << r;
-    EXPECT_EQ(a.computerHand(r, 2), b.computerHand(r, 2)) << "ComputerArray row " << r;
+  for (int r = 1; r <= a.position.computerHandRows && r <= b.position.computerHandRows; ++r) {
+    EXPECT_EQ(a.position.computerHand(r, 1), b.position.computerHand(r, 1)) << "ComputerArray row " << r;
+    EXPECT_EQ(a.position.computerHand(r, 2), b.position.computerHand(r, 2)) << "ComputerArray row " << r;
   }
-  EXPECT_TRUE(a.boneYard == b.boneYard);
+  EXPECT_TRUE(a.position.boneYard == b.position.boneYard);
   for (int c = 1; c <= 7; ++c) {
-    for (int r = 1; r <= a.leftChainRows && r <= b.leftChainRows; ++r) {
-      EXPECT_EQ(a.leftChain(r, c), b.leftChain(r, c)) << "gameleftarray row " << r << " column " << c;
+    for (int r = 1; r <= a.position.leftChainRows && r <= b.position.leftChainRows; ++r) {
+      EXPECT_EQ(a.position.leftChain(r, c), b.position.leftChain(r, c)) << "gameleftarray row " << r << " column " << c;
     }
-    for (int r = 1; r <= a.rightChainRows && r <= b.rightChainRows; ++r) {
-      EXPECT_EQ(a.rightChain(r, c), b.rightChain(r, c)) << "GameRightArray row " << r << " column " << c;
+    for (int r = 1; r <= a.position.rightChainRows && r <= b.position.rightChainRows; ++r) {
+      EXPECT_EQ(a.position.rightChain(r, c), b.position.rightChain(r, c))
+          << "GameRightArray row " << r << " column " << c;
     }
   }
 }
@@ -424,12 +428,12 @@ TEST(SavedGameRoundTrip, AGameBuiltByPlayComesBackWithTheSameRecordAndScreen) {
 
     FakeWorld b;
     testing::StartWithName(b, "bob");
-    b.game.gamesWon = 2;
-    b.game.gamesLost = 1;
+    b.game.session.gamesWon = 2;
+    b.game.session.gamesLost = 1;
     b.main.SetStatusPanel(3, "Games Won=2");
     b.main.SetStatusPanel(4, "Games Lost=1");
-    b.game.selectedHandRow = 3;
-    const int handRowY = b.game.handRowTop, boneYardRowY = b.game.boneYardRowTop;
+    b.game.screen.selectedHandRow = 3;
+    const int handRowY = b.game.screen.handRowTop, boneYardRowY = b.game.screen.boneYardRowTop;
     const std::string panel1 = b.main.panels[0], panel2 = b.main.panels[1];
     b.dialogs.fileAnswers.push_back(path);
 
@@ -438,27 +442,27 @@ TEST(SavedGameRoundTrip, AGameBuiltByPlayComesBackWithTheSameRecordAndScreen) {
     ASSERT_TRUE(b.dialogs.messageBoxes.empty()) << b.dialogs.messageBoxes[0].text;
     ExpectSameSavedFields(a.game, b.game);
     ExpectSameScreen(a, b);
-    EXPECT_EQ(b.game.computerRowCursor, b.game.computerHandRows + 1)
+    EXPECT_EQ(b.game.position.computerRowCursor, b.game.position.computerHandRows + 1)
         << "the computer's slot cursor ends one past the hand";
-    EXPECT_EQ(b.game.lastDrawArea, 0);
-    EXPECT_FALSE(b.game.restoring);
-    EXPECT_EQ(b.game.selectedHandRow, 0) << "a selection in the replaced game selects nothing";
-    EXPECT_EQ(b.game.gamesWon, 2);
-    EXPECT_EQ(b.game.gamesLost, 1);
-    EXPECT_EQ(b.game.handRowTop, handRowY);
-    EXPECT_EQ(b.game.boneYardRowTop, boneYardRowY);
+    EXPECT_EQ(b.game.position.lastDrawArea, 0);
+    EXPECT_FALSE(b.game.screen.restoring);
+    EXPECT_EQ(b.game.screen.selectedHandRow, 0) << "a selection in the replaced game selects nothing";
+    EXPECT_EQ(b.game.session.gamesWon, 2);
+    EXPECT_EQ(b.game.session.gamesLost, 1);
+    EXPECT_EQ(b.game.screen.handRowTop, handRowY);
+    EXPECT_EQ(b.game.screen.boneYardRowTop, boneYardRowY);
     EXPECT_EQ(b.main.panels[2], "Games Won=2");
     EXPECT_EQ(b.main.panels[3], "Games Lost=1");
-    EXPECT_EQ(b.main.panels[0], a.game.playerScore > 0 ? a.main.panels[0] : panel1);
-    EXPECT_EQ(b.main.panels[1], a.game.computerScore > 0 ? a.main.panels[1] : panel2);
-    EXPECT_EQ(b.main.playerPlayed, a.game.playerPlayedCaption);
-    EXPECT_EQ(b.main.computerPlayed, a.game.computerPlayedCaption);
-    EXPECT_EQ(b.main.message, a.game.playerName + ",  Click the Left Mouse on one of your Dominos...");
+    EXPECT_EQ(b.main.panels[0], a.game.position.playerScore > 0 ? a.main.panels[0] : panel1);
+    EXPECT_EQ(b.main.panels[1], a.game.position.computerScore > 0 ? a.main.panels[1] : panel2);
+    EXPECT_EQ(b.main.playerPlayed, a.game.position.playerPlayedCaption);
+    EXPECT_EQ(b.main.computerPlayed, a.game.position.computerPlayedCaption);
+    EXPECT_EQ(b.main.message, a.game.session.playerName + ",  Click the Left Mouse on one of your Dominos...");
     EXPECT_EQ(b.dialogs.ShownBoxes(), a.dialogs.ShownBoxes());
-    EXPECT_EQ(b.dialogs.ShownBoxes(), ConditionBoxesOf(b.game));
-    EXPECT_EQ(b.game.winnerStartsNext, a.game.winnerStartsNext);
-    EXPECT_EQ(b.game.expertLevel, a.game.expertLevel);
-    EXPECT_EQ(b.game.keepHistory, a.game.keepHistory);
+    EXPECT_EQ(b.dialogs.ShownBoxes(), ConditionBoxesOf(b.game.options));
+    EXPECT_EQ(b.game.options.winnerStartsNext, a.game.options.winnerStartsNext);
+    EXPECT_EQ(b.game.options.expertLevel, a.game.options.expertLevel);
+    EXPECT_EQ(b.game.options.keepHistory, a.game.options.keepHistory);
     EXPECT_TRUE(testing::GameMenusEnabled(b.main)) << "game menus are enabled after an open";
   }
 }
@@ -477,10 +481,10 @@ TEST(SavedGameRoundTrip, TheScreenShowsWhatTheTablesHold) {
 
   const Game& g = b.game;
   const Colour handBack = b.main.Area(PictureId::Players).BackColour();
-  EXPECT_NE(ColourAt(b, PictureId::Players, HandSlotLeft(1) + 10, g.handRowTop + 150), handBack);
-  EXPECT_EQ(ColourAt(b, PictureId::Players, HandSlotLeft(2) + 10, g.handRowTop + 150), handBack)
+  EXPECT_NE(ColourAt(b, PictureId::Players, HandSlotLeft(1) + 10, g.screen.handRowTop + 150), handBack);
+  EXPECT_EQ(ColourAt(b, PictureId::Players, HandSlotLeft(2) + 10, g.screen.handRowTop + 150), handBack)
       << "the emptied hand row stays a blank slot";
-  EXPECT_NE(ColourAt(b, PictureId::Players, HandSlotLeft(4) + 10, g.handRowTop + 450), handBack);
+  EXPECT_NE(ColourAt(b, PictureId::Players, HandSlotLeft(4) + 10, g.screen.handRowTop + 450), handBack);
 
   const Colour computerFore = b.main.Area(PictureId::Computers).ForeColour();
   const auto backCentre = [&](int slot) {
@@ -493,14 +497,14 @@ TEST(SavedGameRoundTrip, TheScreenShowsWhatTheTablesHold) {
   EXPECT_NE(backCentre(5), computerFore);
 
   for (int k = 1; k <= kSetSize; ++k) {
-    const Colour shown = ColourAt(b, PictureId::BoneYard, BoneYardSlotLeft(k) + 125, g.boneYardRowTop + 125);
+    const Colour shown = ColourAt(b, PictureId::BoneYard, BoneYardSlotLeft(k) + 125, g.screen.boneYardRowTop + 125);
     EXPECT_EQ(shown == b.main.Area(PictureId::BoneYard).ForeColour(), k == 5 || k == 9 || k == 17)
         << "boneyard slot " << k;
   }
 
   // Each domino's brown border stands at the corners its chain row gives.
-  for (const auto* chain : {&g.leftChain, &g.rightChain}) {
-    const int rows = chain == &g.leftChain ? g.leftChainRows : g.rightChainRows;
+  for (const auto* chain : {&g.position.leftChain, &g.position.rightChain}) {
+    const int rows = chain == &g.position.leftChain ? g.position.leftChainRows : g.position.rightChainRows;
     for (int r = 1; r <= rows; ++r) {
       EXPECT_EQ(ColourAt(b, PictureId::View, (*chain)(r, 4), (*chain)(r, 5)), kBrown) << "row " << r;
       EXPECT_EQ(ColourAt(b, PictureId::View, (*chain)(r, 6), (*chain)(r, 5)), kBrown) << "row " << r;
@@ -537,14 +541,14 @@ void QuietLogs(FakeWorld& w) {
 
 // Plays as a plain player would: the first domino that fits, else a draw, else a pass.
 void PlayerStep(Game& g) {
-  if (!testing::PlayerCanAct(g)) FAIL() << "a handler returned in phase " << g.phase;
+  if (!testing::PlayerCanAct(g)) FAIL() << "a handler returned in phase " << g.position.phase;
   testing::PlayerActs(g);
 }
 
 // The player's step, or now and then a restart, most often right after a
 // pass: the restart clears the deal flags but not the pass flags.
 void PlayerStepOrRestart(FakeWorld& w, std::mt19937& restarts) {
-  const bool passed = w.game.playerPassed || w.game.computerPassed;
+  const bool passed = w.game.position.playerPassed || w.game.position.computerPassed;
   if (w.main.menus[MenuId::RestartTheGame] && restarts() % (passed ? 3 : 50) == 0) return RestartTheGame(w.game);
   PlayerStep(w.game);
 }
@@ -584,7 +588,7 @@ TEST(SavedGameRoundTrip, EveryStateOfPlayedGamesComesBack) {
       ASSERT_TRUE(b.dialogs.messageBoxes.empty()) << b.dialogs.messageBoxes.back().text;
       ExpectSameSavedFields(a.game, b.game);
       // Outside a turn the tables may hold what an ended game left behind.
-      if (a.game.phase == kPlayersTurn) {
+      if (a.game.position.phase == kPlayersTurn) {
         ExpectSameScreen(a, b);
         ++turnsCompared;
       }
@@ -603,11 +607,11 @@ struct SavedMoments {
   bool computersPassLeftOverIntoPlay = false;
 
   void Note(const GameState& s) {
-    phases.insert(s.phase);
-    const bool leftOver = BoneYardHoldsADomino(s);
-    (leftOver ? passLeftOverByARestart : playerPassed) |= s.playerPassed;
-    (leftOver ? passLeftOverByARestart : computerPassed) |= s.computerPassed;
-    computersPassLeftOverIntoPlay |= leftOver && s.computerPassed && s.phase == kPlayersTurn;
+    phases.insert(s.position.phase);
+    const bool leftOver = BoneYardHoldsADomino(s.position);
+    (leftOver ? passLeftOverByARestart : playerPassed) |= s.position.playerPassed;
+    (leftOver ? passLeftOverByARestart : computerPassed) |= s.position.computerPassed;
+    computersPassLeftOverIntoPlay |= leftOver && s.position.computerPassed && s.position.phase == kPlayersTurn;
   }
 };
 
@@ -623,9 +627,11 @@ TEST(SavedGamePosition, EveryMomentOfManyPlayedGamesOpens) {
     for (int step = 0; step < 300; ++step) {
       PlayerStepOrRestart(w, restarts);
       ASSERT_FALSE(::testing::Test::HasFatalFailure());
-      const SavedGameRead read = ReadSavedGame(WriteSavedGame(w.game.record()), GameState{});
-      ASSERT_TRUE(read.game) << "step " << step << ", phase " << w.game.phase << ": " << read.problem;
-      ASSERT_TRUE(WriteSavedGame(*read.game) == WriteSavedGame(w.game.record()));
+      const SavedGameRead read =
+          ReadSavedGame(WriteSavedGame(w.game.position, w.game.options, w.game.session.playerName), GamePosition{});
+      ASSERT_TRUE(read.game) << "step " << step << ", phase " << w.game.position.phase << ": " << read.problem;
+      ASSERT_TRUE(WriteSavedGame(*read.game) ==
+                  WriteSavedGame(w.game.position, w.game.options, w.game.session.playerName));
       saved.Note(w.game);
     }
   }
@@ -648,10 +654,11 @@ TEST(SavedGameRoundTrip, OpeningOverAGameInPlayLeavesNothingOfIt) {
 
   FakeWorld b;
   testing::StartWithName(b, "bob");
-  for (int step = 0; step < 40 && !(b.game.phase == kPlayersTurn && b.game.leftChainRows > 2); ++step) {
+  for (int step = 0; step < 40 && !(b.game.position.phase == kPlayersTurn && b.game.position.leftChainRows > 2);
+       ++step) {
     PlayerStep(b.game);
   }
-  ASSERT_EQ(b.game.phase, kPlayersTurn);
+  ASSERT_EQ(b.game.position.phase, kPlayersTurn);
   b.dialogs.fileAnswers.push_back(path);
   MenuOpenGame(b.game);
 
@@ -782,7 +789,7 @@ TEST(SavedGameDamage, EachDamageIsNamedAndLeavesTheGameAsItWas) {
   LongChainsBoard(w);
   const std::string good = KnownGameBytes();
   ASSERT_EQ(LinesOf(good).size(), 48u);
-  ASSERT_TRUE(ReadSavedGame(good, GameState{}).game);
+  ASSERT_TRUE(ReadSavedGame(good, GamePosition{}).game);
 
   for (const Damage& damage : kDamages) {
     SCOPED_TRACE(damage.name);
@@ -835,20 +842,20 @@ TEST(SavedGameDamage, FilesThatAreNoSavedGameAtAllAreTurnedAway) {
 TEST(SavedGameDamage, HarmlessVariationsStillOpen) {
   std::string lf = KnownGameBytes();
   for (std::size_t at; (at = lf.find("\r\n")) != std::string::npos;) lf.erase(at, 1);
-  EXPECT_TRUE(ReadSavedGame(lf, GameState{}).game) << "line ends of a single LF";
-  EXPECT_TRUE(ReadSavedGame(KnownGameBytes() + "\r\n", GameState{}).game) << "an empty last line";
+  EXPECT_TRUE(ReadSavedGame(lf, GamePosition{}).game) << "line ends of a single LF";
+  EXPECT_TRUE(ReadSavedGame(KnownGameBytes() + "\r\n", GamePosition{}).game) << "an empty last line";
 
   // Empty captions may be left out: the line simply ends after the counts.
   auto lines = LinesOf(KnownGameBytes());
   lines[kLine1] = lines[kLine1].substr(0, 73);
-  const SavedGameRead read = ReadSavedGame(Joined(lines), GameState{});
+  const SavedGameRead read = ReadSavedGame(Joined(lines), GamePosition{});
   ASSERT_TRUE(read.game) << read.problem;
-  EXPECT_EQ(read.game->rightChainRows, 1);
-  EXPECT_EQ(read.game->playerPlayedCaption, "");
-  EXPECT_EQ(read.game->computerPlayedCaption, "");
+  EXPECT_EQ(read.game->position.rightChainRows, 1);
+  EXPECT_EQ(read.game->position.playerPlayedCaption, "");
+  EXPECT_EQ(read.game->position.computerPlayedCaption, "");
 
   lines[kLine1] = lines[kLine1].substr(0, 70);
-  EXPECT_FALSE(ReadSavedGame(Joined(lines), GameState{}).game) << "but the counts may not be left out";
+  EXPECT_FALSE(ReadSavedGame(Joined(lines), GamePosition{}).game) << "but the counts may not be left out";
 }
 
 // ---------------------------------------------------------------------------
@@ -858,27 +865,27 @@ TEST(SavedGameDamage, HarmlessVariationsStillOpen) {
 // boneyard; the computer has not drawn yet.
 GameState DealUnderWay() {
   GameState s;
-  s.phase = kDealing;
-  s.playerName = "Mary";
+  s.position.phase = kDealing;
+  s.session.playerName = "Mary";
   int slot = 0;
   for (int a = 0; a <= 6; ++a) {
     for (int b = a; b <= 6; ++b) {
       ++slot;
-      s.boneYard(slot, 1) = a;
-      s.boneYard(slot, 2) = b;
+      s.position.boneYard(slot, 1) = a;
+      s.position.boneYard(slot, 2) = b;
     }
   }
   for (int row = 1; row <= 3; ++row) {
-    s.playerHand(row, 1) = s.boneYard(row, 1);
-    s.playerHand(row, 2) = s.boneYard(row, 2);
-    s.playerScore += s.playerHand(row, 1) + s.playerHand(row, 2);
-    s.boneYard(row, 1) = s.boneYard(row, 2) = kEmptied;
+    s.position.playerHand(row, 1) = s.position.boneYard(row, 1);
+    s.position.playerHand(row, 2) = s.position.boneYard(row, 2);
+    s.position.playerScore += s.position.playerHand(row, 1) + s.position.playerHand(row, 2);
+    s.position.boneYard(row, 1) = s.position.boneYard(row, 2) = kEmptied;
   }
-  s.playerHandRows = 3;
-  s.computerHandRows = 7;
-  s.leftChainRows = s.rightChainRows = 1;  // the erased rows an ended game leaves
-  s.playerClaim = 8;
-  s.computerClaim = 3;
+  s.position.playerHandRows = 3;
+  s.position.computerHandRows = 7;
+  s.position.leftChainRows = s.position.rightChainRows = 1;  // the erased rows an ended game leaves
+  s.position.playerClaim = 8;
+  s.position.computerClaim = 3;
   return s;
 }
 
@@ -888,13 +895,13 @@ GameState DealUnderWay() {
 GameState WaitingForTheDraw() {
   GameState s = DealUnderWay();
   for (int row = 1; row <= 3; ++row) {
-    s.boneYard(row, 1) = s.playerHand(row, 1);
-    s.boneYard(row, 2) = s.playerHand(row, 2);
+    s.position.boneYard(row, 1) = s.position.playerHand(row, 1);
+    s.position.boneYard(row, 2) = s.position.playerHand(row, 2);
   }
-  s.phase = kWaitingForFirstDraw;
-  s.playerHandRows = 1;
-  for (int row = 1; row <= 7; ++row) s.computerHand(row, 1) = s.computerHand(row, 2) = 6;
-  s.playerScore = 0;
+  s.position.phase = kWaitingForFirstDraw;
+  s.position.playerHandRows = 1;
+  for (int row = 1; row <= 7; ++row) s.position.computerHand(row, 1) = s.position.computerHand(row, 2) = 6;
+  s.position.playerScore = 0;
   return s;
 }
 
@@ -911,21 +918,22 @@ const Reachable kReachable[] = {
     {"waiting for the draw after a tie of 0-2 and 1-1",
      [] {
        GameState s = WaitingForTheDraw();
-       s.playerHandRows = 0;
-       s.boneYard(3, 1) = s.boneYard(3, 2) = s.boneYard(8, 1) = s.boneYard(8, 2) = kEmptied;
+       s.position.playerHandRows = 0;
+       s.position.boneYard(3, 1) = s.position.boneYard(3, 2) = s.position.boneYard(8, 1) = s.position.boneYard(8, 2) =
+           kEmptied;
        return s;
      }},
     // A restart clears the deal flags but not the pass flags.
     {"waiting for the draw after a restart that followed the player's pass",
      [] {
        GameState s = WaitingForTheDraw();
-       s.playerPassed = true;
+       s.position.playerPassed = true;
        return s;
      }},
     {"waiting for the draw after a restart that followed the computer's pass",
      [] {
        GameState s = WaitingForTheDraw();
-       s.computerPassed = true;
+       s.position.computerPassed = true;
        return s;
      }},
 };
@@ -942,115 +950,115 @@ const Unreachable kUnreachable[] = {
        GameState s = KnownGame();
        for (int row = 2; row <= kSetSize; ++row) {
          const int cells[] = {row, 6, 6, 4200, 3500, 4500, 4100};
-         for (int c = 0; c < 7; ++c) s.leftChain(row, c + 1) = cells[c];
+         for (int c = 0; c < 7; ++c) s.position.leftChain(row, c + 1) = cells[c];
        }
-       s.leftChainRows = kSetSize;
+       s.position.leftChainRows = kSetSize;
        return s;
      },
      "6-6, which is already elsewhere"},
     {"seven 6-6 in one hand",
      [] {
        GameState s = KnownGame();
-       for (int row = 1; row <= 7; ++row) s.playerHand(row, 1) = s.playerHand(row, 2) = 6;
-       s.playerHandRows = 7;
-       s.playerScore = 84;
+       for (int row = 1; row <= 7; ++row) s.position.playerHand(row, 1) = s.position.playerHand(row, 2) = 6;
+       s.position.playerHandRows = 7;
+       s.position.playerScore = 84;
        return s;
      },
      "already elsewhere"},
     {"a domino gone from the game",
      [] {
        GameState s = KnownGame();
-       s.boneYard(1, 1) = s.boneYard(1, 2) = kEmptied;
+       s.position.boneYard(1, 1) = s.position.boneYard(1, 2) = kEmptied;
        return s;
      },
      "0-3 is nowhere"},
     {"a score that is not the hand's pips",
      [] {
        GameState s = KnownGame();
-       s.playerScore = 9;
+       s.position.playerScore = 9;
        return s;
      },
      "the player's score is 9"},
     {"a turn of play with the computer's hand empty",
      [] {
        GameState s = KnownGame();
-       for (int row = 1; row <= s.computerHandRows; ++row) {
-         s.boneYard(14 + row, 1) = s.computerHand(row, 1);
-         s.boneYard(14 + row, 2) = s.computerHand(row, 2);
-         s.computerHand(row, 1) = s.computerHand(row, 2) = kEmptied;
+       for (int row = 1; row <= s.position.computerHandRows; ++row) {
+         s.position.boneYard(14 + row, 1) = s.position.computerHand(row, 1);
+         s.position.boneYard(14 + row, 2) = s.position.computerHand(row, 2);
+         s.position.computerHand(row, 1) = s.position.computerHand(row, 2) = kEmptied;
        }
-       s.computerScore = 0;
+       s.position.computerScore = 0;
        return s;
      },
      "game is over"},
     {"the computer's turn",
      [] {
        GameState s = KnownGame();
-       s.phase = kComputersTurn;
+       s.position.phase = kComputersTurn;
        return s;
      },
      "middle"},
     {"the draw for who plays first on show",
      [] {
        GameState s = DealUnderWay();
-       s.phase = kShowingFirstDraw;
+       s.position.phase = kShowingFirstDraw;
        return s;
      },
      "middle"},
     {"the computer drawing its seven",
      [] {
        GameState s = DealUnderWay();
-       s.phase = kComputerDrawingSeven;
+       s.position.phase = kComputerDrawingSeven;
        return s;
      },
      "middle"},
     {"a deal in which neither side starts",
      [] {
        GameState s = DealUnderWay();
-       s.computerClaim = 8;
+       s.position.computerClaim = 8;
        return s;
      },
      "both sides drew dominoes of the same value for who starts"},
     {"a computer about to draw eighteen",
      [] {
        GameState s = DealUnderWay();
-       s.computerHandRows = 18;
+       s.position.computerHandRows = 18;
        return s;
      },
      "the computer's hand has 18 places during the deal"},
     {"the player drawing before the computer, which starts",
      [] {
        GameState s = DealUnderWay();
-       std::swap(s.playerClaim, s.computerClaim);
+       std::swap(s.position.playerClaim, s.position.computerClaim);
        return s;
      },
      "before the computer"},
     {"chains of a game not yet begun",
      [] {
        GameState s = DealUnderWay();
-       WriteSetDominoRows(s, 2, 5);
-       AppendChainRow(s, Chain::Left, 2, 4);
+       WriteSetDominoRows(s.position, 2, 5);
+       AppendChainRow(s.position, Chain::Left, 2, 4);
        return s;
      },
      "before the set domino"},
     {"both sides holding their seven before the draw for who plays first",
      [] {
        GameState s = WaitingForTheDraw();
-       s.playerHasSeven = s.computerHasSeven = true;
+       s.position.playerHasSeven = s.position.computerHasSeven = true;
        return s;
      },
      "before the draw"},
     {"a score before the draw for who plays first",
      [] {
        GameState s = WaitingForTheDraw();
-       s.playerScore = 5;
+       s.position.playerScore = 5;
        return s;
      },
      "the player's score is 5"},
     {"the deal with a set domino on the board that is also in the boneyard",
      [] {
        GameState s = DealUnderWay();
-       WriteSetDominoRows(s, 6, 6);
+       WriteSetDominoRows(s.position, 6, 6);
        return s;
      },
      "before the set domino"},
@@ -1058,21 +1066,21 @@ const Unreachable kUnreachable[] = {
      [] {
        GameState s = DealUnderWay();
        for (int row = 4; row <= 7; ++row) {
-         s.playerHand(row, 1) = s.boneYard(row, 1);
-         s.playerHand(row, 2) = s.boneYard(row, 2);
-         s.playerScore += s.playerHand(row, 1) + s.playerHand(row, 2);
-         s.boneYard(row, 1) = s.boneYard(row, 2) = kEmptied;
+         s.position.playerHand(row, 1) = s.position.boneYard(row, 1);
+         s.position.playerHand(row, 2) = s.position.boneYard(row, 2);
+         s.position.playerScore += s.position.playerHand(row, 1) + s.position.playerHand(row, 2);
+         s.position.boneYard(row, 1) = s.position.boneYard(row, 2) = kEmptied;
        }
        for (int row = 1; row <= 7; ++row) {
-         s.computerHand(row, 1) = s.boneYard(row + 7, 1);
-         s.computerHand(row, 2) = s.boneYard(row + 7, 2);
-         s.computerScore += s.computerHand(row, 1) + s.computerHand(row, 2);
-         s.boneYard(row + 7, 1) = s.boneYard(row + 7, 2) = kEmptied;
+         s.position.computerHand(row, 1) = s.position.boneYard(row + 7, 1);
+         s.position.computerHand(row, 2) = s.position.boneYard(row + 7, 2);
+         s.position.computerScore += s.position.computerHand(row, 1) + s.position.computerHand(row, 2);
+         s.position.boneYard(row + 7, 1) = s.position.boneYard(row + 7, 2) = kEmptied;
        }
-       s.playerHandRows = 7;
-       s.playerHasSeven = s.computerHasSeven = true;
-       s.phase = kSetDominoAwaited;
-       std::swap(s.playerClaim, s.computerClaim);
+       s.position.playerHandRows = 7;
+       s.position.playerHasSeven = s.position.computerHasSeven = true;
+       s.position.phase = kSetDominoAwaited;
+       std::swap(s.position.playerClaim, s.position.computerClaim);
        return s;
      },
      "the computer starts"},
@@ -1080,39 +1088,40 @@ const Unreachable kUnreachable[] = {
      [] {
        GameState s = WaitingForTheDraw();
        for (int row = 1; row <= kHandLimit; ++row) {
-         s.playerHand(row, 1) = s.playerHand(row, 2) = s.computerHand(row, 1) = s.computerHand(row, 2) = 6;
+         s.position.playerHand(row, 1) = s.position.playerHand(row, 2) = s.position.computerHand(row, 1) =
+             s.position.computerHand(row, 2) = 6;
        }
-       s.playerHandRows = s.computerHandRows = kHandLimit;
+       s.position.playerHandRows = s.position.computerHandRows = kHandLimit;
        return s;
      },
      "the player's hand has 18 places before the draw"},
     {"a player's hand of two rows before the draw for who plays first",
      [] {
        GameState s = WaitingForTheDraw();
-       s.playerHandRows = 2;
+       s.position.playerHandRows = 2;
        return s;
      },
      "the player's hand has 2 places before the draw"},
     {"a computer's hand of eight rows before the draw for who plays first",
      [] {
        GameState s = WaitingForTheDraw();
-       s.computerHandRows = 8;
+       s.position.computerHandRows = 8;
        return s;
      },
      "the computer's hand has 8 places before the draw"},
     {"fifteen dominoes in the boneyard during play",
      [] {
        GameState s = KnownGame();
-       std::swap(s.playerHand(7, 1), s.boneYard(15, 1));  // 0-0: the score stays
-       std::swap(s.playerHand(7, 2), s.boneYard(15, 2));
+       std::swap(s.position.playerHand(7, 1), s.position.boneYard(15, 1));  // 0-0: the score stays
+       std::swap(s.position.playerHand(7, 2), s.position.boneYard(15, 2));
        return s;
      },
      "the boneyard holds 15 dominoes during play"},
     {"the computer's pass beside a boneyard after it has laid a domino",
      [] {
        GameState s = KnownGame();
-       s.playerPassed = false;
-       s.computerPassed = true;
+       s.position.playerPassed = false;
+       s.position.computerPassed = true;
        return s;
      },
      "the game says the computer passed"},
@@ -1120,14 +1129,14 @@ const Unreachable kUnreachable[] = {
      [] {
        FakeWorld w;
        SetDominoOnlyBoard(w);
-       std::swap(w.game.playerClaim, w.game.computerClaim);
+       std::swap(w.game.position.playerClaim, w.game.position.computerClaim);
        return w.game.record();
      },
      "the game says the computer passed"},
     {"both pass flags",
      [] {
        GameState s = WaitingForTheDraw();
-       s.playerPassed = s.computerPassed = true;
+       s.position.playerPassed = s.position.computerPassed = true;
        return s;
      },
      "both sides have passed"},
@@ -1135,12 +1144,12 @@ const Unreachable kUnreachable[] = {
 
 TEST(SavedGamePosition, OnlyPositionsThatPlayCanReachOpen) {
   for (const Reachable& c : kReachable) {
-    const SavedGameRead read = ReadSavedGame(WriteSavedGame(c.build()), GameState{});
+    const SavedGameRead read = ReadSavedGame(WriteSavedGame(c.build()), GamePosition{});
     ASSERT_TRUE(read.game) << c.name << ": " << read.problem;
   }
   for (const Unreachable& c : kUnreachable) {
     SCOPED_TRACE(c.name);
-    const SavedGameRead read = ReadSavedGame(WriteSavedGame(c.build()), GameState{});
+    const SavedGameRead read = ReadSavedGame(WriteSavedGame(c.build()), GamePosition{});
     EXPECT_FALSE(read.game);
     EXPECT_NE(read.problem.find(c.named), std::string::npos) << read.problem;
   }
@@ -1153,29 +1162,31 @@ TEST(SavedGamePosition, ABoneYardDrawnAwayByTiesIsDealtAfreshOnOpening) {
   for (int fullSlots : {0, 1}) {
     SCOPED_TRACE(std::to_string(fullSlots) + " full slots");
     GameState s = DealUnderWay();
-    s.phase = kWaitingForFirstDraw;
-    s.playerHandRows = 0;
-    s.playerScore = 0;
-    s.playerHasSeven = false;
-    s.expertLevel = true;
-    for (int slot = fullSlots + 1; slot <= kSetSize; ++slot) s.boneYard(slot, 1) = s.boneYard(slot, 2) = kEmptied;
+    s.position.phase = kWaitingForFirstDraw;
+    s.position.playerHandRows = 0;
+    s.position.playerScore = 0;
+    s.position.playerHasSeven = false;
+    s.options.expertLevel = true;
+    for (int slot = fullSlots + 1; slot <= kSetSize; ++slot)
+      s.position.boneYard(slot, 1) = s.position.boneYard(slot, 2) = kEmptied;
     TempFolder folder;
-    WriteBytes(folder.File("ties.txt"), WriteSavedGame(s));
+    WriteBytes(folder.File("ties.txt"), WriteSavedGame(s.position, s.options, s.session.playerName));
     FakeWorld w;
     testing::StartWithName(w, "john");
     w.dialogs.fileAnswers.push_back(folder.File("ties.txt"));
     MenuOpenGame(w.game);
     ASSERT_EQ(w.dialogs.messageBoxes.size(), 1u);
     EXPECT_NE(w.dialogs.messageBoxes[0].text.find("dealt afresh"), std::string::npos);
-    EXPECT_EQ(w.game.playerName, "Mary");
-    EXPECT_TRUE(w.game.expertLevel);
-    EXPECT_EQ(w.game.phase, kWaitingForFirstDraw);
+    EXPECT_EQ(w.game.session.playerName, "Mary");
+    EXPECT_TRUE(w.game.options.expertLevel);
+    EXPECT_EQ(w.game.position.phase, kWaitingForFirstDraw);
     int full = 0;
-    for (int slot = 1; slot <= kSetSize; ++slot) full += w.game.boneYard(slot, 1) < kEmptied ? 1 : 0;
+    for (int slot = 1; slot <= kSetSize; ++slot) full += w.game.position.boneYard(slot, 1) < kEmptied ? 1 : 0;
     EXPECT_EQ(full, kSetSize);
     // And the game goes on: the draw for who plays first can be made.
     testing::ClickBoneYardSlot(w.game, 1);
-    EXPECT_TRUE(w.game.phase != kWaitingForFirstDraw || w.game.boneYard(1, 1) == kEmptied) << "the draw was not made";
+    EXPECT_TRUE(w.game.position.phase != kWaitingForFirstDraw || w.game.position.boneYard(1, 1) == kEmptied)
+        << "the draw was not made";
   }
 }
 
@@ -1184,10 +1195,10 @@ TEST(SavedGamePosition, ABoneYardDrawnAwayByTiesIsDealtAfreshOnOpening) {
 // grow past the set stops the move with an error the front end catches.
 TEST(SavedGamePosition, AChainNeverGrowsPastItsTable) {
   GameState s;
-  WriteSetDominoRows(s, 6, 6);
-  for (int row = 2; row <= kSetSize; ++row) AppendChainRow(s, Chain::Left, 6, 6);
-  EXPECT_THROW(AppendChainRow(s, Chain::Left, 6, 6), std::length_error);
-  EXPECT_EQ(s.leftChainRows, kSetSize);
+  WriteSetDominoRows(s.position, 6, 6);
+  for (int row = 2; row <= kSetSize; ++row) AppendChainRow(s.position, Chain::Left, 6, 6);
+  EXPECT_THROW(AppendChainRow(s.position, Chain::Left, 6, 6), std::length_error);
+  EXPECT_EQ(s.position.leftChainRows, kSetSize);
 }
 
 // ---------------------------------------------------------------------------
@@ -1202,7 +1213,7 @@ TEST(SavedGameName, AnOpenedGameCarriesTheCleanedNameIntoTheGame) {
   testing::StartWithName(w, "bob");
   w.dialogs.fileAnswers.push_back(folder.File("g.txt"));
   MenuOpenGame(w.game);
-  EXPECT_EQ(w.game.playerName, "John");
+  EXPECT_EQ(w.game.session.playerName, "John");
   EXPECT_EQ(w.main.message, "John,  Click the Left Mouse on one of your Dominos...");
   EXPECT_EQ(w.main.panels[0], "John's Score=28");
 }
@@ -1219,8 +1230,8 @@ TEST(SavedGameOptions, TheBoxesShowTheLoadedOptions) {
     SCOPED_TRACE(std::string("file ") + (c.on ? "on" : "off") + ", game " + (c.startOn ? "on" : "off"));
     TempFolder folder;
     GameState file = KnownGame();
-    file.keepHistory = file.expertLevel = file.winnerStartsNext = c.on;
-    WriteBytes(folder.File("g.txt"), WriteSavedGame(file));
+    file.options.keepHistory = file.options.expertLevel = file.options.winnerStartsNext = c.on;
+    WriteBytes(folder.File("g.txt"), WriteSavedGame(file.position, file.options, file.session.playerName));
     FakeWorld w;
     testing::StartWithName(w, "bob");
     if (c.startOn) {
@@ -1231,9 +1242,9 @@ TEST(SavedGameOptions, TheBoxesShowTheLoadedOptions) {
     w.dialogs.fileAnswers.push_back(folder.File("g.txt"));
     MenuOpenGame(w.game);
 
-    EXPECT_EQ(w.game.keepHistory, c.on);
-    EXPECT_EQ(w.game.expertLevel, c.on);
-    EXPECT_EQ(w.game.winnerStartsNext, c.on);
+    EXPECT_EQ(w.game.options.keepHistory, c.on);
+    EXPECT_EQ(w.game.options.expertLevel, c.on);
+    EXPECT_EQ(w.game.options.winnerStartsNext, c.on);
     const ConditionBoxes expected{!c.on, c.on, !c.on, c.on, c.on};
     EXPECT_EQ(w.dialogs.ShownBoxes(), expected) << "the dialog on the screen agrees";
   }
@@ -1325,9 +1336,9 @@ TEST(SavedGameSave, AGameThatCouldNotBeOpenedAgainIsNotWritten) {
     std::function<void(GameState&)> spoil;
   };
   const Case cases[] = {
-      {"a hand past its limit", [](GameState& s) { s.playerHandRows = 19; }},
-      {"a name too long for its zone", [](GameState& s) { s.playerName = "Bartholomew-Smith"; }},
-      {"a count past its table", [](GameState& s) { s.leftChainRows = 29; }},
+      {"a hand past its limit", [](GameState& s) { s.position.playerHandRows = 19; }},
+      {"a name too long for its zone", [](GameState& s) { s.session.playerName = "Bartholomew-Smith"; }},
+      {"a count past its table", [](GameState& s) { s.position.leftChainRows = 29; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -1447,9 +1458,9 @@ TEST(SavedGamePause, AnOpenChosenDuringASequenceWaitsForItsEndAndASaveIsRefused)
     ASSERT_EQ(w.dialogs.fileRequests.size(), 1u) << "one dialog for the open; the save was refused";
     EXPECT_FALSE(w.dialogs.fileRequests[0].saving);
     EXPECT_EQ(g.savedGamesOpened, 1);
-    EXPECT_EQ(g.playerScore, 28);
-    EXPECT_EQ(g.leftChainRows, 2);
-    EXPECT_EQ(g.phase, kPlayersTurn);
+    EXPECT_EQ(g.position.playerScore, 28);
+    EXPECT_EQ(g.position.leftChainRows, 2);
+    EXPECT_EQ(g.position.phase, kPlayersTurn);
     EXPECT_FALSE(g.openWaiting);
     OpenWaitingGame(g);
     EXPECT_EQ(w.dialogs.fileRequests.size(), 1u) << "an open is kept once";

@@ -41,7 +41,7 @@ int ExpectSavedGamesWrittenBackByteForByte(const std::filesystem::path& folder, 
     if (IsMutant(entry.path())) continue;
     SCOPED_TRACE(entry.path().string());
     const std::string bytes = testing::ReadBytes(entry.path().string());
-    const SavedGameRead read = ReadSavedGame(bytes, GameState{});
+    const SavedGameRead read = ReadSavedGame(bytes, GamePosition{});
     EXPECT_TRUE(read.game) << read.problem;
     if (read.game) {
       EXPECT_EQ(WriteSavedGame(*read.game), bytes);
@@ -63,7 +63,7 @@ TEST(SeedCorpus, EachMutantIsRefusedForItsRule) {
     found.insert(name);
     SCOPED_TRACE(name);
     ASSERT_TRUE(kMutants.count(name)) << "a mutant without its rule here";
-    const SavedGameRead read = ReadSavedGame(testing::ReadBytes(entry.path().string()), GameState{});
+    const SavedGameRead read = ReadSavedGame(testing::ReadBytes(entry.path().string()), GamePosition{});
     EXPECT_FALSE(read.game);
     EXPECT_NE(read.problem.find(kMutants.at(name)), std::string::npos) << read.problem;
   }

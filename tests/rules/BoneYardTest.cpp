@@ -33,10 +33,10 @@ class ListedRandom : public Random {
 // A boneyard whose listed slots are full (slot k holds the domino (k % 7, 6)).
 GameState WithFullSlots(const std::vector<int>& full) {
   GameState s;
-  s.boneYard.Fill(kEmptied);
+  s.position.boneYard.Fill(kEmptied);
   for (int k : full) {
-    s.boneYard(k, 1) = k % 7;
-    s.boneYard(k, 2) = 6;
+    s.position.boneYard(k, 1) = k % 7;
+    s.position.boneYard(k, 2) = 6;
   }
   return s;
 }
@@ -69,7 +69,7 @@ TEST(RandomFullSlot, AsksUntilTheSourceNamesAFullSlot) {
     const GameState s = WithFullSlots(c.full);
     ListedRandom random(c.randoms);
     int slot = -1;
-    EXPECT_NO_THROW(slot = RandomFullSlot(s, random));
+    EXPECT_NO_THROW(slot = RandomFullSlot(s.position, random));
     EXPECT_EQ(slot, c.slot);
     EXPECT_EQ(random.asked, c.asked);
   }
@@ -91,14 +91,14 @@ TEST(BoneYardSlotFull, CountsAndAsksOnlyRealSlots) {
   for (const FullCase& c : cases) {
     SCOPED_TRACE(c.name);
     const GameState s = WithFullSlots(c.full);
-    EXPECT_EQ(FullBoneYardSlots(s), c.count);
-    EXPECT_EQ(BoneYardHoldsADomino(s), c.count > 0);
+    EXPECT_EQ(FullBoneYardSlots(s.position), c.count);
+    EXPECT_EQ(BoneYardHoldsADomino(s.position), c.count > 0);
     for (int k = 1; k <= kSetSize; ++k) {
       const bool listed = std::find(c.full.begin(), c.full.end(), k) != c.full.end();
-      EXPECT_EQ(BoneYardSlotFull(s, k), listed) << "slot " << k;
+      EXPECT_EQ(BoneYardSlotFull(s.position, k), listed) << "slot " << k;
     }
-    EXPECT_FALSE(BoneYardSlotFull(s, 0));
-    EXPECT_FALSE(BoneYardSlotFull(s, 29));
+    EXPECT_FALSE(BoneYardSlotFull(s.position, 0));
+    EXPECT_FALSE(BoneYardSlotFull(s.position, 29));
   }
 }
 
@@ -119,20 +119,20 @@ TEST(TakeFromBoneYard, MovesTheDominoIntoTheRowAndEmptiesTheSlot) {
     SCOPED_TRACE(c.name);
     GameState s = WithFullSlots(AllSlots());
     const GameState before = s;
-    PipTable& hand = c.intoPlayer ? s.playerHand : s.computerHand;
-    const int a = s.boneYard(c.slot, 1), b = s.boneYard(c.slot, 2);
+    PipTable& hand = c.intoPlayer ? s.position.playerHand : s.position.computerHand;
+    const int a = s.position.boneYard(c.slot, 1), b = s.position.boneYard(c.slot, 2);
 
-    EXPECT_EQ(TakeFromBoneYard(s, c.slot, hand, c.row), a + b);
+    EXPECT_EQ(TakeFromBoneYard(s.position, c.slot, hand, c.row), a + b);
 
     EXPECT_EQ(hand(c.row, 1), a);
     EXPECT_EQ(hand(c.row, 2), b);
-    EXPECT_EQ(s.boneYard(c.slot, 1), kEmptied);
-    EXPECT_EQ(s.boneYard(c.slot, 2), kEmptied);
+    EXPECT_EQ(s.position.boneYard(c.slot, 1), kEmptied);
+    EXPECT_EQ(s.position.boneYard(c.slot, 2), kEmptied);
     // Nothing else moves.
     GameState expected = before;
-    (c.intoPlayer ? expected.playerHand : expected.computerHand)(c.row, 1) = a;
-    (c.intoPlayer ? expected.playerHand : expected.computerHand)(c.row, 2) = b;
-    expected.boneYard(c.slot, 1) = expected.boneYard(c.slot, 2) = kEmptied;
+    (c.intoPlayer ? expected.position.playerHand : expected.position.computerHand)(c.row, 1) = a;
+    (c.intoPlayer ? expected.position.playerHand : expected.position.computerHand)(c.row, 2) = b;
+    expected.position.boneYard(c.slot, 1) = expected.position.boneYard(c.slot, 2) = kEmptied;
     EXPECT_TRUE(s == expected);
   }
 }

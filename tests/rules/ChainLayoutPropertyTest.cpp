@@ -189,12 +189,12 @@ LineOfPlay ByGrowing(std::mt19937& rng, int target, Doubles doubles) {
 // Lays a line of play through the game and checks the layout after every move.
 void LayAndCheck(FakeWorld& w, const LineOfPlay& line, const Field& field, const std::string& label) {
   Game& g = w.game;
-  g.leftChain.Fill(0);
-  g.rightChain.Fill(0);
+  g.position.leftChain.Fill(0);
+  g.position.rightChain.Fill(0);
   LaySetDomino(g, line.set.a, line.set.b);
 
   auto checkEnd = [&](Chain chain) {
-    const int row = chain == Chain::Left ? g.leftChainRows : g.rightChainRows;
+    const int row = chain == Chain::Left ? g.position.leftChainRows : g.position.rightChainRows;
     const Rectangle r = RowRectangle(g, chain, row);
     const bool upright = r[2] - r[0] == 300 && r[3] - r[1] == 600;
     const bool lying = r[2] - r[0] == 600 && r[3] - r[1] == 300;
@@ -216,7 +216,7 @@ void LayAndCheck(FakeWorld& w, const LineOfPlay& line, const Field& field, const
   };
   std::vector<Laid> laid{{Chain::Left, 1, RowRectangle(g, Chain::Left, 1)}};
   for (Chain chain : {Chain::Left, Chain::Right}) {
-    const int count = chain == Chain::Left ? g.leftChainRows : g.rightChainRows;
+    const int count = chain == Chain::Left ? g.position.leftChainRows : g.position.rightChainRows;
     for (int row = 2; row <= count; ++row) {
       const Rectangle r = RowRectangle(g, chain, row);
       EXPECT_TRUE(Touch(r, RowRectangle(g, chain, row - 1)))
@@ -256,7 +256,7 @@ TEST(ChainLayoutProperty, RandomGamesLayEveryDominoInTheFieldApartFromTheOthers)
     std::ostringstream label;
     label << "line " << n << " (set " << line.set.a << "-" << line.set.b << ", " << line.moves.size() << " moves)";
     LayAndCheck(w, line, field, label.str());
-    longest = std::max({longest, w.game.leftChainRows, w.game.rightChainRows});
+    longest = std::max({longest, w.game.position.leftChainRows, w.game.position.rightChainRows});
     for (const auto& move : line.moves) doublesSeen += move.second.a == move.second.b;
   }
   EXPECT_EQ(longest, 28) << "the lines reached a chain of the whole set";
@@ -334,7 +334,7 @@ TEST_P(LongChainEnd, TakesThePlayersDomino) {
   const auto [chain, rows] = GetParam();
   FakeWorld w;
   Game& g = w.game;
-  g.playerName = "mary";
+  g.session.playerName = "mary";
   LaySetDomino(g, 3, 5);
   for (int row = 2; row <= rows; ++row) {
     const int touching = testing::OpenEnd(g, chain);
@@ -346,28 +346,28 @@ TEST_P(LongChainEnd, TakesThePlayersDomino) {
   // The computer can neither lay nor draw, so the turn comes straight back.
   int unplayable = 0;
   while (unplayable == other || unplayable == played) ++unplayable;
-  g.boneYard.Fill(kEmptied);
-  g.computerHandRows = 1;
-  g.computerHand(1, 1) = unplayable;
-  g.computerHand(1, 2) = unplayable;
-  g.playerHandRows = 2;
-  g.playerHand(1, 1) = played;
-  g.playerHand(1, 2) = open;
-  g.playerHand(2, 1) = unplayable;
-  g.playerHand(2, 2) = unplayable;
-  g.phase = kPlayersTurn;
-  g.selectedHandRow = 1;
-  g.selectedHandX = HandSlotLeft(1);
+  g.position.boneYard.Fill(kEmptied);
+  g.position.computerHandRows = 1;
+  g.position.computerHand(1, 1) = unplayable;
+  g.position.computerHand(1, 2) = unplayable;
+  g.position.playerHandRows = 2;
+  g.position.playerHand(1, 1) = played;
+  g.position.playerHand(1, 2) = open;
+  g.position.playerHand(2, 1) = unplayable;
+  g.position.playerHand(2, 2) = unplayable;
+  g.position.phase = kPlayersTurn;
+  g.screen.selectedHandRow = 1;
+  g.screen.selectedHandX = HandSlotLeft(1);
 
   const Rectangle end = RowRectangle(g, chain, rows);
   PlayFieldMouseMove(g, (end[0] + end[2]) / 2.0, (end[1] + end[3]) / 2.0);
   PlayFieldClick(g);
 
-  EXPECT_EQ(chain == Chain::Left ? g.leftChainRows : g.rightChainRows, rows + 1);
-  EXPECT_EQ(ChainRows(g, chain)(rows + 1, 2), open);
+  EXPECT_EQ(chain == Chain::Left ? g.position.leftChainRows : g.position.rightChainRows, rows + 1);
+  EXPECT_EQ(ChainRows(g.position, chain)(rows + 1, 2), open);
   const Rectangle laid = RowRectangle(g, chain, rows + 1);
   EXPECT_TRUE(Touch(laid, end));
-  EXPECT_EQ(g.phase, kPlayersTurn);
+  EXPECT_EQ(g.position.phase, kPlayersTurn);
 }
 
 INSTANTIATE_TEST_SUITE_P(PastTheOldTables, LongChainEnd,

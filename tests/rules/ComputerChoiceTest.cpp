@@ -25,9 +25,9 @@ void Deal(PipTable& hand, int& count, const std::vector<Domino>& rows) {
 
 GameState Hands(const std::vector<Domino>& computer, const std::vector<Domino>& player, bool expert) {
   GameState s;
-  Deal(s.computerHand, s.computerHandRows, computer);
-  Deal(s.playerHand, s.playerHandRows, player);
-  s.expertLevel = expert;
+  Deal(s.position.computerHand, s.position.computerHandRows, computer);
+  Deal(s.position.playerHand, s.position.playerHandRows, player);
+  s.options.expertLevel = expert;
   return s;
 }
 
@@ -69,7 +69,7 @@ TEST(ChooseComputerMove, DoublesThenTheExpertsUnanswerableThenTheFirstFit) {
   for (const MoveCase& c : cases) {
     SCOPED_TRACE(c.name);
     const GameState s = Hands(c.computer, c.player, c.expert);
-    ExpectMove(ChooseComputerMove(s, s, c.ends), c.expected);
+    ExpectMove(ChooseComputerMove(s.position, s.options, c.ends), c.expected);
   }
 }
 
@@ -82,7 +82,7 @@ TEST(FirstFittingMove, TheFirstPlacementOfTheFirstRowThatFits) {
   };
   for (const MoveCase& c : cases) {
     SCOPED_TRACE(c.name);
-    ExpectMove(FirstFittingMove(Hands(c.computer, c.player, c.expert), c.ends), c.expected);
+    ExpectMove(FirstFittingMove(Hands(c.computer, c.player, c.expert).position, c.ends), c.expected);
   }
 }
 
@@ -104,7 +104,7 @@ TEST(ChooseSetDomino, HighestDoubleThenTheExpertsUnanswerableElseChance) {
   for (const SetCase& c : cases) {
     SCOPED_TRACE(c.name);
     const GameState s = Hands(c.computer, c.player, c.expert);
-    EXPECT_EQ(ChooseSetDomino(s, s), c.row);
+    EXPECT_EQ(ChooseSetDomino(s.position, s.options), c.row);
   }
 }
 
@@ -122,7 +122,7 @@ TEST(ComputerChoice, RowForDrawnDominoTakesTheFirstEmptiedRowElseANewOneUpToTheH
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(RowForDrawnDomino(Hands(c.computer, {}, false)), c.expected);
+    EXPECT_EQ(RowForDrawnDomino(Hands(c.computer, {}, false).position), c.expected);
   }
 }
 
@@ -140,11 +140,11 @@ TEST(ComputerChoice, EndsToPlayOnNeedBothChainsAndNoEmptiedEnd) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     GameState s;
-    s.leftChainRows = c.leftRows;
-    s.rightChainRows = c.rightRows;
-    if (c.leftRows > 0) s.leftChain(c.leftRows, 3) = c.leftEnd;
-    if (c.rightRows > 0) s.rightChain(c.rightRows, 3) = c.rightEnd;
-    const std::optional<OpenEnds> ends = EndsToPlayOn(s);
+    s.position.leftChainRows = c.leftRows;
+    s.position.rightChainRows = c.rightRows;
+    if (c.leftRows > 0) s.position.leftChain(c.leftRows, 3) = c.leftEnd;
+    if (c.rightRows > 0) s.position.rightChain(c.rightRows, 3) = c.rightEnd;
+    const std::optional<OpenEnds> ends = EndsToPlayOn(s.position);
     ASSERT_EQ(ends.has_value(), c.playable);
     if (ends) {
       EXPECT_EQ(ends->left, c.leftEnd);

@@ -39,14 +39,14 @@ class GameEndDecision : public ::testing::TestWithParam<EndCase> {};
 TEST_P(GameEndDecision, FollowsWhoIsOutThenTheBlockedScores) {
   const EndCase& c = GetParam();
   GameState s;
-  Deal(s.playerHand, s.playerHandRows, c.player);
-  Deal(s.computerHand, s.computerHandRows, c.computer);
-  s.playerPassed = c.playerPassed;
-  s.computerPassed = c.computerPassed;
-  s.playerScore = c.playerScore;
-  s.computerScore = c.computerScore;
+  Deal(s.position.playerHand, s.position.playerHandRows, c.player);
+  Deal(s.position.computerHand, s.position.computerHandRows, c.computer);
+  s.position.playerPassed = c.playerPassed;
+  s.position.computerPassed = c.computerPassed;
+  s.position.playerScore = c.playerScore;
+  s.position.computerScore = c.computerScore;
 
-  const std::optional<GameEnd> end = GameEndOf(s);
+  const std::optional<GameEnd> end = GameEndOf(s.position);
   ASSERT_EQ(end.has_value(), c.expected.has_value());
   if (!end) return;
   EXPECT_EQ(end->ending, c.expected->ending);
@@ -76,10 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GameEndDecision, RowsPastTheCountAreNotInTheHand) {
   GameState s;
-  Deal(s.playerHand, s.playerHandRows, {kLaid, {3, 3}});
-  s.playerHandRows = 1;  // row 2 is past the count: a leftover of an earlier game
-  Deal(s.computerHand, s.computerHandRows, {{1, 2}});
-  const std::optional<GameEnd> end = GameEndOf(s);
+  Deal(s.position.playerHand, s.position.playerHandRows, {kLaid, {3, 3}});
+  s.position.playerHandRows = 1;  // row 2 is past the count: a leftover of an earlier game
+  Deal(s.position.computerHand, s.position.computerHandRows, {{1, 2}});
+  const std::optional<GameEnd> end = GameEndOf(s.position);
   ASSERT_TRUE(end.has_value());
   EXPECT_EQ(end->window, ResultWindow::Winner);
 }

@@ -61,14 +61,14 @@ constexpr Domino kLaid{kEmptied, kEmptied};
 // the given ones, and the player's hand.
 GameState WithEnds(int left, int right, const std::vector<Domino>& hand) {
   GameState s;
-  s.leftChainRows = 2;
-  s.leftChain(2, 3) = left;
-  s.rightChainRows = 1;
-  s.rightChain(1, 3) = right;
-  s.playerHandRows = static_cast<int>(hand.size());
-  for (int r = 1; r <= s.playerHandRows; ++r) {
-    s.playerHand(r, 1) = hand[static_cast<std::size_t>(r - 1)].a;
-    s.playerHand(r, 2) = hand[static_cast<std::size_t>(r - 1)].b;
+  s.position.leftChainRows = 2;
+  s.position.leftChain(2, 3) = left;
+  s.position.rightChainRows = 1;
+  s.position.rightChain(1, 3) = right;
+  s.position.playerHandRows = static_cast<int>(hand.size());
+  for (int r = 1; r <= s.position.playerHandRows; ++r) {
+    s.position.playerHand(r, 1) = hand[static_cast<std::size_t>(r - 1)].a;
+    s.position.playerHand(r, 2) = hand[static_cast<std::size_t>(r - 1)].b;
   }
   return s;
 }
@@ -81,9 +81,9 @@ struct HandCase {
 
 TEST(PlayersHandPlayable, TrueWhenARowOfTheHandFitsAnEnd) {
   GameState noChains = WithEnds(1, 2, {{1, 2}});
-  noChains.leftChainRows = noChains.rightChainRows = 0;
+  noChains.position.leftChainRows = noChains.position.rightChainRows = 0;
   GameState pastTheCount = WithEnds(1, 2, {{5, 5}, {1, 3}});
-  pastTheCount.playerHandRows = 1;
+  pastTheCount.position.playerHandRows = 1;
   const HandCase cases[] = {
       {"no domino fits", WithEnds(1, 2, {{3, 4}, {5, 6}}), false},
       {"the last row fits the left end", WithEnds(1, 2, {{3, 4}, {5, 1}}), true},
@@ -96,19 +96,19 @@ TEST(PlayersHandPlayable, TrueWhenARowOfTheHandFitsAnEnd) {
   };
   for (const HandCase& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(PlayersHandPlayable(c.record), c.playable);
+    EXPECT_EQ(PlayersHandPlayable(c.record.position), c.playable);
   }
 }
 
 TEST(OpenEndsOf, TheOpenPipsOfBothEndRowsOnceBothChainsExist) {
   const GameState s = WithEnds(4, 0, {});
-  const std::optional<OpenEnds> ends = OpenEndsOf(s);
+  const std::optional<OpenEnds> ends = OpenEndsOf(s.position);
   ASSERT_TRUE(ends.has_value());
   EXPECT_EQ(ends->left, 4);
   EXPECT_EQ(ends->right, 0);
   GameState oneChain = s;
-  oneChain.rightChainRows = 0;
-  EXPECT_FALSE(OpenEndsOf(oneChain).has_value());
+  oneChain.position.rightChainRows = 0;
+  EXPECT_FALSE(OpenEndsOf(oneChain.position).has_value());
 }
 
 }  // namespace

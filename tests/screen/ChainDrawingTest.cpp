@@ -245,8 +245,8 @@ TEST(SetDomino, WritesRowOneOfBothTablesAndShowsTheLeftOpenEndOnTheLeft) {
   const Rectangle rect{4500, 3650, 5100, 3950};
   EXPECT_EQ(RowRectangle(g, Chain::Left, 1), rect);
   EXPECT_EQ(RowRectangle(g, Chain::Right, 1), rect);
-  EXPECT_EQ(g.leftChain(1, 3), 3);
-  EXPECT_EQ(g.rightChain(1, 3), 5);
+  EXPECT_EQ(g.position.leftChain(1, 3), 3);
+  EXPECT_EQ(g.position.rightChain(1, 3), 5);
   EXPECT_EQ(Attach(g, Chain::Left), (AttachPoint{4500, 3650}));
   EXPECT_EQ(Attach(g, Chain::Right), (AttachPoint{5100, 3650}));
   EXPECT_TRUE(w.main.menus[MenuId::SaveGame]) << "laying the set domino enables the game menus";
@@ -394,7 +394,7 @@ TEST_P(ChainBlink, WhileRestoringPaintsOneBlackBoxWithoutPausing) {
   FakeWorld w;
   Game& g = w.game;
   LaySetDomino(g, 3, 5);
-  g.restoring = true;
+  g.screen.restoring = true;
   FakePictureArea& view = w.main.Area(PictureId::View);
   view.ForgetOps();
   const int processed = w.clock.processEventsCalls;

@@ -47,10 +47,10 @@ TEST_P(Face, IsABrownEdgedBlackSquareWithBrightWhitePipsInOrder) {
   const FaceCase& c = GetParam();
   FakeWorld w;
   Game& g = w.game;
-  g.lastDrawArea = 0;
-  g.lastDrawX = 1234.5;  // the play field's scale leaves fractions
-  g.lastDrawY = 700;
-  DrawHalf(g, g.lastDrawArea, g.lastDrawX, g.lastDrawY, c.value, c.orientation);
+  g.position.lastDrawArea = 0;
+  g.screen.lastDrawX = 1234.5;  // the play field's scale leaves fractions
+  g.screen.lastDrawY = 700;
+  DrawHalf(g, g.position.lastDrawArea, g.screen.lastDrawX, g.screen.lastDrawY, c.value, c.orientation);
 
   const auto& ops = w.main.Area(PictureId::View).ops();
   ASSERT_EQ(ops.size(), 1 + c.pips.size());
@@ -69,8 +69,8 @@ TEST_P(Face, IsABrownEdgedBlackSquareWithBrightWhitePipsInOrder) {
     EXPECT_EQ(pip.fill, kBrightWhite) << "pip " << i;
   }
   EXPECT_EQ(g.PlayFieldPicture().FillColour(), c.value == 0 ? kBlack : kBrightWhite);
-  EXPECT_EQ(g.lastDrawX, 1234.5);
-  EXPECT_EQ(g.lastDrawY, 700);
+  EXPECT_EQ(g.screen.lastDrawX, 1234.5);
+  EXPECT_EQ(g.screen.lastDrawY, 700);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryValue, Face, ::testing::ValuesIn(kFaces));
@@ -78,8 +78,8 @@ INSTANTIATE_TEST_SUITE_P(EveryValue, Face, ::testing::ValuesIn(kFaces));
 TEST(Face, GoesIntoThePlayersHandWhenTheTargetIsOne) {
   FakeWorld w;
   Game& g = w.game;
-  g.lastDrawArea = 1;
-  DrawHalf(g, g.lastDrawArea, g.lastDrawX, g.lastDrawY, 4, Orientation::Vertical);
+  g.position.lastDrawArea = 1;
+  DrawHalf(g, g.position.lastDrawArea, g.screen.lastDrawX, g.screen.lastDrawY, 4, Orientation::Vertical);
   EXPECT_EQ(w.main.Area(PictureId::Players).ops().size(), 5u);
   EXPECT_TRUE(w.main.Area(PictureId::View).ops().empty());
 }
@@ -97,8 +97,8 @@ TEST_P(NoFace, LeavesEveryAreaAlone) {
   const NothingCase& c = GetParam();
   FakeWorld w;
   Game& g = w.game;
-  g.lastDrawArea = c.target;
-  DrawHalf(g, g.lastDrawArea, g.lastDrawX, g.lastDrawY, c.value, Orientation::Horizontal);
+  g.position.lastDrawArea = c.target;
+  DrawHalf(g, g.position.lastDrawArea, g.screen.lastDrawX, g.screen.lastDrawY, c.value, Orientation::Horizontal);
   for (PictureId id : {PictureId::View, PictureId::Players, PictureId::Computers, PictureId::BoneYard}) {
     EXPECT_TRUE(w.main.Area(id).ops().empty());
     EXPECT_EQ(w.main.Area(id).FillColour(), FakeWorld().main.Area(id).FillColour());
@@ -125,16 +125,17 @@ TEST_P(HandDomino, DrawsItsRowUprightAndLeavesDrawYOnTheLastHalf) {
   const HandCase& c = GetParam();
   FakeWorld w;
   Game& g = w.game;
-  g.playerHandRows = 4;
-  g.playerHand(3, 1) = 1;  // the row before must not be the one drawn
-  g.playerHand(3, 2) = 1;
-  g.playerHand(4, 1) = c.upper;
-  g.playerHand(4, 2) = c.lower;
-  g.lastDrawArea = 1;
-  g.lastDrawX = 400;
-  g.lastDrawY = 200;
-  DrawDomino(g, g.lastDrawArea, g.lastDrawX, g.lastDrawY, g.playerHand(g.playerHandRows, 1),
-             g.playerHand(g.playerHandRows, 2), Orientation::Vertical);
+  g.position.playerHandRows = 4;
+  g.position.playerHand(3, 1) = 1;  // the row before must not be the one drawn
+  g.position.playerHand(3, 2) = 1;
+  g.position.playerHand(4, 1) = c.upper;
+  g.position.playerHand(4, 2) = c.lower;
+  g.position.lastDrawArea = 1;
+  g.screen.lastDrawX = 400;
+  g.screen.lastDrawY = 200;
+  DrawDomino(g, g.position.lastDrawArea, g.screen.lastDrawX, g.screen.lastDrawY,
+             g.position.playerHand(g.position.playerHandRows, 1), g.position.playerHand(g.position.playerHandRows, 2),
+             Orientation::Vertical);
 
   const auto halves = DrawnHalves(w.main.Area(PictureId::Players).ops());
   ASSERT_EQ(static_cast<int>(halves.size()), c.halvesDrawn);
@@ -149,8 +150,8 @@ TEST_P(HandDomino, DrawsItsRowUprightAndLeavesDrawYOnTheLastHalf) {
     EXPECT_EQ(halves[1].y, 500);
     EXPECT_FALSE(halves[1].sixAcross);
   }
-  EXPECT_EQ(g.lastDrawX, 400);
-  EXPECT_EQ(g.lastDrawY, c.drawYAfter);
+  EXPECT_EQ(g.screen.lastDrawX, 400);
+  EXPECT_EQ(g.screen.lastDrawY, c.drawYAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, HandDomino,

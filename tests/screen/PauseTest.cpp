@@ -90,8 +90,8 @@ TEST(SuspendedSequence, AClickWhileItWaitsIsTurnedAwayAndTheSequenceThenEnds) {
   auto sequence = [](Game& g) -> Sequence { co_await Pause(g, 1); };
   Launch(w.game, sequence(w.game));
   // On a full slot of the boneyard, waiting for the draw for who plays first.
-  w.game.boneYardMouseX = 200;
-  w.game.boneYardMouseY = w.game.boneYardRowTop + 100;
+  w.game.screen.boneYardMouseX = 200;
+  w.game.screen.boneYardMouseY = w.game.screen.boneYardRowTop + 100;
   const GameState before = w.game.record();
   BoneYardClick(w.game);
   EXPECT_TRUE(w.game.record() == before);

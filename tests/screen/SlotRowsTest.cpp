@@ -20,7 +20,7 @@ Box4 BoxOf(const FakePictureArea::Op& op) { return {op.x1, op.y1, op.x2, op.y2};
 TEST(BoneYardRow, SlotsAre250SquaresEvery325AlongTheRow) {
   FakeWorld w;
   Game& g = w.game;
-  g.boneYardRowTop = 240;
+  g.screen.boneYardRowTop = 240;
   FakePictureArea& yard = w.main.Area(PictureId::BoneYard);
   const struct {
     int slot;
@@ -40,14 +40,14 @@ TEST(BoneYardRow, SlotsAre250SquaresEvery325AlongTheRow) {
 TEST(BoneYardRow, ASlotIsFullExactlyWhenItsRowHoldsADomino) {
   FakeWorld w;
   Game& g = w.game;
-  g.boneYard.Fill(kEmptied);
-  g.boneYard(5, 1) = 0;
-  g.boneYard(5, 2) = 4;
-  EXPECT_TRUE(BoneYardSlotFull(g, 5));
-  EXPECT_FALSE(BoneYardSlotFull(g, 6));
+  g.position.boneYard.Fill(kEmptied);
+  g.position.boneYard(5, 1) = 0;
+  g.position.boneYard(5, 2) = 4;
+  EXPECT_TRUE(BoneYardSlotFull(g.position, 5));
+  EXPECT_FALSE(BoneYardSlotFull(g.position, 6));
   // Outside the row there is no slot, and no table row to read.
-  EXPECT_FALSE(BoneYardSlotFull(g, 0));
-  EXPECT_FALSE(BoneYardSlotFull(g, 29));
+  EXPECT_FALSE(BoneYardSlotFull(g.position, 0));
+  EXPECT_FALSE(BoneYardSlotFull(g.position, 29));
 }
 
 TEST(PlayersHandRow, SlotsStandEvery350FromTheLeft) {
@@ -84,14 +84,14 @@ TEST(EraseBack, PaintsTheSlotOverAndLeavesTheCount) {
     SCOPED_TRACE(row);
     FakeWorld w;
     Game& g = w.game;
-    g.computerHand.Fill(kEmptied);
-    g.computerHandRows = row;
+    g.position.computerHand.Fill(kEmptied);
+    g.position.computerHandRows = row;
     const Box4 slot = BackPainted(w, row);
     FakePictureArea& hand = w.main.Area(PictureId::Computers);
     hand.ForgetOps();
     EraseComputerBack(g, row);
 
-    EXPECT_EQ(g.computerHandRows, row);
+    EXPECT_EQ(g.position.computerHandRows, row);
     ASSERT_EQ(hand.ops().size(), 1u);
     EXPECT_EQ(hand.ops()[0].colour, hand.BackColour());
     EXPECT_EQ(BoxOf(hand.ops()[0]), slot);
@@ -102,15 +102,15 @@ TEST(ComputersHandRow, ADominoDrawnIntoAGapShowsInThatSlot) {
   FakeWorld w;
   Game& g = w.game;
   FakePictureArea& hand = w.main.Area(PictureId::Computers);
-  g.computerHand.Fill(kEmptied);
+  g.position.computerHand.Fill(kEmptied);
   for (int row = 1; row <= 5; ++row) {
-    g.computerHand(row, 1) = 1;
-    g.computerHand(row, 2) = row;
+    g.position.computerHand(row, 1) = 1;
+    g.position.computerHand(row, 2) = row;
     DrawComputerBack(g, row);
   }
-  g.computerHandRows = 5;
-  g.computerHand(3, 1) = kEmptied;
-  g.computerHand(3, 2) = kEmptied;
+  g.position.computerHandRows = 5;
+  g.position.computerHand(3, 1) = kEmptied;
+  g.position.computerHand(3, 2) = kEmptied;
   EraseComputerBack(g, 3);
   auto centre = [&](int slot) {
     const Point corner = ComputerSlotCorner(g, slot);
@@ -118,12 +118,12 @@ TEST(ComputersHandRow, ADominoDrawnIntoAGapShowsInThatSlot) {
   };
   ASSERT_EQ(centre(3), hand.BackColour());
 
-  g.computerHand(3, 1) = 6;
-  g.computerHand(3, 2) = 6;
+  g.position.computerHand(3, 1) = 6;
+  g.position.computerHand(3, 2) = 6;
   DrawComputerBack(g, 3);
   EXPECT_EQ(centre(3), hand.ForeColour());
   EXPECT_EQ(centre(6), hand.BackColour()) << "nothing lands after the last back";
-  EXPECT_EQ(g.computerHandRows, 5);
+  EXPECT_EQ(g.position.computerHandRows, 5);
 }
 
 }  // namespace

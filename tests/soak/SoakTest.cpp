@@ -71,22 +71,22 @@ class RecordDigest {
   }
   void Add(const Game& g) {
     const GameState& s = g.record();
-    const ConditionBoxes boxes = ConditionBoxesOf(g);
-    for (int v : {static_cast<int>(s.phase),
-                  s.playerHandRows,
-                  s.computerHandRows,
-                  s.leftChainRows,
-                  s.rightChainRows,
-                  s.playerClaim,
-                  s.computerClaim,
+    const ConditionBoxes boxes = ConditionBoxesOf(g.options);
+    for (int v : {static_cast<int>(s.position.phase),
+                  s.position.playerHandRows,
+                  s.position.computerHandRows,
+                  s.position.leftChainRows,
+                  s.position.rightChainRows,
+                  s.position.playerClaim,
+                  s.position.computerClaim,
                   s.selectedHandRow,
-                  s.computerRowCursor,
-                  s.gamesWon,
-                  s.gamesLost,
-                  s.lastDrawArea,
+                  s.position.computerRowCursor,
+                  s.session.gamesWon,
+                  s.session.gamesLost,
+                  s.position.lastDrawArea,
                   s.lastDrawY,
-                  s.leftAttachY,
-                  s.rightAttachY,
+                  s.position.leftAttachY,
+                  s.position.rightAttachY,
                   s.handRowTop,
                   s.boneYardRowTop,
                   s.boneYardMouseY,
@@ -94,24 +94,28 @@ class RecordDigest {
                   s.handMouseY,
                   s.playFieldMouseX,
                   s.playFieldMouseY,
-                  s.playerScore,
-                  s.computerScore}) {
+                  s.position.playerScore,
+                  s.position.computerScore}) {
       Add(v);
     }
-    for (double v : {s.lastDrawX, s.leftAttachX, s.rightAttachX, s.selectedHandX, s.boneYardMouseX}) Add(v);
-    for (bool v : {s.playerPassed, s.computerPassed, s.playerHasSeven, s.computerHasSeven, s.restoring,
-                   s.winnerStartsNext, s.expertLevel, s.keepHistory, s.aboutClosed, boxes.novicePlayer,
-                   boxes.expertPlayer, boxes.eachDraws, boxes.winnerStarts, boxes.gameHistory}) {
+    for (double v : {s.lastDrawX, s.position.leftAttachX, s.position.rightAttachX, s.selectedHandX, s.boneYardMouseX})
+      Add(v);
+    for (bool v :
+         {s.position.playerPassed, s.position.computerPassed, s.position.playerHasSeven, s.position.computerHasSeven,
+          s.restoring, s.options.winnerStartsNext, s.options.expertLevel, s.options.keepHistory, s.session.aboutClosed,
+          boxes.novicePlayer, boxes.expertPlayer, boxes.eachDraws, boxes.winnerStarts, boxes.gameHistory}) {
       Add(v);
     }
-    Add(s.dominoSet);
-    Add(s.shuffleOrder);
-    Add(s.boneYard);
-    Add(s.playerHand);
-    Add(s.computerHand);
-    Add(s.leftChain);
-    Add(s.rightChain);
-    for (const std::string* text : {&s.playerPlayedCaption, &s.computerPlayedCaption, &s.playerName}) Add(*text);
+    Add(s.position.dominoSet);
+    Add(s.position.shuffleOrder);
+    Add(s.position.boneYard);
+    Add(s.position.playerHand);
+    Add(s.position.computerHand);
+    Add(s.position.leftChain);
+    Add(s.position.rightChain);
+    for (const std::string* text :
+         {&s.position.playerPlayedCaption, &s.position.computerPlayedCaption, &s.session.playerName})
+      Add(*text);
   }
   std::uint64_t value() const { return hash_; }
 
@@ -158,7 +162,7 @@ class Soak {
         ended = gamesEnded_;
         eventsThisGame = 0;
       }
-      ASSERT_LT(++eventsThisGame, 3000) << "a game that never ends, phase " << g().phase;
+      ASSERT_LT(++eventsThisGame, 3000) << "a game that never ends, phase " << g().position.phase;
     }
   }
 
@@ -197,7 +201,7 @@ class Soak {
   void ClickFullBoneYardSlot() {
     std::vector<int> full;
     for (int k = 1; k <= 28; ++k) {
-      if (BoneYardSlotFull(g(), k)) full.push_back(k);
+      if (BoneYardSlotFull(g().position, k)) full.push_back(k);
     }
     if (full.empty()) return RandomClickAnywhere();
     testing::ClickBoneYardSlot(g(), full[Pick(static_cast<int>(full.size())) - 1]);
@@ -205,10 +209,11 @@ class Soak {
 
   // A sensible move most of the time: select a fitting domino and click its end.
   void PlayersTurn() {
-    const int left = g().leftChain(g().leftChainRows, 3), right = g().rightChain(g().rightChainRows, 3);
+    const int left = g().position.leftChain(g().position.leftChainRows, 3),
+              right = g().position.rightChain(g().position.rightChainRows, 3);
     std::vector<int> fitting;
-    for (int row = 1; row <= g().playerHandRows; ++row) {
-      const int a = g().playerHand(row, 1), b = g().playerHand(row, 2);
+    for (int row = 1; row <= g().position.playerHandRows; ++row) {
+      const int a = g().position.playerHand(row, 1), b = g().position.playerHand(row, 2);
       if (a != 7 && (a == left || a == right || b == left || b == right)) fitting.push_back(row);
     }
     if (fitting.empty()) {
@@ -217,7 +222,7 @@ class Soak {
     }
     const int row = fitting[Pick(static_cast<int>(fitting.size())) - 1];
     testing::ClickHandSlot(g(), row);
-    const int a = g().playerHand(row, 1), b = g().playerHand(row, 2);
+    const int a = g().position.playerHand(row, 1), b = g().position.playerHand(row, 2);
     const bool leftFits = a == left || b == left;
     const bool rightFits = a == right || b == right;
     if (leftFits && (!rightFits || Uniform() < 0.5)) {
@@ -241,7 +246,7 @@ class Soak {
         const ConditionBox boxes[] = {ConditionBox::NovicePlayer, ConditionBox::ExpertPlayer, ConditionBox::EachDraws,
                                       ConditionBox::WinnerStarts};
         const ConditionBox box = boxes[Pick(4) - 1];
-        const ConditionBoxes shown = ConditionBoxesOf(g());
+        const ConditionBoxes shown = ConditionBoxesOf(g().options);
         const bool now = box == ConditionBox::NovicePlayer   ? shown.novicePlayer
                          : box == ConditionBox::ExpertPlayer ? shown.expertPlayer
                          : box == ConditionBox::EachDraws    ? shown.eachDraws
@@ -258,8 +263,8 @@ class Soak {
     const double x = Uniform() * 9400, y = Uniform() * 3900;
     w_.clock.After(Uniform() * 1.6, [this, kind, x, y] {
       switch (kind) {
-        case 1: BoneYardMouseMove(g(), x, g().boneYardRowTop + 125); break;
-        case 2: HandMouseMove(g(), x / 1.5, g().handRowTop + 300); break;
+        case 1: BoneYardMouseMove(g(), x, g().screen.boneYardRowTop + 125); break;
+        case 2: HandMouseMove(g(), x / 1.5, g().screen.handRowTop + 300); break;
         case 3: PlayFieldMouseMove(g(), x, y); break;
         default: break;
       }
@@ -273,7 +278,8 @@ class Soak {
         case 6: MenuGameConditions(g()); break;
       }
       if (!(g().record() == before)) {
-        ADD_FAILURE() << "a click during a pause changed the game (kind " << kind << ", phase " << g().phase << ")";
+        ADD_FAILURE() << "a click during a pause changed the game (kind " << kind << ", phase " << g().position.phase
+                      << ")";
       }
     });
   }
@@ -282,10 +288,10 @@ class Soak {
     if (Uniform() < 0.3) ScheduleClickDuringAPause();
     if (Uniform() < 0.05) return RandomClickAnywhere();
     if (Uniform() < 0.01) return UseAMenu();
-    switch (g().phase) {
+    switch (g().position.phase) {
       case 0:
       case 1: return ClickFullBoneYardSlot();
-      case 2: return testing::ClickHandSlot(g(), Pick(std::max(1, g().playerHandRows)));
+      case 2: return testing::ClickHandSlot(g(), Pick(std::max(1, g().position.playerHandRows)));
       case 3: return PlayersTurn();
       default: return RandomClickAnywhere();
     }
@@ -299,46 +305,49 @@ class Soak {
 
   void Check() {
     const GameState& s = g();
-    const int phase = s.phase;
+    const int phase = s.position.phase;
     ASSERT_TRUE(IsPhase(phase)) << phase;
-    ASSERT_LE(s.playerHandRows, 18);
-    ASSERT_LE(s.computerHandRows, 18);
-    ASSERT_GE(s.playerHandRows, 0);
-    ASSERT_GE(s.computerHandRows, 0);
-    ASSERT_EQ(w_.dialogs.ShownBoxes(), ConditionBoxesOf(g())) << "the dialog shows the playing conditions";
+    ASSERT_LE(s.position.playerHandRows, 18);
+    ASSERT_LE(s.position.computerHandRows, 18);
+    ASSERT_GE(s.position.playerHandRows, 0);
+    ASSERT_GE(s.position.computerHandRows, 0);
+    ASSERT_EQ(w_.dialogs.ShownBoxes(), ConditionBoxesOf(g().options)) << "the dialog shows the playing conditions";
 
     // The boneyard on the screen agrees with its table in every phase.
     PictureArea& bone = g().BoneYardPicture();
     for (int k = 1; k <= 28; ++k) {
       const bool shownFull = bone.ColourAt(BoneYardSlotLeft(k) + 125, s.boneYardRowTop + 125) == bone.ForeColour();
-      ASSERT_EQ(shownFull, s.boneYard(k, 1) < 7) << Where("boneyard slot", phase) << " " << k;
+      ASSERT_EQ(shownFull, s.position.boneYard(k, 1) < 7) << Where("boneyard slot", phase) << " " << k;
     }
 
     const bool dealt = phase == 2 || phase == 3 || phase == 4;
-    const bool computerDrew = dealt || (phase == 1 && s.computerHasSeven);
+    const bool computerDrew = dealt || (phase == 1 && s.position.computerHasSeven);
     if (phase == 1 || dealt) {
       std::array<int, 49> seen{};
       auto count = [&](int a, int b) {
         if (a < 7) ++seen[std::min(a, b) * 7 + std::max(a, b)];
       };
       int playerPips = 0, computerPips = 0;
-      for (int k = 1; k <= 28; ++k) count(s.boneYard(k, 1), s.boneYard(k, 2));
-      for (int r = 1; r <= s.playerHandRows; ++r) {
-        count(s.playerHand(r, 1), s.playerHand(r, 2));
-        if (s.playerHand(r, 1) < 7) playerPips += s.playerHand(r, 1) + s.playerHand(r, 2);
+      for (int k = 1; k <= 28; ++k) count(s.position.boneYard(k, 1), s.position.boneYard(k, 2));
+      for (int r = 1; r <= s.position.playerHandRows; ++r) {
+        count(s.position.playerHand(r, 1), s.position.playerHand(r, 2));
+        if (s.position.playerHand(r, 1) < 7) playerPips += s.position.playerHand(r, 1) + s.position.playerHand(r, 2);
       }
       if (computerDrew) {
-        for (int r = 1; r <= s.computerHandRows; ++r) {
-          count(s.computerHand(r, 1), s.computerHand(r, 2));
-          if (s.computerHand(r, 1) < 7) computerPips += s.computerHand(r, 1) + s.computerHand(r, 2);
+        for (int r = 1; r <= s.position.computerHandRows; ++r) {
+          count(s.position.computerHand(r, 1), s.position.computerHand(r, 2));
+          if (s.position.computerHand(r, 1) < 7)
+            computerPips += s.position.computerHand(r, 1) + s.position.computerHand(r, 2);
         }
-        ASSERT_EQ(s.computerScore, computerPips) << Where("computer's score", phase);
+        ASSERT_EQ(s.position.computerScore, computerPips) << Where("computer's score", phase);
       }
-      ASSERT_EQ(s.playerScore, playerPips) << Where("player's score", phase);
+      ASSERT_EQ(s.position.playerScore, playerPips) << Where("player's score", phase);
       const bool chainsInPlay = phase == 3 || phase == 4;
       if (chainsInPlay) {
-        for (int r = 1; r <= s.leftChainRows; ++r) count(s.leftChain(r, 2), s.leftChain(r, 3));
-        for (int r = 2; r <= s.rightChainRows; ++r) count(s.rightChain(r, 2), s.rightChain(r, 3));
+        for (int r = 1; r <= s.position.leftChainRows; ++r)
+          count(s.position.leftChain(r, 2), s.position.leftChain(r, 3));
+        for (int r = 2; r <= s.position.rightChainRows; ++r)
+          count(s.position.rightChain(r, 2), s.position.rightChain(r, 3));
       }
       int total = 0;
       for (int a = 0; a <= 6; ++a) {
@@ -352,8 +361,8 @@ class Soak {
       }
 
       if (chainsInPlay) {
-        lastLeft_ = s.leftChainRows;
-        lastRight_ = s.rightChainRows;
+        lastLeft_ = s.position.leftChainRows;
+        lastRight_ = s.position.rightChainRows;
         CheckChains();
       }
       if (computerDrew) CheckBacks();
@@ -363,8 +372,8 @@ class Soak {
 
   void CheckChains() {
     const GameState& s = g();
-    for (const auto* chain : {&s.leftChain, &s.rightChain}) {
-      const int count = chain == &s.leftChain ? s.leftChainRows : s.rightChainRows;
+    for (const auto* chain : {&s.position.leftChain, &s.position.rightChain}) {
+      const int count = chain == &s.position.leftChain ? s.position.leftChainRows : s.position.rightChainRows;
       for (int r = 2; r <= count; ++r) {
         const auto& c = *chain;
         ASSERT_EQ(c(r, 2), c(r - 1, 3)) << "row " << r << " does not match the row before it";
@@ -383,21 +392,21 @@ class Soak {
   void CheckBacks() {
     const GameState& s = g();
     PictureArea& pic = g().ComputersHandPicture();
-    for (int n = 1; n <= s.computerHandRows; ++n) {
+    for (int n = 1; n <= s.position.computerHandRows; ++n) {
       const Point corner = ComputerSlotCorner(g(), n);
       const bool shown = pic.ColourAt(corner.left + 131, corner.top + 131) == pic.ForeColour();
-      ASSERT_EQ(shown, s.computerHand(n, 1) < 7) << "computer's slot " << n;
+      ASSERT_EQ(shown, s.position.computerHand(n, 1) < 7) << "computer's slot " << n;
     }
   }
 
   void CheckHand() {
     const GameState& s = g();
     PictureArea& pic = g().HandPicture();
-    for (int i = 1; i <= s.playerHandRows; ++i) {
+    for (int i = 1; i <= s.position.playerHandRows; ++i) {
       // A spot on the upper half's face where no pip ever sits.
       const auto colour = pic.ColourAt(HandSlotLeft(i) + 150, s.handRowTop + 35);
       const bool shown = colour == ConsoleColour(0);
-      ASSERT_EQ(shown, s.playerHand(i, 1) < 7) << "player's slot " << i << " phase " << s.phase;
+      ASSERT_EQ(shown, s.position.playerHand(i, 1) < 7) << "player's slot " << i << " phase " << s.position.phase;
     }
   }
 

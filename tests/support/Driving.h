@@ -25,11 +25,11 @@ inline void ClickBoneYardAt(Game& g, double x, double y) {
 }
 
 inline void ClickBoneYardSlot(Game& g, int slot) {
-  ClickBoneYardAt(g, BoneYardSlotLeft(slot) + 125, g.boneYardRowTop + 125);
+  ClickBoneYardAt(g, BoneYardSlotLeft(slot) + 125, g.screen.boneYardRowTop + 125);
 }
 
 inline void ClickHandSlot(Game& g, int slot) {
-  HandMouseMove(g, HandSlotLeft(slot) + 150, g.handRowTop + 300);
+  HandMouseMove(g, HandSlotLeft(slot) + 150, g.screen.handRowTop + 300);
   HandClick(g);
 }
 
@@ -38,7 +38,7 @@ inline std::pair<double, double> CentreOf(const ChainTable& chain, int row) {
 }
 
 inline void ClickChainEnd(Game& g, Chain which) {
-  const auto [x, y] = CentreOf(ChainRows(g, which), ChainCount(g, which));
+  const auto [x, y] = CentreOf(ChainRows(g.position, which), ChainCount(g.position, which));
   PlayFieldMouseMove(g, x, y);
   PlayFieldClick(g);
 }
@@ -61,7 +61,7 @@ inline void StartWithName(FakeWorld& w, const char* name = "mary") { StartWithNa
 // benchmark that search is not the game's cost.
 inline int FirstFullSlot(const Game& g) {
   for (int k = 1; k <= kSetSize; ++k) {
-    if (g.boneYard(k, 1) < kEmptied) return k;
+    if (g.position.boneYard(k, 1) < kEmptied) return k;
   }
   return 0;
 }
@@ -69,9 +69,10 @@ inline int FirstFullSlot(const Game& g) {
 // The player's turn: lay the first domino that fits (on the left end when it
 // fits there), else draw, else pass.
 inline void PlayersTurn(Game& g) {
-  const int left = g.leftChain(g.leftChainRows, 3), right = g.rightChain(g.rightChainRows, 3);
-  for (int row = 1; row <= g.playerHandRows; ++row) {
-    const int a = g.playerHand(row, 1), b = g.playerHand(row, 2);
+  const int left = g.position.leftChain(g.position.leftChainRows, 3),
+            right = g.position.rightChain(g.position.rightChainRows, 3);
+  for (int row = 1; row <= g.position.playerHandRows; ++row) {
+    const int a = g.position.playerHand(row, 1), b = g.position.playerHand(row, 2);
     if (a == kEmptied) continue;
     const bool leftFits = a == left || b == left;
     if (!leftFits && a != right && b != right) continue;
@@ -85,22 +86,22 @@ inline void PlayersTurn(Game& g) {
 
 // Whether the game waits for the player: the handlers have all returned.
 inline bool PlayerCanAct(const Game& g) {
-  return g.phase == kWaitingForFirstDraw || g.phase == kDealing || g.phase == kSetDominoAwaited ||
-         g.phase == kPlayersTurn;
+  return g.position.phase == kWaitingForFirstDraw || g.position.phase == kDealing ||
+         g.position.phase == kSetDominoAwaited || g.position.phase == kPlayersTurn;
 }
 
 // One action of the player, chosen by the phase of play: a move, a draw or a
 // pass, a click in the boneyard during the opening, or the first domino held
 // as the set domino.
 inline void PlayerActs(Game& g) {
-  switch (g.phase) {
+  switch (g.position.phase) {
     case kWaitingForFirstDraw:
     case kDealing:
       if (const int slot = FirstFullSlot(g)) ClickBoneYardSlot(g, slot);
       return;
     case kSetDominoAwaited:
-      for (int row = 1; row <= g.playerHandRows; ++row) {
-        if (g.playerHand(row, 1) != kEmptied) return ClickHandSlot(g, row);
+      for (int row = 1; row <= g.position.playerHandRows; ++row) {
+        if (g.position.playerHand(row, 1) != kEmptied) return ClickHandSlot(g, row);
       }
       return;
     case kPlayersTurn: return PlayersTurn(g);

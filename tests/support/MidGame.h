@@ -77,22 +77,24 @@ inline void LayOut(FakeWorld& w, Table t) {
   if (t.set) {
     const auto [a, b] = *t.set;
     Note(seen, a, b);
-    WriteSetDominoRows(g, a, b);
+    WriteSetDominoRows(g.position, a, b);
     PlaceSetDomino(g);
     for (const Link& l : t.left) {
-      if (l.touching != g.leftChain(g.leftChainRows, 3)) throw std::logic_error("left chain does not match");
+      if (l.touching != g.position.leftChain(g.position.leftChainRows, 3))
+        throw std::logic_error("left chain does not match");
       Note(seen, l.touching, l.open);
-      AppendChainRow(g, Chain::Left, l.touching, l.open);
+      AppendChainRow(g.position, Chain::Left, l.touching, l.open);
       Launch(g, PlaceOnLeftChain(g));
     }
     for (const Link& l : t.right) {
-      if (l.touching != g.rightChain(g.rightChainRows, 3)) throw std::logic_error("right chain does not match");
+      if (l.touching != g.position.rightChain(g.position.rightChainRows, 3))
+        throw std::logic_error("right chain does not match");
       Note(seen, l.touching, l.open);
-      AppendChainRow(g, Chain::Right, l.touching, l.open);
+      AppendChainRow(g.position, Chain::Right, l.touching, l.open);
       Launch(g, PlaceOnRightChain(g));
     }
-    g.playerHasSeven = true;
-    g.computerHasSeven = true;
+    g.position.playerHasSeven = true;
+    g.position.computerHasSeven = true;
   } else {
     DisableGameMenus(g);
   }
@@ -112,53 +114,53 @@ inline void LayOut(FakeWorld& w, Table t) {
 
   if (t.player.size() > 18 || t.computer.size() > 18) throw std::logic_error("a hand holds more than 18");
 
-  g.playerHandRows = static_cast<int>(t.player.size());
-  g.playerScore = 0;
-  for (int i = 1; i <= g.playerHandRows; ++i) {
+  g.position.playerHandRows = static_cast<int>(t.player.size());
+  g.position.playerScore = 0;
+  for (int i = 1; i <= g.position.playerHandRows; ++i) {
     const Dom d = t.player[static_cast<std::size_t>(i - 1)];
-    g.playerHand(i, 1) = d.a;
-    g.playerHand(i, 2) = d.b;
+    g.position.playerHand(i, 1) = d.a;
+    g.position.playerHand(i, 2) = d.b;
     if (d.a == 7) continue;
-    g.playerScore += d.a + d.b;
+    g.position.playerScore += d.a + d.b;
     DrawHandRow(g, i);
   }
-  g.lastDrawArea = 0;
+  g.position.lastDrawArea = 0;
   ShowPlayerScore(g);
 
-  g.computerHandRows = static_cast<int>(t.computer.size());
-  g.computerScore = 0;
-  for (int i = 1; i <= g.computerHandRows; ++i) {
+  g.position.computerHandRows = static_cast<int>(t.computer.size());
+  g.position.computerScore = 0;
+  for (int i = 1; i <= g.position.computerHandRows; ++i) {
     const Dom d = t.computer[static_cast<std::size_t>(i - 1)];
-    g.computerHand(i, 1) = d.a;
-    g.computerHand(i, 2) = d.b;
+    g.position.computerHand(i, 1) = d.a;
+    g.position.computerHand(i, 2) = d.b;
     if (d.a == 7) continue;
-    g.computerScore += d.a + d.b;
-    g.computerRowCursor = i;
+    g.position.computerScore += d.a + d.b;
+    g.position.computerRowCursor = i;
     DrawComputerBack(g, i);
   }
   ShowComputerScore(g);
 
-  g.boneYard.Fill(7);
+  g.position.boneYard.Fill(7);
   for (const auto& [slot, d] : t.boneyard) {
-    if (g.boneYard(slot, 1) != 7) throw std::logic_error("two dominoes in one boneyard slot");
-    g.boneYard(slot, 1) = d.a;
-    g.boneYard(slot, 2) = d.b;
+    if (g.position.boneYard(slot, 1) != 7) throw std::logic_error("two dominoes in one boneyard slot");
+    g.position.boneYard(slot, 1) = d.a;
+    g.position.boneYard(slot, 2) = d.b;
   }
   if (t.rest == Rest::BoneYard) {
     std::size_t next = 0;
     for (int slot = 1; slot <= 28 && next < rest.size(); ++slot) {
-      if (g.boneYard(slot, 1) != 7) continue;
-      g.boneYard(slot, 1) = rest[next].a;
-      g.boneYard(slot, 2) = rest[next].b;
+      if (g.position.boneYard(slot, 1) != 7) continue;
+      g.position.boneYard(slot, 1) = rest[next].a;
+      g.position.boneYard(slot, 2) = rest[next].b;
       ++next;
     }
   }
   RepaintBoneYard(g);
 
-  g.phase = t.status;
-  g.expertLevel = t.expert;
-  g.playerPassed = t.playerCantPlay;
-  g.computerPassed = t.computerCantPlay;
+  g.position.phase = t.status;
+  g.options.expertLevel = t.expert;
+  g.position.playerPassed = t.playerCantPlay;
+  g.position.computerPassed = t.computerCantPlay;
   ShowNormalPointers(g);
 
   for (PictureId id : {PictureId::View, PictureId::Players, PictureId::Computers, PictureId::BoneYard}) {
@@ -174,7 +176,7 @@ inline void LayOut(FakeWorld& w, Table t) {
 inline bool SlotShownFull(FakeWorld& w, int k) {
   const Game& g = w.game;
   auto& pic = w.main.Area(PictureId::BoneYard);
-  return pic.ColourAt(BoneYardSlotLeft(k) + 125, g.boneYardRowTop + 125) == pic.ForeColour();
+  return pic.ColourAt(BoneYardSlotLeft(k) + 125, g.screen.boneYardRowTop + 125) == pic.ForeColour();
 }
 
 // Whether the computer's face-down slot n shows a back.
@@ -187,7 +189,7 @@ inline bool BackShown(FakeWorld& w, int n) {
 // Whether hand slot i shows anything but the background at its upper half's centre rim.
 inline bool HandSlotPainted(FakeWorld& w, int i) {
   auto& pic = w.main.Area(PictureId::Players);
-  return pic.ColourAt(HandSlotLeft(i) + 5, w.game.handRowTop + 5) != pic.BackColour();
+  return pic.ColourAt(HandSlotLeft(i) + 5, w.game.screen.handRowTop + 5) != pic.BackColour();
 }
 
 }  // namespace zarvane::testing

@@ -23,14 +23,14 @@ const char* Bool(bool b) { return b ? "true" : "false"; }
 
 void PrintSet(bool isDouble) {
   zarvane::GameState s;
-  zarvane::WriteSetDominoRows(s, isDouble ? 6 : 5, 6);
-  const std::optional<zarvane::DominoPlace> p = zarvane::LayOutSetDomino(s);
+  zarvane::WriteSetDominoRows(s.position, isDouble ? 6 : 5, 6);
+  const std::optional<zarvane::DominoPlace> p = zarvane::LayOutSetDomino(s.position);
   if (!p) return;
   std::printf(
       "\"%s\": {\"rect\": [%g, %g, %g, %g], \"vertical\": %s, \"leftAttach\": [%g, %d], "
       "\"rightAttach\": [%g, %d]}",
-      isDouble ? "double" : "plain", p->x1, p->y1, p->x2, p->y2, Bool(p->vertical), s.leftAttachX, s.leftAttachY,
-      s.rightAttachX, s.rightAttachY);
+      isDouble ? "double" : "plain", p->x1, p->y1, p->x2, p->y2, Bool(p->vertical), s.position.leftAttachX,
+      s.position.leftAttachY, s.position.rightAttachX, s.position.rightAttachY);
 }
 
 void PrintChain(Chain chain) {

@@ -84,8 +84,8 @@ QImage RenderScene(const Scene& scene, const zarvane::MainLayout& layout) {
   zarvane::Ports ports{main, dialogs, clock, random, system};
   Game game(ports);
   LayLine(game, scene);
-  std::printf("%-44s left chain %2d rows, right chain %2d rows\n", scene.caption, game.leftChainRows,
-              game.rightChainRows);
+  std::printf("%-44s left chain %2d rows, right chain %2d rows\n", scene.caption, game.position.leftChainRows,
+              game.position.rightChainRows);
   return view.Image().copy();
 }
 

@@ -119,15 +119,17 @@ class Dialogs {
   // been clicked (the window is then hidden or gone). A fake may have it clicked there and then
   // and return false without calling back.
   virtual bool ShowResult(ResultWindow window, const ResultTexts& texts, std::function<void()> closed) = 0;
-  // Modal; line breaks in the text are carriage returns.
-  virtual void MessageBox(const std::string& text, const std::string& title, int style) = 0;
-  // The same box for a sequence, which waits for it as for the result window: closed is called
-  // at its OK (true), or a fake has it clicked there and then (false).
+  // A message box, modal, shown without waiting for it as the result window is: returns true at
+  // once and calls closed once its OK has been clicked (a fake may have it clicked there and then
+  // and return false without calling back). Line breaks in the text are carriage returns.
   virtual bool ShowMessage(const std::string& text, const std::string& title, int style,
                            std::function<void()> closed) = 0;
-  // Modal question with Yes and No, No the default; true for Yes.
-  virtual bool AskYesNo(const std::string& text, const std::string& title) = 0;
-  // Modal file dialog; the chosen file's full path, or nothing when cancelled.
+  // A modal question with Yes and No, No the default, shown the same way: returns true at once and
+  // calls answered with the answer (true for Yes) at its close. A fake may answer there and then:
+  // it calls answered before it returns false.
+  virtual bool AskYesNo(const std::string& text, const std::string& title, std::function<void(bool)> answered) = 0;
+  // Modal file dialog, waited for in an event loop of its own, so asked for only where nothing of
+  // the game is suspended; the chosen file's full path, or nothing when cancelled.
   virtual std::optional<std::string> ChooseFile(bool saving, const FileDialogSettings& settings) = 0;
   // The playing conditions dialog mirrors the game's boxes.
   virtual void SetConditionBox(ConditionBox box, bool checked) = 0;

@@ -240,7 +240,7 @@ void BoardWindow::Attach(Game& game) {
   };
   const Command commands[] = {
       {MenuId::OpenGame, MenuOpenGame, Input::AnyTime},          {MenuId::SaveGame, MenuSaveGame, Input::Play},
-      {MenuId::RestartTheGame, RestartTheGame, Input::Play},     {MenuId::GameHistory, MenuGameHistory, Input::AnyTime},
+      {MenuId::RestartTheGame, RestartTheGame, Input::Play},     {MenuId::GameHistory, MenuGameHistory, Input::Play},
       {MenuId::GameConditions, MenuGameConditions, Input::Play}, {MenuId::Quit, MenuQuit, Input::AnyTime},
       {MenuId::HelpContents, MenuHelpContents, Input::AnyTime},  {MenuId::About, MenuAbout, Input::Play},
   };

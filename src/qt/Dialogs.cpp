@@ -173,33 +173,23 @@ void Dialogs::WindowsGone() {
   // What Quit is showing would wait for a player who is no longer there: it
   // is said on standard error, and its box closes, so that Quit ends.
   if (game_ == nullptr || !game_->quitting) return;
-  for (auto shown = shown_.rbegin(); shown != shown_.rend(); ++shown) {
-    if (shown->box.isNull()) continue;
-    TellOnStandardError(shown->title, shown->text);
-    QPointer<QMessageBox> box = shown->box;
-    shown->box.clear();
-    box->done(QMessageBox::Ok);
+  // Closing one calls the game back, which may change the list.
+  const std::vector<ShownMessage> shown = shown_;
+  for (auto message = shown.rbegin(); message != shown.rend(); ++message) {
+    if (message->box.isNull() || !message->box->isVisible()) continue;
+    TellOnStandardError(message->title, message->text);
+    message->box->done(QMessageBox::Ok);
   }
 }
 
-void Dialogs::MessageBox(const std::string& text, const std::string& title, int style) {
-  if (windowsGone_) {
-    TellOnStandardError(title, text);
-    return;
-  }
+QMessageBox* Dialogs::MakeBox(const std::string& text, const std::string& title) {
   QString body = QString::fromStdString(text);
   body.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  QMessageBox box(Owner());
-  box.setObjectName(QStringLiteral("MessageBox"));
-  box.setWindowTitle(QString::fromStdString(title));
-  box.setTextFormat(Qt::PlainText);
-  box.setText(body);
-  box.setIcon((style & kMessageStop) != 0 ? QMessageBox::Critical : QMessageBox::NoIcon);
-  box.setStandardButtons(QMessageBox::Ok);
-  shown_.push_back({&box, title, text});
-  box.exec();
-  shown_.pop_back();
-  BackToMain();
+  auto* box = new QMessageBox(Owner());
+  box->setWindowTitle(QString::fromStdString(title));
+  box->setTextFormat(Qt::PlainText);
+  box->setText(body);
+  return box;
 }
 
 bool Dialogs::ShowMessage(const std::string& text, const std::string& title, int style, std::function<void()> closed) {
@@ -207,32 +197,36 @@ bool Dialogs::ShowMessage(const std::string& text, const std::string& title, int
     TellOnStandardError(title, text);
     return false;
   }
-  QString body = QString::fromStdString(text);
-  body.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  auto* box = new QMessageBox(Owner());
+  QMessageBox* box = MakeBox(text, title);
   box->setObjectName(QStringLiteral("MessageBox"));
-  box->setWindowTitle(QString::fromStdString(title));
-  box->setTextFormat(Qt::PlainText);
-  box->setText(body);
   box->setIcon((style & kMessageStop) != 0 ? QMessageBox::Critical : QMessageBox::NoIcon);
   box->setStandardButtons(QMessageBox::Ok);
+  shown_.push_back({box, title, text});
+  QObject::connect(
+      box, &QDialog::finished, box,
+      [this, box] {
+        std::erase_if(shown_, [box](const ShownMessage& shown) { return shown.box.isNull() || shown.box == box; });
+      },
+      Qt::SingleShotConnection);
   ShowUntilClosed(box, true, true, std::move(closed));
   return true;
 }
 
-bool Dialogs::AskYesNo(const std::string& text, const std::string& title) {
-  if (windowsGone_) return false;
-  QMessageBox box(Owner());
-  box.setObjectName(QStringLiteral("QuestionBox"));
-  box.setWindowTitle(QString::fromStdString(title));
-  box.setTextFormat(Qt::PlainText);
-  box.setText(QString::fromStdString(text));
-  box.setIcon(QMessageBox::Question);
-  box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-  box.setDefaultButton(QMessageBox::No);
-  const bool yes = box.exec() == QMessageBox::Yes;
-  BackToMain();
-  return yes;
+bool Dialogs::AskYesNo(const std::string& text, const std::string& title, std::function<void(bool)> answered) {
+  if (windowsGone_) {
+    answered(false);
+    return false;
+  }
+  QMessageBox* box = MakeBox(text, title);
+  box->setObjectName(QStringLiteral("QuestionBox"));
+  box->setIcon(QMessageBox::Question);
+  box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+  box->setDefaultButton(QMessageBox::No);
+  // The box goes only after its close has been handled, so its button can still be read.
+  ShowUntilClosed(box, true, true, [box, answered = std::move(answered)] {
+    answered(box->clickedButton() != nullptr && box->clickedButton() == box->button(QMessageBox::Yes));
+  });
+  return true;
 }
 
 std::optional<std::string> Dialogs::ChooseFile(bool saving, const FileDialogSettings& settings) {

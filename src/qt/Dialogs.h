@@ -46,9 +46,8 @@ class Dialogs : public zarvane::Dialogs {
 
   void CloseNamePrompt() override;
   bool ShowResult(ResultWindow window, const ResultTexts& texts, std::function<void()> closed) override;
-  void MessageBox(const std::string& text, const std::string& title, int style) override;
   bool ShowMessage(const std::string& text, const std::string& title, int style, std::function<void()> closed) override;
-  bool AskYesNo(const std::string& text, const std::string& title) override;
+  bool AskYesNo(const std::string& text, const std::string& title, std::function<void(bool)> answered) override;
   std::optional<std::string> ChooseFile(bool saving, const FileDialogSettings& settings) override;
   void SetConditionBox(ConditionBox box, bool checked) override;
   void SetConditionCaption(ConditionBox box, const std::string& caption) override;
@@ -60,7 +59,8 @@ class Dialogs : public zarvane::Dialogs {
   // The program is leaving without its windows (the display has gone, exit()
   // runs, or a signal stops it): a message box is written to standard error
   // instead of waiting on a screen nobody sees; a question is answered No. A
-  // message box that Quit has up is written there too, and closed.
+  // message box that Quit has up is written there too, and closed, so that
+  // Quit ends the program.
   void WindowsGone();
 
   PlayingConditionsWindow& Conditions();
@@ -82,9 +82,10 @@ class Dialogs : public zarvane::Dialogs {
   // After a dialog over the main window: the main window has the keyboard
   // again, also where no window manager hands it back.
   void BackToMain();
-  // Shows the dialog modal for the whole program, as exec() would, but
+  // Shows the dialog modal for the whole program, as a modal dialog is, but
   // without an event loop of its own: closed goes through the game's gate
-  // once it has closed. A dialog made for this showing goes then.
+  // once it has closed. A dialog made for this showing goes then, as the
+  // message boxes and the question are.
   void ShowUntilClosed(QDialog* dialog, bool madeForThis, bool backToMain, std::function<void()> closed);
 
   // The main window once it exists; null before.
@@ -98,7 +99,9 @@ class Dialogs : public zarvane::Dialogs {
   QPointer<ResultDialog> loser_;
   QPointer<HelpWindow> help_;
   bool windowsGone_ = false;
-  // The message boxes up, innermost last.
+  // A message box or the question, made for one showing, with its text.
+  QMessageBox* MakeBox(const std::string& text, const std::string& title);
+  // The message boxes up, the latest last; each leaves the list at its close.
   struct ShownMessage {
     QPointer<QMessageBox> box;
     std::string title;

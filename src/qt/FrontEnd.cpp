@@ -1,6 +1,8 @@
 #include "qt/FrontEnd.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <exception>
 
 #include "play/EndOfGame.h"
 #include "qt/BoardAccessible.h"
@@ -51,11 +53,26 @@ void FrontEnd::Start() {
 void FrontEnd::RecoverFromFault(const std::string& what) {
   // A sequence waiting in a pause ends first: nothing of it may carry on once the game is dealt afresh.
   EndSuspendedSequence(game_);
-  dialogs_.MessageBox(text::FaultDealtAfresh(what), text::GameName(), kMessageStop);
-  // Before the name is entered there is no game on the board yet.
-  if (prompt_) return;
-  DealAfreshAfterFault(game_);
-  main_.Show();
+  // The broken record goes at once, before anything reads it again (the
+  // screen reader reads the board as soon as a click's handler is through);
+  // the stop box then tells the player over the fresh deal. Before the name
+  // is entered there is no game on the board yet.
+  if (!prompt_) {
+    // A fault in the fresh deal is only reported: recovering again could go round for ever.
+    try {
+      DealAfreshAfterFault(game_);
+      main_.Show();
+    } catch (const std::exception& fault) {
+      std::fprintf(stderr, "zarvane: recovering failed too: %s\n", fault.what());
+    } catch (...) {
+      std::fprintf(stderr, "zarvane: recovering failed too\n");
+    }
+  }
+  Launch(game_, FaultTold(what));
+}
+
+Sequence FrontEnd::FaultTold(std::string what) {
+  co_await UntilMessageClosed(game_, text::FaultDealtAfresh(what), text::GameName(), kMessageStop);
 }
 
 }  // namespace zarvane::qt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <string>
 
 #include "ports/StdRandom.h"
 #include "qt/BoardWindow.h"
@@ -10,6 +11,7 @@
 #include "qt/NamePromptWindow.h"
 #include "qt/System.h"
 #include "screen/Game.h"
+#include "screen/Sequence.h"
 
 namespace zarvane::qt {
 
@@ -32,8 +34,10 @@ class FrontEnd {
   // painted.
   void Start();
 
-  // A fault stopped one of the game's handlers: the player is told which,
-  // and a fresh deal waits on the main window so that a click moves on.
+  // A fault stopped one of the game's handlers: a fresh deal waits on the
+  // main window so that a click moves on, and the player is told which fault
+  // in a stop box over it, shown without waiting for it. The game's input is
+  // turned away while the box is up, as in a pause.
   void RecoverFromFault(const std::string& what);
 
   // The main window, built now if it is not yet.
@@ -46,6 +50,9 @@ class FrontEnd {
   NamePromptWindow* NamePrompt() const { return prompt_; }
 
  private:
+  // The stop box, waited for as a pause is.
+  Sequence FaultTold(std::string what);
+
   MainWindowOnDemand main_;
   Dialogs dialogs_{main_};
   Clock clock_;

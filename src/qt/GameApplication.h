@@ -10,12 +10,13 @@ namespace zarvane::qt {
 
 // What comes into the game, as its gate sees it.
 enum class Input {
-  // A move or a command of the game (a click on the board, Can't Play, Restart, Save, the playing
-  // conditions, About): turned away while a sequence waits in a pause, as the game's menus say.
+  // A move or a command of the game (a click on the board, Can't Play, Restart, Save, the game
+  // history, the playing conditions, About): turned away while a sequence waits in a pause or on a
+  // window, as the game's menus say.
   Play,
   // What may come at any time: Quit and closing, a stop signal, Help, Open (which waits for the
-  // sequence itself), the game history box, the pointer's moves, the name prompt, a dialog's box,
-  // and the timer that resumes the waiting sequence.
+  // sequence itself), the pointer's moves, the name prompt, a dialog's box, and the timer or the
+  // window's close that resumes the waiting sequence.
   AnyTime,
 };
 

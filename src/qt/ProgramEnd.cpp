@@ -45,8 +45,11 @@ extern "C" void RecordAtExit() {
   if (Game* game = gameAtExit) {
     gameAtExit = nullptr;
     // The display may be gone already: a problem is told on standard error,
-    // never in a box that would wait for ever.
+    // never in a box that would wait for ever. A Quit under way ends the
+    // program itself as its box closes; it is not started again.
+    const bool quitUnderWay = game->quitting;
     if (auto* dialogs = dynamic_cast<Dialogs*>(&game->ui.dialogs)) dialogs->WindowsGone();
+    if (quitUnderWay) return;
     GameApplication::PassGate(*game, Input::AnyTime, [game] { MenuQuit(*game); });
   }
 }
@@ -127,9 +130,11 @@ void ProgramEnd::SignalArrived() {
   }
   // Nothing from here on waits for the player: what could not be recorded is
   // said on standard error. A Quit already under way (its message was up) ends
-  // the program itself once its box has closed; it is not started again.
+  // the program itself as its box closes, which it does here; it is not
+  // started again.
+  const bool quitUnderWay = game_.quitting;
   if (auto* dialogs = dynamic_cast<Dialogs*>(&game_.ui.dialogs)) dialogs->WindowsGone();
-  if (game_.quitting) return;
+  if (quitUnderWay) return;
   game_.stopping = true;
   GameApplication::PassGate(game_, Input::AnyTime, [this] { EndAsQuit(game_); });
 }

@@ -79,9 +79,9 @@ CalendarDate System::Today() {
 }
 
 void System::EndProgram() {
-  // Quit may come from inside a pause or a modal window, several event loops
-  // deep; leaving the process outright cannot hang on any of them. Every file
-  // the game writes is closed before it gets here.
+  // Quit may come while the file dialog runs its own event loop (a stop
+  // signal); leaving the process outright cannot hang on it. Every file the
+  // game writes is closed before it gets here.
   std::fflush(nullptr);
   std::_Exit(0);
 }

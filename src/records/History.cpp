@@ -11,9 +11,11 @@
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "records/PrintZones.h"
 #include "records/RecordFiles.h"
+#include "screen/Pause.h"
 #include "texts/Catalogue.h"
 
 namespace zarvane {
@@ -395,20 +397,31 @@ std::string HistoryFilePath(const std::string& folder, const GameSession& sessio
   return folder + "/" + session.playerName + ".tot";
 }
 
-void MenuGameHistory(Game& g) {
+namespace {
+
+// The history's box is up until its OK; the game waits meanwhile, as its greyed menus say.
+Sequence HistoryShown(Game& g) {
   const std::string path = HistoryFilePath(g.ui.system.HistoryFolder(), g.session);
   std::error_code ec;
   // No history yet for this player: nothing to show.
-  if (!std::filesystem::exists(path, ec)) return;
+  if (!std::filesystem::exists(path, ec)) co_return;
   std::string problem;
   const auto bytes = ReadWholeFile(path, kHistoryMaxBytes, problem);
   if (!bytes) {
-    g.ui.dialogs.MessageBox(text::HistoryCannotBeRead(path, problem), text::HistoryTitle(g.session.playerName),
-                            kMessageStop);
-    return;
+    co_await UntilMessageClosed(g, text::HistoryCannotBeRead(path, problem), text::HistoryTitle(g.session.playerName),
+                                kMessageStop);
+    co_return;
   }
-  g.ui.dialogs.MessageBox(HistoryListing(g.session.playerName, *bytes), text::HistoryTitle(g.session.playerName),
-                          kMessageOk);
+  co_await UntilMessageClosed(g, HistoryListing(g.session.playerName, *bytes), text::HistoryTitle(g.session.playerName),
+                              kMessageOk);
+}
+
+}  // namespace
+
+void MenuGameHistory(Game& g) {
+  // The menu is greyed out during a sequence.
+  if (g.SequenceWaiting()) return;
+  Launch(g, HistoryShown(g));
 }
 
 }  // namespace zarvane

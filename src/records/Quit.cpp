@@ -11,30 +11,23 @@ namespace zarvane {
 
 namespace {
 
-// Quit is under way until the program ends; only a test's EndProgram returns.
-class Quitting {
- public:
-  explicit Quitting(Game& g) : g_(g) { g_.quitting = true; }
-  ~Quitting() { g_.quitting = false; }
-  Quitting(const Quitting&) = delete;
-  Quitting& operator=(const Quitting&) = delete;
-
- private:
-  Game& g_;
-};
+// Quit is under way from its start until the program ends; only a test's
+// EndProgram returns, and a later Quit then starts afresh.
+void EndQuit(Game& g) {
+  g.ui.system.EndProgram();
+  g.quitting = false;
+}
 
 }  // namespace
 
 void MenuQuit(Game& g) {
-  // Quit must work at any moment, also inside a paused sequence: it only
-  // reads the counts and then ends the program. A second Quit while the first
-  // shows its message (an end of the session, a signal) would record twice.
+  // Quit must work at any moment, also while a sequence waits in a pause: it
+  // only reads the counts and then ends the program. A second Quit while the
+  // first shows its message (an end of the session, a signal) would record
+  // twice.
   if (g.quitting) return;
-  const Quitting quitting(g);
-  if (!g.options.keepHistory) {
-    g.ui.system.EndProgram();
-    return;
-  }
+  g.quitting = true;
+  if (!g.options.keepHistory) return EndQuit(g);
   const std::string path = HistoryFilePath(g.ui.system.HistoryFolder(), g.session);
   std::optional<HistoryRecord> today;
   if (g.session.gamesWon >= 1 || g.session.gamesLost > 0) {
@@ -49,16 +42,22 @@ void MenuQuit(Game& g) {
   }
   const HistoryRecording recording =
       RecordInHistory(path, today, {}, g.stopping ? kStopLockPatience : kHistoryLockPatience);
-  const std::string title = text::HistoryTitle(g.session.playerName);
+  std::string told;
+  int style = kMessageOk;
   if (!recording.recorded) {
-    g.ui.dialogs.MessageBox(text::TodaysGamesNotRecorded(path, recording.problem), title, kMessageStop);
+    told = text::TodaysGamesNotRecorded(path, recording.problem);
+    style = kMessageStop;
   } else if (!recording.setAside.empty()) {
     const auto limit = static_cast<long long>(kHistoryMaxBytes / (1024 * 1024));
-    g.ui.dialogs.MessageBox(today ? text::HistorySetAsideWithToday(path, limit, recording.setAside)
-                                  : text::HistorySetAsideWithoutToday(path, limit, recording.setAside),
-                            title, kMessageOk);
+    told = today ? text::HistorySetAsideWithToday(path, limit, recording.setAside)
+                 : text::HistorySetAsideWithoutToday(path, limit, recording.setAside);
   }
-  g.ui.system.EndProgram();
+  if (told.empty()) return EndQuit(g);
+  // The program ends at the box's close. Quit is no sequence of the game's:
+  // it comes at any time, also while one waits, which it must neither end
+  // nor be ended with, and nothing but the end follows its box.
+  if (!g.ui.dialogs.ShowMessage(told, text::HistoryTitle(g.session.playerName), style, [&g] { EndQuit(g); }))
+    EndQuit(g);
 }
 
 }  // namespace zarvane

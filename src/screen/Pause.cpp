@@ -22,6 +22,23 @@ Waiting Pause(Game& g, double seconds) {
   return {g, [&clock = g.ui.clock, seconds](CallBack back) { return clock.CallBackAfter(seconds, std::move(back)); }};
 }
 
+Waiting UntilMessageClosed(Game& g, std::string text, std::string title, int style) {
+  return {g, [&dialogs = g.ui.dialogs, text = std::move(text), title = std::move(title), style](CallBack closed) {
+            return dialogs.ShowMessage(text, title, style, std::move(closed));
+          }};
+}
+
+Answer::Answer(Game& g, ArrangeAnswer ask)
+    : given_(std::make_shared<Given>()), waiting_(g, [given = given_, ask = std::move(ask)](CallBack back) {
+        const bool later = ask([given, back = std::move(back)](bool yes) {
+          given->yes = yes;
+          // Answered there and then, the sequence has not suspended: nothing to resume.
+          if (given->later) back();
+        });
+        given->later = later;
+        return later;
+      }) {}
+
 bool Waiting::await_suspend(std::coroutine_handle<> waiting) {
   Game& g = g_;
   ++g.pauseDepth;

@@ -2,6 +2,8 @@
 
 #include <coroutine>
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "screen/Game.h"
 #include "screen/Sequence.h"
@@ -35,6 +37,36 @@ Waiting Pause(Game& g, double seconds);
 // co_await UntilClosed(g, show): waits while the window that show puts up
 // (with the call back for its close) is open, as in a pause.
 inline Waiting UntilClosed(Game& g, Arrange show) { return {g, std::move(show)}; }
+
+// co_await UntilMessageClosed(g, text, title, style): waits while a message
+// box is up (Dialogs::ShowMessage), as in a pause.
+Waiting UntilMessageClosed(Game& g, std::string text, std::string title, int style);
+
+// Arranges for the answer to be given once the question has been answered and
+// returns true; or gives it there and then and returns false.
+using AnswerBack = std::function<void(bool)>;
+using ArrangeAnswer = std::function<bool(AnswerBack)>;
+
+// bool yes = co_await Answer(g, ask): waits while the question that ask puts
+// up is open, as in a pause, and gives its answer. The answer is kept apart
+// from the sequence's frame, so one that comes after the sequence was ended
+// writes nowhere it should not.
+class Answer {
+ public:
+  Answer(Game& g, ArrangeAnswer ask);
+  bool await_ready() const noexcept { return false; }
+  bool await_suspend(std::coroutine_handle<> waiting) { return waiting_.await_suspend(waiting); }
+  bool await_resume() const noexcept { return given_->yes; }
+
+ private:
+  struct Given {
+    bool yes = false;
+    // The question stays up: the answer resumes the sequence when it comes.
+    bool later = false;
+  };
+  std::shared_ptr<Given> given_;
+  Waiting waiting_;
+};
 
 // Runs a handler's outermost sequence: at once up to its first pause, after
 // which the game keeps it (Game::sequence) until the clock has resumed it to

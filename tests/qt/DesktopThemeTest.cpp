@@ -328,7 +328,9 @@ TEST(DesktopTheme, TheToolkitsWindowsAndHelpAreReadableUnderBothThemes) {
       seen = true;
       static_cast<QDialog*>(box)->accept();
     });
-    program.Windows().MessageBox("The file is not a saved game.", "Zarvane", 0);
+    bool closed = false;
+    ASSERT_TRUE(program.Windows().ShowMessage("The file is not a saved game.", "Zarvane", 0, [&] { closed = true; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed; }, 10000)) << "the message box never closed";
     EXPECT_TRUE(seen);
 
     // The file dialog.

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "WhenModalShown.h"
@@ -103,11 +104,17 @@ class DialogsTest : public ::testing::Test {
         {"AboutWindow", [&] { UntilClosed([&](auto closed) { return dialogs.ShowAbout(std::move(closed)); }); }},
         {"PlayingConditionsWindow",
          [&] { UntilClosed([&](auto closed) { return dialogs.ShowConditions(std::move(closed)); }); }},
-        {"a message box", [&] { dialogs.MessageBox("Ann", "You are only allowed 18 Dominos", kMessageStop); }},
-        {"a message box in a sequence",
+        {"a message box",
          [&] {
            UntilClosed([&](auto closed) {
              return dialogs.ShowMessage("Ann", "You are only allowed 18 Dominos", kMessageStop, std::move(closed));
+           });
+         }},
+        {"the question",
+         [&] {
+           UntilClosed([&](auto closed) {
+             return dialogs.AskYesNo("Save the game through the link?", "Save the Present Game",
+                                     [closed = std::move(closed)](bool) { closed(); });
            });
          }},
     };
@@ -134,10 +141,51 @@ TEST_F(DialogsTest, MessageBoxShowsCarriageReturnsAsLineBreaksWithTheStylesIcon)
       icon = box->icon();
       box->button(QMessageBox::Ok)->click();
     });
-    dialogs.MessageBox("Ann\r\n12/1/2026 Won 3\r12/2/2026 Lost <1>", "Game History", c.style);
+    UntilClosed([&](auto closed) {
+      return dialogs.ShowMessage("Ann\r\n12/1/2026 Won 3\r12/2/2026 Lost <1>", "Game History", c.style,
+                                 std::move(closed));
+    });
     EXPECT_EQ(seen, "Ann\n12/1/2026 Won 3\n12/2/2026 Lost <1>");
     EXPECT_EQ(title, "Game History");
     EXPECT_EQ(icon, c.icon);
+  }
+}
+
+// The question is up without an event loop of its own: the call returns at
+// once, and the answer comes at its close, Yes only for its Yes button.
+TEST_F(DialogsTest, TheQuestionAnswersAtItsCloseYesOnlyForItsYesButton) {
+  const auto keyToBox = [](QMessageBox* box, Qt::Key key) {
+    QTest::keyClick(box->focusWidget() != nullptr ? box->focusWidget() : box, key);
+  };
+  const struct {
+    const char* how;
+    std::function<void(QMessageBox*)> close;
+    bool yes;
+  } cases[] = {
+      {"Yes", [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); }, true},
+      {"No", [](QMessageBox* box) { box->button(QMessageBox::No)->click(); }, false},
+      {"Escape", [&](QMessageBox* box) { keyToBox(box, Qt::Key_Escape); }, false},
+      {"Enter, on the default button", [&](QMessageBox* box) { keyToBox(box, Qt::Key_Return); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    std::optional<bool> answer;
+    bool defaultIsNo = false;
+    QString seen;
+    WhenModalShown([&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      ASSERT_NE(box, nullptr);
+      defaultIsNo = box->defaultButton() == box->button(QMessageBox::No);
+      seen = box->text();
+      c.close(box);
+    });
+    ASSERT_TRUE(dialogs.AskYesNo("The file evening.txt does not exist.", "Save the Present Game",
+                                 [&answer](bool yes) { answer = yes; }));
+    EXPECT_FALSE(answer.has_value()) << "answered before the box was up";
+    ASSERT_TRUE(QTest::qWaitFor([&answer] { return answer.has_value(); }, 10000)) << "never answered";
+    EXPECT_EQ(*answer, c.yes);
+    EXPECT_TRUE(defaultIsNo);
+    EXPECT_EQ(seen, "The file evening.txt does not exist.");
   }
 }
 

@@ -32,12 +32,15 @@ class Fault : public ::testing::Test {
       auto* box = qobject_cast<QMessageBox*>(modal);
       ASSERT_NE(box, nullptr);
       told = box->text();
+      // The box waits as a pause does: the game's input is turned away until its OK.
+      waitedWhileTold = program.TheGame().SequenceWaiting();
       box->button(QMessageBox::Ok)->click();
     });
   }
 
   FrontEnd program;
   QString told;
+  bool waitedWhileTold = false;
 
  private:
   GameApplication* app_ = nullptr;
@@ -55,9 +58,11 @@ TEST_F(Fault, AFaultInAClickIsReportedAndTheGameDealtAfresh) {
   g.position.rightChainRows = 1;
   ToldOnceStopped();
   QTest::mouseClick(&program.Main().Area(PictureId::View), Qt::LeftButton, {}, QPoint(60, 60));
-  QCoreApplication::processEvents();
+  // The stop box waits for its OK without an event loop of its own.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, 5000));
 
   EXPECT_TRUE(told.contains("table index")) << told.toStdString();
+  EXPECT_TRUE(waitedWhileTold);
   EXPECT_EQ(g.position.phase, kWaitingForFirstDraw);
   EXPECT_EQ(g.position.leftChainRows, 1);
   EXPECT_TRUE(program.Main().isVisible());
@@ -82,7 +87,7 @@ TEST_F(Fault, AFaultInACommandOutsideAnyEventIsCaughtWhereTheGameIsEntered) {
   } catch (...) {
     escaped = true;
   }
-  QCoreApplication::processEvents();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, 5000));
 
   EXPECT_FALSE(escaped) << "the fault unwound through Qt into the caller";
   EXPECT_TRUE(told.contains("table index")) << told.toStdString();

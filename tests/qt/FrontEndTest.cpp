@@ -3,14 +3,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTime>
 #include <QTimer>
@@ -20,6 +25,7 @@
 
 #include "Starting.h"
 #include "qt/FrontEnd.h"
+#include "qt/GameApplication.h"
 #include "qt/PlayingConditionsWindow.h"
 #include "qt/Twips.h"
 #include "screen/BusyPointers.h"
@@ -362,6 +368,45 @@ TEST(FrontEnd, OpenChosenWhileTheComputerDrawsOpensItsDialogOnceTheSequenceHasEn
   EXPECT_TRUE(choseInPause);
   EXPECT_EQ(dialogs, 1) << "the dialog opened when the draw was over";
   EXPECT_FALSE(dialogInSequence);
+}
+
+// Save asks before writing through a link to no file: the handler returns with
+// the question up, the game waits as in a pause, and the answer at the box's
+// close goes on with the save.
+TEST(FrontEnd, ASavesQuestionIsUpWithoutAnEventLoopOfItsOwnAndTheGameWaitsForIt) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString link = folder.filePath(QStringLiteral("evening.txt"));
+  const QString target = folder.filePath(QStringLiteral("elsewhere.txt"));
+  ASSERT_TRUE(QFile::link(target, link));
+  FrontEnd program;
+  StartWithName(program, "ann");
+  // A game under way: Save is greyed before the deal.
+  OpenThroughTheMenu(program, QStringLiteral(ZARVANE_MIDGAME));
+  Game& game = program.TheGame();
+  ASSERT_TRUE(program.Main().Menu(MenuId::SaveGame)->isEnabled());
+  WhenModalShown([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->setText(link);
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  program.Main().Menu(MenuId::SaveGame)->trigger();
+
+  auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  ASSERT_NE(question, nullptr) << "the question is not up once Save has returned";
+  EXPECT_EQ(question->objectName(), "QuestionBox");
+  EXPECT_TRUE(game.SequenceWaiting());
+  bool played = false;
+  EXPECT_FALSE(GameApplication::PassGate(game, Input::Play, [&played] { played = true; }));
+  EXPECT_FALSE(played);
+  EXPECT_FALSE(QFileInfo::exists(target));
+
+  question->button(QMessageBox::Yes)->click();
+  EXPECT_FALSE(game.SequenceWaiting());
+  EXPECT_TRUE(QFileInfo(target).isFile()) << "the save did not go on after Yes";
 }
 
 }  // namespace

@@ -215,6 +215,9 @@ TEST(ProgramEnd, AStopWhileQuitsMessageIsUpClosesItAndSaysItOnStandardError) {
   const BoxWatch boxes;
   ::testing::internal::CaptureStderr();
   MenuQuit(evening.game);
+  // The box waits without an event loop of its own; the stop closes it.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return evening.system.ends > 0; }, 5000));
+  QTest::qWait(200);
   const std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(shown, "Ann's Game History..");
   EXPECT_EQ(evening.system.ends, 1);

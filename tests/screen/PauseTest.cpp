@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "FakePorts.h"
 #include "GameSnapshot.h"
@@ -135,6 +137,89 @@ TEST(SuspendedSequence, OneEndedWhereItWaitsNeverGoesOn) {
   EXPECT_FALSE(w.game.SequenceWaiting());
   w.clock.RunUntilIdle();
   EXPECT_FALSE(wentOn);
+}
+
+// A question the test answers when it likes, as the player does on the screen.
+struct QuestionUp {
+  AnswerBack answer;
+  // Arranges it as the front end does: up without waiting, answered later.
+  ArrangeAnswer Ask() {
+    return [this](AnswerBack answered) {
+      answer = std::move(answered);
+      return true;
+    };
+  }
+};
+
+Sequence Asks(Game& g, ArrangeAnswer ask, std::optional<bool>& given) { given = co_await Answer(g, ask); }
+
+TEST(AnsweredQuestion, TheSequenceWaitsForTheAnswerAndGoesOnWithIt) {
+  for (const bool yes : {true, false}) {
+    SCOPED_TRACE(yes ? "Yes" : "No");
+    FakeWorld w;
+    QuestionUp question;
+    std::optional<bool> given;
+    Launch(w.game, Asks(w.game, question.Ask(), given));
+    ASSERT_TRUE(question.answer);
+    EXPECT_TRUE(w.game.SequenceWaiting());
+    EXPECT_FALSE(given.has_value()) << "went on before the answer";
+
+    question.answer(yes);
+    EXPECT_EQ(given, yes);
+    EXPECT_FALSE(w.game.SequenceWaiting());
+    EXPECT_TRUE(w.game.sequence.Ended());
+  }
+}
+
+// A fake answers there and then: the sequence does not suspend at all.
+TEST(AnsweredQuestion, AnAnswerGivenAtOnceGoesStraightOn) {
+  for (const bool yes : {true, false}) {
+    SCOPED_TRACE(yes ? "Yes" : "No");
+    FakeWorld w;
+    const ArrangeAnswer atOnce = [yes](const AnswerBack& answered) {
+      answered(yes);
+      return false;
+    };
+    std::optional<bool> given;
+    Launch(w.game, Asks(w.game, atOnce, given));
+    EXPECT_EQ(given, yes);
+    EXPECT_FALSE(w.game.SequenceWaiting());
+    EXPECT_TRUE(w.game.sequence.Ended());
+  }
+}
+
+// A fault ended the sequence while its question was up: the answer that
+// comes later resumes nothing.
+TEST(AnsweredQuestion, AnAnswerAfterTheSequenceWasEndedResumesNothing) {
+  FakeWorld w;
+  QuestionUp question;
+  std::optional<bool> given;
+  Launch(w.game, Asks(w.game, question.Ask(), given));
+  ASSERT_TRUE(question.answer);
+  EndSuspendedSequence(w.game);
+  question.answer(true);
+  EXPECT_FALSE(given.has_value());
+  EXPECT_FALSE(w.game.SequenceWaiting());
+}
+
+// A message box up on the screen: the sequence waits for its OK.
+TEST(SuspendedSequence, AMessageBoxThatStaysUpKeepsItWaitingUntilItsOk) {
+  FakeWorld w;
+  w.dialogs.boxesStayUp = true;
+  bool wentOn = false;
+  auto sequence = [&wentOn](Game& g) -> Sequence {
+    co_await UntilMessageClosed(g, "Ann\rWon 3", "Game History", kMessageOk);
+    wentOn = true;
+  };
+  Launch(w.game, sequence(w.game));
+  ASSERT_EQ(w.dialogs.messageBoxes.size(), 1u);
+  EXPECT_EQ(w.dialogs.messageBoxes[0].text, "Ann\rWon 3");
+  EXPECT_EQ(w.dialogs.messageBoxes[0].title, "Game History");
+  EXPECT_TRUE(w.game.SequenceWaiting());
+  EXPECT_FALSE(wentOn);
+  w.dialogs.ClickOk();
+  EXPECT_TRUE(wentOn);
+  EXPECT_FALSE(w.game.SequenceWaiting());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "screen/WindowLayout.h"
 
@@ -161,9 +162,33 @@ bool FakeDialogs::ShowResult(ResultWindow window, const ResultTexts& texts, std:
   return false;
 }
 
-void FakeDialogs::MessageBox(const std::string& text, const std::string& title, int style) {
+bool FakeDialogs::ShowMessage(const std::string& text, const std::string& title, int style,
+                              std::function<void()> closed) {
   if (keeps_) messageBoxes.push_back({text, title, style});
   if (whileMessageShown) whileMessageShown();
+  if (!boxesStayUp) return false;
+  pendingOk_ = std::move(closed);
+  return true;
+}
+
+bool FakeDialogs::AskYesNo(const std::string& text, const std::string& title, std::function<void(bool)> answered) {
+  questions.push_back({text, title, 0});
+  if (boxesStayUp) {
+    pendingAnswer_ = std::move(answered);
+    return true;
+  }
+  const bool yes = !yesNoAnswers.empty() && yesNoAnswers.front();
+  if (!yesNoAnswers.empty()) yesNoAnswers.pop_front();
+  answered(yes);
+  return false;
+}
+
+void FakeDialogs::ClickOk() {
+  if (auto closed = std::exchange(pendingOk_, {})) closed();
+}
+
+void FakeDialogs::AnswerQuestion(bool yes) {
+  if (auto answered = std::exchange(pendingAnswer_, {})) answered(yes);
 }
 
 std::optional<std::string> FakeDialogs::ChooseFile(bool saving, const FileDialogSettings& settings) {

@@ -168,25 +168,17 @@ class FakeDialogs : public Dialogs {
   void CloseNamePrompt() override { namePromptClosed = true; }
   // Clicked at once (after whileResultShown): the sequence goes straight on.
   bool ShowResult(ResultWindow window, const ResultTexts& texts, std::function<void()> closed) override;
-  void MessageBox(const std::string& text, const std::string& title, int style) override;
   std::optional<std::string> ChooseFile(bool saving, const FileDialogSettings& settings) override;
-  bool AskYesNo(const std::string& text, const std::string& title) override {
-    questions.push_back({text, title, 0});
-    const bool yes = !yesNoAnswers.empty() && yesNoAnswers.front();
-    if (!yesNoAnswers.empty()) yesNoAnswers.pop_front();
-    return yes;
-  }
+  // Answered at once from yesNoAnswers: the sequence goes straight on.
+  bool AskYesNo(const std::string& text, const std::string& title, std::function<void(bool)> answered) override;
   void SetConditionBox(ConditionBox box, bool checked) override {
     if (keeps_) boxes[box] = checked;
   }
   void SetConditionCaption(ConditionBox box, const std::string& caption) override {
     if (keeps_) captions[box] = caption;
   }
-  // Clicked at once, as MessageBox, ShowConditions and ShowAbout are (after their while...Shown).
-  bool ShowMessage(const std::string& text, const std::string& title, int style, std::function<void()>) override {
-    MessageBox(text, title, style);
-    return false;
-  }
+  // Clicked at once, as ShowConditions and ShowAbout are (after their while...Shown).
+  bool ShowMessage(const std::string& text, const std::string& title, int style, std::function<void()>) override;
   bool ShowConditions(std::function<void()> closed) override;
   bool ShowAbout(std::function<void()> closed) override;
   void ShowHelp(const std::string& helpFile) override { helpShown.push_back(helpFile); }
@@ -197,11 +189,19 @@ class FakeDialogs : public Dialogs {
   std::vector<std::pair<ResultWindow, ResultTexts>> results;
   std::function<void()> whileResultShown;  // runs inside the modal window, before its OK
   std::vector<Message> messageBoxes;
-  std::function<void()> whileMessageShown;
+  std::function<void()> whileMessageShown;             // runs inside the message box, before its OK
   std::deque<std::optional<std::string>> fileAnswers;  // nothing left: cancel
   std::vector<FileRequest> fileRequests;
   std::vector<Message> questions;
   std::deque<bool> yesNoAnswers;  // nothing left: No
+  // With boxesStayUp a message box and the question stay up, as on the
+  // screen, until the test clicks them (ClickOk, AnswerQuestion); the sequence
+  // that waits for one suspends meanwhile.
+  bool boxesStayUp = false;
+  bool MessageUp() const { return static_cast<bool>(pendingOk_); }
+  bool QuestionUp() const { return static_cast<bool>(pendingAnswer_); }
+  void ClickOk();
+  void AnswerQuestion(bool yes);
   std::map<ConditionBox, bool> boxes;
   std::map<ConditionBox, std::string> captions;
   // The boxes the dialog shows; a box never set shows unchecked, as Qt's does.
@@ -222,6 +222,8 @@ class FakeDialogs : public Dialogs {
 
  private:
   bool keeps_;
+  std::function<void()> pendingOk_;
+  std::function<void(bool)> pendingAnswer_;
 };
 
 // A virtual clock: Pause costs no real time, and a test can schedule events

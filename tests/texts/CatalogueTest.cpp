@@ -112,9 +112,13 @@ TEST(Number, WritesTheLanguagesDigitsOnceSetAndASCIIAgainAfter) {
   SetDigits(kArabicIndic);
   const std::string negative = Number(-305);
   const std::string inText = ComputersDrawScore(18);
+  // A domino's name as the game keeps it, written for the screen.
+  const std::string domino = WithScreenDigits("5-6");
   SetDigits(nullptr);
   EXPECT_EQ(negative, "-\u0663\u0660\u0665");
   EXPECT_EQ(inText, "Computer's Score is \u0661\u0668");
+  EXPECT_EQ(domino, "\u0665-\u0666");
+  EXPECT_EQ(WithScreenDigits("5-6"), "5-6");
   EXPECT_EQ(Number(-305), "-305");
   EXPECT_EQ(Number(0), "0");
 }

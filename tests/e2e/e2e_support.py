@@ -205,6 +205,8 @@ class Session:
         self.language = language
         self.words = WORDS[language]
         self.program_env["LANGUAGE"] = language
+        # The menu's keys on keys of their own, as on that language's keyboard.
+        self.display.have_keysyms(key.split("+")[-1] for key in self.words["keys"].values())
         for variable in ("LANG", "LC_ALL"):
             if variable in os.environ:
                 self.program_env[variable] = os.environ[variable]

@@ -141,6 +141,13 @@ def _load_x11():
     x.XFetchName.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_char_p)]
     x.XFree.argtypes = [ctypes.c_void_p]
     x.XInternAtom.restype = ctypes.c_ulong
+    x.XDisplayKeycodes.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int)]
+    x.XGetKeyboardMapping.restype = ctypes.POINTER(ctypes.c_ulong)
+    x.XGetKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int, ctypes.POINTER(ctypes.c_int)]
+    x.XStringToKeysym.restype = ctypes.c_ulong
+    x.XStringToKeysym.argtypes = [ctypes.c_char_p]
+    x.XChangeKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
+                                         ctypes.POINTER(ctypes.c_ulong), ctypes.c_int]
     x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
     x.XGetWindowProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long,
                                      ctypes.c_long, ctypes.c_int, ctypes.c_ulong,
@@ -264,6 +271,34 @@ class XDisplay:
         found = []
         self._named_windows(self.root, 0, 0, 0, found)
         return found
+
+    def have_keysyms(self, names):
+        """Gives each keysym named that no key of the keyboard has a spare key of its own, as the
+        keyboard of a language has its letters. Else xdotool maps a key for each keysym it sends
+        and maps it back after, and a program that reads the keyboard's map between two such
+        changes takes the letter sent before."""
+        low, high = ctypes.c_int(), ctypes.c_int()
+        self.x.XDisplayKeycodes(self.handle, ctypes.byref(low), ctypes.byref(high))
+        count = high.value - low.value + 1
+        per = ctypes.c_int()
+        syms = self.x.XGetKeyboardMapping(self.handle, low.value, count, ctypes.byref(per))
+        if not syms:
+            raise TestFailure("the X server gave no keyboard map")
+        table = [syms[i] for i in range(count * per.value)]
+        self.x.XFree(syms)
+        present = set(table) - {0}
+        spare = [low.value + k for k in range(count) if not any(table[k * per.value:(k + 1) * per.value])]
+        for name in names:
+            sym = self.x.XStringToKeysym(name.encode())
+            if sym == 0:
+                raise TestFailure("X knows no keysym %r" % name)
+            if sym in present:
+                continue
+            if not spare:
+                raise TestFailure("no spare key on the keyboard for %s" % name)
+            self.x.XChangeKeyboardMapping(self.handle, spare.pop(), 1, (ctypes.c_ulong * 1)(sym), 1)
+            present.add(sym)
+        self.x.XSync(self.handle, 0)
 
     def window_name(self, wid):
         """The window's title: _NET_WM_NAME in UTF-8, as Qt and every toolkit set it, else the

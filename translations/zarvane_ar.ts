@@ -952,24 +952,48 @@
         <translation>الحاسوب لا يستطيع اللعب</translation>
     </message>
     <message>
+        <source>Computer drew %1, laid the set domino %2cannot play</source>
+        <translation>سحب الحاسوب %1، ووضع قطعة البداية %2، ولا يستطيع اللعب</translation>
+    </message>
+    <message>
         <source>Computer drew %1, laid the set domino %2</source>
         <translation>سحب الحاسوب %1، ووضع قطعة البداية %2</translation>
+    </message>
+    <message>
+        <source>Computer laid the set domino %1cannot play</source>
+        <translation>وضع الحاسوب قطعة البداية %1، ولا يستطيع اللعب</translation>
     </message>
     <message>
         <source>Computer laid the set domino %1</source>
         <translation>وضع الحاسوب قطعة البداية %1</translation>
     </message>
     <message>
+        <source>Computer drew %1, laid %2 leftcannot play</source>
+        <translation>سحب الحاسوب %1، ووضع %2 يسارًا، ولا يستطيع اللعب</translation>
+    </message>
+    <message>
         <source>Computer drew %1, laid %2 left</source>
         <translation>سحب الحاسوب %1، ووضع %2 يسارًا</translation>
+    </message>
+    <message>
+        <source>Computer laid %1 leftcannot play</source>
+        <translation>وضع الحاسوب %1 يسارًا، ولا يستطيع اللعب</translation>
     </message>
     <message>
         <source>Computer laid %1 left</source>
         <translation>وضع الحاسوب %1 يسارًا</translation>
     </message>
     <message>
+        <source>Computer drew %1, laid %2 rightcannot play</source>
+        <translation>سحب الحاسوب %1، ووضع %2 يمينًا، ولا يستطيع اللعب</translation>
+    </message>
+    <message>
         <source>Computer drew %1, laid %2 right</source>
         <translation>سحب الحاسوب %1، ووضع %2 يمينًا</translation>
+    </message>
+    <message>
+        <source>Computer laid %1 rightcannot play</source>
+        <translation>وضع الحاسوب %1 يمينًا، ولا يستطيع اللعب</translation>
     </message>
     <message>
         <source>Computer laid %1 right</source>

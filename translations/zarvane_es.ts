@@ -952,24 +952,48 @@
         <translation>La computadora no puede jugar</translation>
     </message>
     <message>
+        <source>Computer drew %1, laid the set domino %2cannot play</source>
+        <translation>La computadora robó %1, puso la ficha de salida %2 y no puede jugar</translation>
+    </message>
+    <message>
         <source>Computer drew %1, laid the set domino %2</source>
         <translation>La computadora robó %1 y puso la ficha de salida %2</translation>
+    </message>
+    <message>
+        <source>Computer laid the set domino %1cannot play</source>
+        <translation>La computadora puso la ficha de salida %1 y no puede jugar</translation>
     </message>
     <message>
         <source>Computer laid the set domino %1</source>
         <translation>La computadora puso la ficha de salida %1</translation>
     </message>
     <message>
+        <source>Computer drew %1, laid %2 leftcannot play</source>
+        <translation>La computadora robó %1, puso %2 a la izquierda y no puede jugar</translation>
+    </message>
+    <message>
         <source>Computer drew %1, laid %2 left</source>
         <translation>La computadora robó %1 y puso %2 a la izquierda</translation>
+    </message>
+    <message>
+        <source>Computer laid %1 leftcannot play</source>
+        <translation>La computadora puso %1 a la izquierda y no puede jugar</translation>
     </message>
     <message>
         <source>Computer laid %1 left</source>
         <translation>La computadora puso %1 a la izquierda</translation>
     </message>
     <message>
+        <source>Computer drew %1, laid %2 rightcannot play</source>
+        <translation>La computadora robó %1, puso %2 a la derecha y no puede jugar</translation>
+    </message>
+    <message>
         <source>Computer drew %1, laid %2 right</source>
         <translation>La computadora robó %1 y puso %2 a la derecha</translation>
+    </message>
+    <message>
+        <source>Computer laid %1 rightcannot play</source>
+        <translation>La computadora puso %1 a la derecha y no puede jugar</translation>
     </message>
     <message>
         <source>Computer laid %1 right</source>

@@ -952,24 +952,48 @@
         <translation>L&apos;ordinateur boude</translation>
     </message>
     <message>
+        <source>Computer drew %1, laid the set domino %2cannot play</source>
+        <translation>L&apos;ordinateur a pioché %1, posé le premier domino, %2, et boude</translation>
+    </message>
+    <message>
         <source>Computer drew %1, laid the set domino %2</source>
         <translation>L&apos;ordinateur a pioché %1 et posé le premier domino, %2</translation>
+    </message>
+    <message>
+        <source>Computer laid the set domino %1cannot play</source>
+        <translation>L&apos;ordinateur a posé le premier domino, %1, et boude</translation>
     </message>
     <message>
         <source>Computer laid the set domino %1</source>
         <translation>L&apos;ordinateur a posé le premier domino, %1</translation>
     </message>
     <message>
+        <source>Computer drew %1, laid %2 leftcannot play</source>
+        <translation>L&apos;ordinateur a pioché %1, posé %2 à gauche et boude</translation>
+    </message>
+    <message>
         <source>Computer drew %1, laid %2 left</source>
         <translation>L&apos;ordinateur a pioché %1 et posé %2 à gauche</translation>
+    </message>
+    <message>
+        <source>Computer laid %1 leftcannot play</source>
+        <translation>L&apos;ordinateur a posé %1 à gauche et boude</translation>
     </message>
     <message>
         <source>Computer laid %1 left</source>
         <translation>L&apos;ordinateur a posé %1 à gauche</translation>
     </message>
     <message>
+        <source>Computer drew %1, laid %2 rightcannot play</source>
+        <translation>L&apos;ordinateur a pioché %1, posé %2 à droite et boude</translation>
+    </message>
+    <message>
         <source>Computer drew %1, laid %2 right</source>
         <translation>L&apos;ordinateur a pioché %1 et posé %2 à droite</translation>
+    </message>
+    <message>
+        <source>Computer laid %1 rightcannot play</source>
+        <translation>L&apos;ordinateur a posé %1 à droite et boude</translation>
     </message>
     <message>
         <source>Computer laid %1 right</source>

@@ -952,24 +952,48 @@
         <translation>O computador não pode jogar</translation>
     </message>
     <message>
+        <source>Computer drew %1, laid the set domino %2cannot play</source>
+        <translation>O computador comprou %1, pôs a pedra de saída %2 e não pode jogar</translation>
+    </message>
+    <message>
         <source>Computer drew %1, laid the set domino %2</source>
         <translation>O computador comprou %1 e pôs a pedra de saída %2</translation>
+    </message>
+    <message>
+        <source>Computer laid the set domino %1cannot play</source>
+        <translation>O computador pôs a pedra de saída %1 e não pode jogar</translation>
     </message>
     <message>
         <source>Computer laid the set domino %1</source>
         <translation>O computador pôs a pedra de saída %1</translation>
     </message>
     <message>
+        <source>Computer drew %1, laid %2 leftcannot play</source>
+        <translation>O computador comprou %1, pôs %2 à esquerda e não pode jogar</translation>
+    </message>
+    <message>
         <source>Computer drew %1, laid %2 left</source>
         <translation>O computador comprou %1 e pôs %2 à esquerda</translation>
+    </message>
+    <message>
+        <source>Computer laid %1 leftcannot play</source>
+        <translation>O computador pôs %1 à esquerda e não pode jogar</translation>
     </message>
     <message>
         <source>Computer laid %1 left</source>
         <translation>O computador pôs %1 à esquerda</translation>
     </message>
     <message>
+        <source>Computer drew %1, laid %2 rightcannot play</source>
+        <translation>O computador comprou %1, pôs %2 à direita e não pode jogar</translation>
+    </message>
+    <message>
         <source>Computer drew %1, laid %2 right</source>
         <translation>O computador comprou %1 e pôs %2 à direita</translation>
+    </message>
+    <message>
+        <source>Computer laid %1 rightcannot play</source>
+        <translation>O computador pôs %1 à direita e não pode jogar</translation>
     </message>
     <message>
         <source>Computer laid %1 right</source>

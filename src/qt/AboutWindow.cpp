@@ -52,6 +52,8 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | kNoCont
   ok->setDefault(true);
   ok->setGeometry((width() - ToPixels(1410)) / 2, ToPixels(4275), ToPixels(1410), ToPixels(450));
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  // Right to left, the game's name starts at the right.
+  MirrorWithWritingDirection(this);
 
   CentreOnScreen(this);
 }

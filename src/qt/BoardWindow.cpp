@@ -38,6 +38,7 @@
 #include "screen/Game.h"
 #include "screen/MouseMoves.h"
 #include "texts/Catalogue.h"
+#include "texts/Lookup.h"
 
 namespace zarvane::qt {
 
@@ -338,7 +339,9 @@ double BoardWindow::LabelHeight(LabelId label) const {
 }
 
 void BoardWindow::SetPlayedCaption(PlayedPanel panel, const std::string& text) {
-  PlayedPanelLabel(panel)->setText(QString::fromStdString(text));
+  // The game keeps the domino's name in ASCII, as its saved game does; the screen writes the
+  // locale's digits.
+  PlayedPanelLabel(panel)->setText(QString::fromStdString(text::WithScreenDigits(text)));
 }
 
 LayoutMetrics BoardWindow::Metrics() const {

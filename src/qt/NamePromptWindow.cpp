@@ -64,6 +64,8 @@ NamePromptWindow::NamePromptWindow(Game& game, Dialogs& dialogs)
   nameBox_->installEventFilter(this);
   // A screen reader reads the question as the box's label.
   question_->setBuddy(nameBox_);
+  // Right to left, the question stands on the right and the box after it on the left.
+  MirrorWithWritingDirection(this);
 
   // Loading the prompt: centre it. The windows behind it wait for its first
   // paint (LoadBehind).

@@ -1,7 +1,10 @@
 #include "qt/Placement.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <vector>
 
 namespace zarvane::qt {
 
@@ -30,6 +33,54 @@ void SetOwner(QWidget* window, QWidget* owner) {
   // setParent keeps neither the flags nor the place unless told.
   window->setParent(owner, window->windowFlags());
   if (moved) window->move(place);
+}
+
+namespace {
+
+// Keeps a window's hand-placed children mirrored while its direction is right
+// to left. Mirroring twice puts a child back, so each change of direction
+// mirrors once.
+class Mirror : public QObject {
+ public:
+  Mirror(QWidget* window, std::initializer_list<QWidget*> frames) : QObject(window), window_(window) {
+    parents_.emplace_back(window);
+    for (QWidget* frame : frames) parents_.emplace_back(frame);
+    window->installEventFilter(this);
+    Follow();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::LayoutDirectionChange) Follow();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  void Follow() {
+    const bool wanted = window_->isRightToLeft();
+    if (wanted == mirrored_) return;
+    for (const QPointer<QWidget>& parent : parents_) {
+      if (parent == nullptr) continue;
+      for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow()) child->move(parent->width() - child->x() - child->width(), child->y());
+      }
+    }
+    mirrored_ = wanted;
+  }
+
+  QWidget* window_;
+  std::vector<QPointer<QWidget>> parents_;
+  bool mirrored_ = false;
+};
+
+}  // namespace
+
+void MirrorWithWritingDirection(QWidget* window, std::initializer_list<QWidget*> frames) { new Mirror(window, frames); }
+
+void SizeToContents(QWidget* child) {
+  const int right = child->x() + child->width();
+  child->adjustSize();
+  if (child->isRightToLeft()) child->move(right - child->width(), child->y());
 }
 
 void ShowInFront(QWidget* window) {

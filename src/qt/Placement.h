@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <initializer_list>
 
 namespace zarvane::qt {
 
@@ -28,6 +29,18 @@ void SetOwner(QWidget* window, QWidget* owner);
 // keyboard, whether or not it lets a program activate its own windows, and
 // the program asks nothing of it that it may not grant.
 void ShowInFront(QWidget* window);
+
+// Where the language is written right to left, the children that a window
+// places by the design's coordinates stand mirrored within their parents, as
+// Qt's layouts mirror theirs (Qt leaves a widget placed by hand where it was
+// put). Call once the window's children, and those of the frames given, stand
+// where the design puts them; a later change of direction mirrors them again.
+void MirrorWithWritingDirection(QWidget* window, std::initializer_list<QWidget*> frames = {});
+
+// Sizes a child to its contents from the edge its text starts at: the left
+// one, or the right one in a window mirrored for a language written right to
+// left.
+void SizeToContents(QWidget* child);
 
 // A window without control box, minimise or maximise button: it is left
 // through its own buttons or menus.

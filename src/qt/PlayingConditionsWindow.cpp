@@ -80,6 +80,8 @@ PlayingConditionsWindow::PlayingConditionsWindow(QWidget* parent) : QDialog(pare
   ok->setGeometry(ToPixelRect((kDialogWidth - 1095) / 2, 3810, 1095, 375));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  // Right to left, the frames change sides and each box stands right of its caption.
+  MirrorWithWritingDirection(this, {frame1, frame2});
 
   CentreOnScreen(this);
 }

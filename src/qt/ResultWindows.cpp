@@ -103,6 +103,9 @@ ResultDialog::ResultDialog(ResultWindow kind, QWidget* parent)
   palette.setColor(QPalette::Window, ToQColor(background));
   setPalette(palette);
   setAutoFillBackground(true);
+  // Right to left, the texts, the pictures beside them and OK change sides; the painted picture
+  // behind them does not.
+  MirrorWithWritingDirection(this);
   if (kind == ResultWindow::Loser || kind == ResultWindow::PlayerScoreTies) CentreOnScreen(this);
 }
 
@@ -179,14 +182,14 @@ void ResultDialog::SetTexts(const ResultTexts& texts) {
   if (line1_ != nullptr) {
     line1_->setText(InWritingDirection(QString::fromStdString(texts.line1)));
     if (kind_ != ResultWindow::PlayerScoreTies) {
-      line1_->adjustSize();
+      SizeToContents(line1_);
     } else {
       FitText(line1_);  // the tie's panel keeps the design's size
     }
   }
   if (line2_ != nullptr) {
     line2_->setText(InWritingDirection(QString::fromStdString(texts.line2)));
-    line2_->adjustSize();
+    SizeToContents(line2_);
   }
 }
 

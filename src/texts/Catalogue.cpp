@@ -286,7 +286,9 @@ std::string SpokenYouDrewAtPlace(std::string_view item, int place, int count) {
 }
 std::string SpokenComputersTurn(int drew, ComputerLaid laid, std::string_view domino, bool cannotPlay) {
   const std::string n = Number(drew);
-  std::string said;
+  // Each combination is one whole sentence, so that a translation can order its words freely.
+  // Laying and passing in one turn never comes; its English runs the words together as it always
+  // has.
   switch (laid) {
     case ComputerLaid::Nothing:
       if (drew > 0 && cannotPlay) return Filled(Looked("Spoken", "Computer drew %1, cannot play"), {n});
@@ -294,21 +296,28 @@ std::string SpokenComputersTurn(int drew, ComputerLaid laid, std::string_view do
       // A turn that neither drew, laid nor passed is never said.
       return Filled(Looked("Spoken", "Computer cannot play"), {});
     case ComputerLaid::SetDomino:
-      said = drew > 0 ? Filled(Looked("Spoken", "Computer drew %1, laid the set domino %2"), {n, domino})
-                      : Filled(Looked("Spoken", "Computer laid the set domino %1"), {domino});
-      break;
+      if (drew > 0 && cannotPlay) {
+        return Filled(Looked("Spoken", "Computer drew %1, laid the set domino %2cannot play"), {n, domino});
+      }
+      if (drew > 0) return Filled(Looked("Spoken", "Computer drew %1, laid the set domino %2"), {n, domino});
+      if (cannotPlay) return Filled(Looked("Spoken", "Computer laid the set domino %1cannot play"), {domino});
+      return Filled(Looked("Spoken", "Computer laid the set domino %1"), {domino});
     case ComputerLaid::Left:
-      said = drew > 0 ? Filled(Looked("Spoken", "Computer drew %1, laid %2 left"), {n, domino})
-                      : Filled(Looked("Spoken", "Computer laid %1 left"), {domino});
-      break;
+      if (drew > 0 && cannotPlay) {
+        return Filled(Looked("Spoken", "Computer drew %1, laid %2 leftcannot play"), {n, domino});
+      }
+      if (drew > 0) return Filled(Looked("Spoken", "Computer drew %1, laid %2 left"), {n, domino});
+      if (cannotPlay) return Filled(Looked("Spoken", "Computer laid %1 leftcannot play"), {domino});
+      return Filled(Looked("Spoken", "Computer laid %1 left"), {domino});
     case ComputerLaid::Right:
-      said = drew > 0 ? Filled(Looked("Spoken", "Computer drew %1, laid %2 right"), {n, domino})
-                      : Filled(Looked("Spoken", "Computer laid %1 right"), {domino});
-      break;
+      if (drew > 0 && cannotPlay) {
+        return Filled(Looked("Spoken", "Computer drew %1, laid %2 rightcannot play"), {n, domino});
+      }
+      if (drew > 0) return Filled(Looked("Spoken", "Computer drew %1, laid %2 right"), {n, domino});
+      if (cannotPlay) return Filled(Looked("Spoken", "Computer laid %1 rightcannot play"), {domino});
+      return Filled(Looked("Spoken", "Computer laid %1 right"), {domino});
   }
-  // Laying and passing in one turn never comes; said as it always was.
-  if (cannotPlay) said += "cannot play";
-  return said;
+  return {};
 }
 std::string SpokenComputerHoldsBoneYard(int computerHolds, int boneYardHolds) {
   return Filled(Looked("Spoken", "Computer holds %1, boneyard %2"), {Number(computerHolds), Number(boneYardHolds)});

@@ -46,10 +46,11 @@ std::string Filled(std::string_view looked, std::initializer_list<std::string_vi
 
 void SetDigits(const std::string* zeroToNine) { digits.store(zeroToNine); }
 
-std::string Number(long long value) {
-  std::string ascii = std::to_string(value);
+std::string Number(long long value) { return WithScreenDigits(std::to_string(value)); }
+
+std::string WithScreenDigits(std::string_view ascii) {
   const std::string* d = digits.load();
-  if (!d) return ascii;
+  if (!d) return std::string(ascii);
   std::string text;
   for (const char c : ascii) {
     if (c >= '0' && c <= '9') {

@@ -31,6 +31,10 @@ std::string Filled(std::string_view looked, std::initializer_list<std::string_vi
 // change. ASCII digits until the front end sets the locale's own.
 std::string Number(long long value);
 
+// A text the game keeps with ASCII digits (a domino's name, which the saved
+// game holds too) as the screen writes it: the same, with the locale's digits.
+std::string WithScreenDigits(std::string_view text);
+
 // The ten digits, 0 to 9, as the player's language writes them on the screen
 // (each a UTF-8 string); nullptr brings back ASCII. The array must stay valid
 // for the rest of the program. Files never take their numbers from here.

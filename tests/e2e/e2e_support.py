@@ -12,6 +12,7 @@ import random
 import re
 import shutil
 import signal
+import subprocess
 import sys
 import tempfile
 import time
@@ -34,21 +35,35 @@ OPEN_TITLE = "Open the Previous Game"
 # The month names of the history's day of play: part of the file, in every language.
 MONTHS = ("Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec")
 
-# What the tests read and press in each language the game is played in: window captions, the
-# limit boxes and the game menu's access keys (the menu bar's, then its entries').
+# What the tests read and press in each language the game is played in: window captions (a
+# side's win or loss in a blocked game has the player's name where %s is), the limit boxes and the
+# game menu's access keys (the menu bar's, then its entries'; X keysym names, as xdotool takes
+# them: an Arabic keyboard gives Arabic letters).
 WORDS = {
     "en": dict(result=RESULT_CAPTION, winner="W I N N E R", lost="You Lost",
+               blocked_win="%s ...WINS...", blocked_loss="Sorry, %s",
                tie=re.compile(r"Tied with a Score of (\d+)$"), limit=LIMIT_PATTERN,
-               save=SAVE_TITLE, open=OPEN_TITLE,
-               keys=dict(menu="alt+g", open="o", save="s", restart="r", quit="q")),
-    "es": dict(result=re.compile(r"^(GANADOR|Has perdido|.+ \.\.\.GANA\.\.\.|¡.+ GANA!|Lo siento, .+|"
+               save=SAVE_TITLE, open=OPEN_TITLE, conditions="Game Conditions",
+               keys=dict(menu="alt+g", open="o", save="s", restart="r", quit="q", conditions="p")),
+    "es": dict(result=re.compile(r"^(GANADOR|Has perdido|¡.+ GANA!|Lo siento, .+|"
                                  r".+, la computadora y tú empataron a \d+ puntos)$"),
-               winner="GANADOR", lost="Has perdido",
+               winner="GANADOR", lost="Has perdido", blocked_win="¡%s GANA!", blocked_loss="Lo siento, %s",
                tie=re.compile(r"empataron a (\d+) puntos$"),
                limit="^(%s)$" % "|".join(re.escape(t) for t in ("Solo puedes tener 18 fichas",
                                                                 "La computadora llegó a 18 fichas..")),
                save="Guardar la partida actual", open="Abrir una partida anterior",
-               keys=dict(menu="alt+p", open="a", save="g", restart="e", quit="s")),
+               conditions="Condiciones de juego",
+               keys=dict(menu="alt+p", open="a", save="g", restart="e", quit="s", conditions="c")),
+    # Arabic: numbers in the captions in the locale's digits (int() reads them).
+    "ar": dict(result=re.compile(r"^(أنت الفائز|لقد خسرت|فاز .+!|عذرًا يا .+|"
+                                 r".+، تعادلت مع الحاسوب بنتيجة [٠-٩]+)$"),
+               winner="أنت الفائز", lost="لقد خسرت", blocked_win="فاز %s!", blocked_loss="عذرًا يا %s",
+               tie=re.compile(r"بنتيجة ([٠-٩]+)$"),
+               limit="^(%s)$" % "|".join(re.escape(t) for t in ("لا يُسمح لك بأكثر من ١٨ قطعة",
+                                                                "تجاوز الحاسوب ١٨ قطعة")),
+               save="حفظ الجولة الحالية", open="فتح جولة محفوظة", conditions="شروط اللعب",
+               keys=dict(menu="alt+Arabic_jeem", open="Arabic_feh", save="Arabic_hah",
+                         restart="Arabic_beh", quit="Arabic_khah", conditions="Arabic_sheen")),
 }
 
 # The longest pause inside one of the computer's sequences is 1.5 seconds: a screen that has not
@@ -85,6 +100,22 @@ def sweep_abandoned_folders():
             shutil.rmtree(folder, ignore_errors=True)
         except (OSError, ValueError):
             pass
+
+
+def locale_available(name):
+    """Whether the C library has the locale; as root, generated when it is missing."""
+    def listed():
+        found = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
+        wanted = name.lower().replace("utf-8", "utf8")
+        return any(entry.lower().replace("utf-8", "utf8") == wanted for entry in found)
+    if listed():
+        return True
+    if os.geteuid() == 0 and shutil.which("localedef"):
+        language, charset = name.split(".")
+        subprocess.run(["localedef", "-i", language, "-f", charset, name],
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return listed()
+
 
 
 class Program:
@@ -167,11 +198,26 @@ class Session:
         log("X server %s, program folder %s, seed %s" % (self.server.display, self.program_dir,
                                                           args.seed))
 
-    def use_language(self, language):
-        """The language of the programs started from now on, and the words the test reads."""
+    def use_language(self, language, locale_name=None):
+        """The language of the programs started from now on, and the words the test reads; with
+        a locale, that locale's too (LANG and LC_ALL) where the C library has it or it can be
+        generated, else Qt goes by LANGUAGE alone. Without one, the test's own locale."""
         self.language = language
         self.words = WORDS[language]
         self.program_env["LANGUAGE"] = language
+        # The menu's keys on keys of their own, as on that language's keyboard.
+        self.display.have_keysyms(key.split("+")[-1] for key in self.words["keys"].values())
+        for variable in ("LANG", "LC_ALL"):
+            if variable in os.environ:
+                self.program_env[variable] = os.environ[variable]
+            else:
+                self.program_env.pop(variable, None)
+        if locale_name is not None:
+            if locale_available(locale_name):
+                self.program_env.update(LANG=locale_name, LC_ALL=locale_name)
+            else:
+                log("the locale %s is not installed and cannot be generated here: LANGUAGE=%s alone"
+                    % (locale_name, language))
 
     def close(self):
         for program in self.programs:

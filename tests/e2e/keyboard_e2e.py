@@ -9,9 +9,12 @@ TEST is one of:
                  player starts), moves on both ends and the result window's OK in a whole game;
                  then a saved game's end in which nothing fits, for drawing and Can't Play. Every
                  step is checked on the screen.
-  spanish-game   the game in Spanish (LANGUAGE=es) by keyboard: a whole game to its result window,
-                 then a game under way saved from the Spanish menu, which the program in English
-                 opens as it was.
+  spanish-game, arabic-game
+                 the game in Spanish (LANGUAGE=es) or in Arabic (LANGUAGE=ar, right to left) by
+                 keyboard: a whole game to its result window, the playing conditions and a game
+                 under way saved from that language's menu, which the program in English opens as
+                 it was; a day of play recorded in that language, whose history is written as in
+                 English and opens in English.
   screen-reader  the accessibility tree over AT-SPI (run it under dbus-run-session): a saved game is
                  opened from the keyboard and the tree must agree with the file: its hand, both
                  open ends, the boneyard's full slots, the computer's count and the status bar.
@@ -235,50 +238,71 @@ def test_keyboard_game(s):
     s.wait_for("the focus mark to go at a mouse move", lambda: not mark_shown_around_slot(s, k), timeout=3)
 
 
-def test_spanish_game(s):
-    """A whole game in Spanish by keyboard, a game saved in Spanish, a day of play recorded in
-    Spanish, and the save and the history opened in English: the files do not change with the
+# The games played in another language: the language, the desktop's locale, the player's name
+# and the name the game is saved under.
+GAMES_IN_LANGUAGES = {
+    "spanish-game": dict(language="es", locale="es_ES.UTF-8", player="Ana", saved="partida"),
+    # Written right to left; a Latin name, as the saved game and the history hold Latin-1 only.
+    "arabic-game": dict(language="ar", locale="ar_EG.UTF-8", player="Omar", saved="jawla"),
+}
+
+
+def test_game_in_language(s, case):
+    """A whole game in another language by keyboard, a game saved in it, a day of play recorded
+    in it, and the save and the history opened in English: the files do not change with the
     language."""
-    s.use_language("es")
-    program = s.start_program("Ana", by_keyboard=True)
+    s.use_language(case["language"], case["locale"])
+    player_name = case["player"]
+    program = s.start_program(player_name, by_keyboard=True,
+                              before_typing=lambda prompt: s.screenshot("name-prompt"))
     keys = KeyboardActions(s)
-    s.screenshot("spanish-board")
+    words = s.words
+    s.screenshot("board")
     starter = draw_for_who_starts(s, act=keys)
     deal(s, starter, act=keys)
     player = Player(s, act=keys, choose=self_blocking())
     last = play_to_the_end(player)
     first_result = s.result_window().name
-    finish_game(s, "Ana", last, act=keys)
-    log("a whole game in Spanish by keyboard; done: %s" % sorted(player.seen))
+    finish_game(s, player_name, last, act=keys)
+    log("a whole game in %s by keyboard; done: %s" % (case["language"], sorted(player.seen)))
     # The day's counts so far: a win, a loss or a tie, which counts for neither.
-    won = 1 if first_result == s.words["winner"] or "GANA" in first_result else 0
-    lost = 1 if first_result in (s.words["lost"], "Lo siento, Ana") else 0
+    won = 1 if first_result in (words["winner"], words["blocked_win"] % player_name) else 0
+    lost = 1 if first_result in (words["lost"], words["blocked_loss"] % player_name) else 0
 
-    # A game under way, saved from the Spanish menu.
+    # A game under way: its playing conditions from the menu, then the game saved from the menu.
     starter = draw_for_who_starts(s, act=keys)
     deal(s, starter, act=keys)
     s.park_pointer()
     on_screen = s.board(quiet=0.5)
-    words = s.words
+    s.screenshot("under-way")
+    keys.menu(words["keys"]["conditions"])
+    conditions = "^%s$" % re.escape(words["conditions"])
+    s.wait_for("the playing conditions", lambda: s.windows(conditions) or None, timeout=10)
+    time.sleep(0.5)
+    s.screenshot("playing-conditions")
+    keys.press("Escape")
+    s.wait_for("the playing conditions to close", lambda: not s.windows(conditions), timeout=5)
     keys.menu(words["keys"]["save"])
     s.wait_for("the save dialog", lambda: s.windows("^%s$" % re.escape(words["save"])) or None, timeout=10)
     time.sleep(0.3)
-    s.input.type_text("partida")
+    s.screenshot("save-dialog")
+    s.input.type_text(case["saved"])
     s.input.key("Return")
-    path = os.path.join(s.program_dir, "partida.txt")
+    path = os.path.join(s.program_dir, case["saved"] + ".txt")
     s.wait_for("the saved file %s" % path, lambda: os.path.exists(path), timeout=10)
     shutil.copy2(path, s.artifacts)
     record = read_saved_game(path)
-    if record["name"] != "Ana":
-        raise TestFailure("the game saved in Spanish holds the name %r" % record["name"])
+    if record["name"] != player_name:
+        raise TestFailure("the game saved in %s holds the name %r" % (case["language"], record["name"]))
     with open(path, "rb") as f:
         raw = f.read()
     if any(b >= 0x80 for b in raw):
-        raise TestFailure("the file saved in Spanish holds characters no English save has")
+        raise TestFailure("the file saved in %s holds characters no English save has" % case["language"])
     if [r[0] < 7 for r in record["boneyard"]] != on_screen.boneyard:
         raise TestFailure("saved boneyard %s, screen %s" % (record["boneyard"], on_screen.boneyard))
 
-    # A game that records the day, one domino from a win, won in Spanish; Quit records the day.
+    # A game that records the day, one domino from a win, won in the language; Quit records the
+    # day.
     name = read_saved_game(s.open_saved_fixture("one-to-win.txt"))["name"]
     b = s.read_when("the opened game, one domino from a win",
                     lambda b: b.hand_count() == 1 and b.laid_count() > 1, timeout=10)
@@ -288,8 +312,9 @@ def test_spanish_game(s):
     mouse.hand(b, i)
     mouse.end(b, "left" if left_open in last else "right")
     window = s.wait_for("the result window", s.result_window, timeout=15)
+    s.screenshot("won")
     if window.name != words["winner"]:
-        raise TestFailure("the result is %r, not the Spanish win" % window.name)
+        raise TestFailure("the result is %r, not the win in %s" % (window.name, case["language"]))
     mouse.close_window(window)
     s.wait_for("the main window to come back", s.main_window, timeout=5)
     today = time.localtime()
@@ -300,24 +325,24 @@ def test_spanish_game(s):
     expected = ("%d-%s-%d" % (today.tm_mday, MONTHS[today.tm_mon - 1], today.tm_year)).ljust(14)
     expected = (expected + " %d" % (won + 1)).ljust(28) + " %d \r\n" % lost
     if recorded != expected.encode("ascii"):
-        raise TestFailure("the history recorded in Spanish is %r, not %r" % (recorded, expected))
-    log("the day was recorded in Spanish as in English: %r" % recorded)
+        raise TestFailure("the history recorded in %s is %r, not %r" % (case["language"], recorded, expected))
+    log("the day was recorded in %s as in English: %r" % (case["language"], recorded))
 
     # The same file opened in English shows the same game.
     s.use_language("en")
     s.start_program("Ann", by_keyboard=True)
     keys = KeyboardActions(s)
-    keep = os.path.join(s.tmp, "partida.txt")
+    keep = os.path.join(s.tmp, os.path.basename(path))
     shutil.copy2(path, keep)
     os.remove(path)
     saved, board = open_saved_game(s, keys, keep)
     if board.boneyard != on_screen.boneyard or board.hand != on_screen.hand:
-        raise TestFailure("opened in English: %s; saved in Spanish: %s"
-                          % (board.describe(), on_screen.describe()))
+        raise TestFailure("opened in English: %s; saved in %s: %s"
+                          % (board.describe(), case["language"], on_screen.describe()))
     s.screenshot("opened-in-english")
-    log("the game saved in Spanish opened in English as it was")
+    log("the game saved in %s opened in English as it was" % case["language"])
 
-    # The history recorded in Spanish opens in English.
+    # The history recorded in the language opens in English.
     s.open_saved_fixture("one-to-win.txt")
     s.read_when("the opened game", lambda b: b.laid_count() > 1, timeout=10)
     s.menu("h")
@@ -325,7 +350,7 @@ def test_spanish_game(s):
                      timeout=10)
     s.screenshot("history-in-english")
     MouseActions(s).close_window(box)
-    log("the day recorded in Spanish is %s's history in English" % name)
+    log("the day recorded in %s is %s's history in English" % (case["language"], name))
 
 
 # ------------------------------------------------------------------------------------------
@@ -522,8 +547,10 @@ def test_installed_help(s):
     log("the installed program shows its help document with its pictures")
 
 
-TESTS = {"keyboard-game": test_keyboard_game, "spanish-game": test_spanish_game,
+TESTS = {"keyboard-game": test_keyboard_game,
          "screen-reader": test_screen_reader, "closing-windows": test_closing_windows, "installed-help": test_installed_help}
+TESTS.update({test: (lambda case: lambda s: test_game_in_language(s, case))(case)
+              for test, case in GAMES_IN_LANGUAGES.items()})
 
 if __name__ == "__main__":
     sys.exit(main(TESTS))

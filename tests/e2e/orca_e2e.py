@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """What a blind player hears: the game played by keyboard under the real Orca screen reader.
 
-    orca_e2e.py orca --program build/zarvane [--artifacts DIR]
+    orca_e2e.py orca|orca-spanish --program build/zarvane [--artifacts DIR]
 
 Run it under dbus-run-session. The test starts the accessibility bus, a small window manager and
 Orca with a private home, a silent audio sink and a debug file, then plays a game by keyboard from
@@ -11,6 +11,10 @@ alone, with the keys a blind player uses (F, Enter, [ and ]), and the keys and w
 are counted and printed; in the saved game, Orca's where-am-I on the hand counts its dominoes.
 Every process it starts is
 ended, the speech server too.
+
+orca-spanish plays the saved game's end in Spanish (LANGUAGE=es): Orca, which takes its voice from
+the language, must speak the game's Spanish texts with a Spanish voice, the player's move and the
+computer's turn among them.
 """
 
 import os
@@ -24,7 +28,7 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from e2e_support import IDLE_QUIET, OPEN_TITLE, deal, draw_for_who_starts, log, main  # noqa: E402
+from e2e_support import IDLE_QUIET, deal, draw_for_who_starts, log, main  # noqa: E402
 from keyboard_e2e import DATA, KeyboardActions  # noqa: E402
 from xsession import TestFailure, require_tools, start_process, stop_process  # noqa: E402
 
@@ -170,12 +174,15 @@ class Orca:
                     pass
 
 
-def test_orca(s):
+def test_orca(s, language="en"):
     require_tools("orca", "metacity", "gsettings", "speech-dispatcher")
     if not os.path.exists("/usr/libexec/at-spi-bus-launcher"):
         raise TestFailure("no /usr/libexec/at-spi-bus-launcher: install at-spi2-core")
     if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
         raise TestFailure("no D-Bus session: run this test under dbus-run-session")
+    # Orca takes its voice from the desktop's locale, the game its texts from the language list.
+    heard = HEARD[language]
+    s.use_language(language, heard["locale"])
     orca = Orca(s)
     try:
         orca.start()
@@ -184,12 +191,15 @@ def test_orca(s):
         orca.mark()
         try:
             s.start_program("Reader", by_keyboard=True, before_typing=lambda window: orca.wait_to_hear(
-                "the name prompt's question", r"What is Your Name\?", timeout=60), patience=120)
+                "the name prompt's question", heard["question"], timeout=60), patience=120)
         finally:
             log("windows: %s" % s.windows())
-        play(s, orca)
-        play_a_saved_game(s, orca)
-        mouse = [u for u in orca.heard() if "Click the Left Mouse" in u]
+        if language == "en":
+            play(s, orca)
+        play_a_saved_game(s, orca, heard)
+        if language != "en":
+            check_voice_language(orca, language)
+        mouse = [u for u in orca.heard() if heard["mouse"] in u]
         if mouse:
             raise TestFailure("the mouse's prompt was spoken: %s" % mouse)
         log("\"notification\" said %d times in %d utterances"
@@ -204,6 +214,17 @@ def test_orca(s):
         orca.close()
 
 
+def check_voice_language(orca, language):
+    """Every utterance was sent to the speech server in the language's voice."""
+    voices = VOICE_LANGUAGE.findall(orca.log())
+    if not voices:
+        raise TestFailure("Orca's debug file names no voice language for its speech")
+    others = sorted({v for v in voices if v.split("-")[0].split("_")[0] != language})
+    if others:
+        raise TestFailure("Orca spoke with voices of %s, not %s alone" % (", ".join(others), language))
+    log("Orca spoke %d utterances with a %s voice" % (len(voices), language))
+
+
 AREAS = {
     "boneyard": r"^BoneYard Dominos, \d+ dominoes? left",
     "hand": r"^Reader's Dominos, \d+ dominoes?",
@@ -212,17 +233,57 @@ AREAS = {
     "computer": r"^Computer's Dominos, \d+ dominoes?",
 }
 
+# What Orca says of the saved game's end in each language the test is run in: the game's texts
+# from its catalogue (translations/zarvane_es.ts), Orca's own where-am-I and Qt's file dialog in
+# theirs; the keys of the game menu and of its Open entry.
+HEARD = {
+    "en": dict(locale=None, question=r"What is Your Name\?", menu_key="g", open_key="o", first_entry=r"^Open a Previous Game",
+               file_name=r"File name",
+               opened=r"Saved game opened: you hold 4 dominoes, the computer 10 dominoes, the boneyard 0 dominoes",
+               main_again=r"^Zarvane frame|^BoneYard Dominos|^Reader's Dominos",
+               hand=r"^Reader's Dominos, 4 dominoes", first=r"^1-1, fits both ends",
+               where=r"\b\d+ of \d+\b", first_of_four=r"\b1 of 4\b",
+               which_keys=r"1-1 fits both ends: \[ lays it left, \] right",
+               laid=r"You laid 1-1 on the left end",
+               passed=r"Computer cannot play\. Ends 1 and \d\. Computer holds 10, boneyard 0\. Your turn\.",
+               won_caption="Reader ...WINS...",
+               won=r"You won: both blocked, the lower total wins\. Totals: you 21, the computer \d+",
+               mouse="Click the Left Mouse", prompt="Can't Play..", areas=AREAS),
+    "es": dict(locale="es_ES.UTF-8", question=r"¿Cómo te llamas\?", menu_key="p", open_key="a", first_entry=r"^Abrir una partida anterior",
+               file_name=r"Nombre|File name",
+               opened=r"Partida guardada abierta: tienes 4 fichas, la computadora 10 fichas, el pozo 0 fichas",
+               main_again=r"^Zarvane|^Fichas del pozo|^Fichas de Reader",
+               hand=r"^Fichas de Reader, 4 fichas", first=r"^1-1, va en las dos puntas",
+               where=r"\b\d+ de \d+\b", first_of_four=r"\b1 de 4\b",
+               which_keys=r"1-1 va en las dos puntas: \[ la pone a la izquierda, \] a la derecha",
+               laid=r"Pusiste 1-1 en la punta izquierda, ahora 1",
+               passed=r"La computadora no puede jugar\. Puntas 1 y \d\. La computadora tiene 10, pozo 0\. "
+                      r"Te toca\.",
+               won_caption="¡Reader GANA!",
+               won=r"Has ganado: hay tranque y gana quien suma menos\. Puntos: tú 21, la computadora \d+",
+               mouse="haz clic con el botón izquierdo", prompt="no puede jugar..",
+               areas={"boneyard": r"^Fichas del pozo, quedan \d+ fichas?",
+                      "hand": r"^Fichas de Reader, \d+ fichas?",
+                      "field": r"^Mesa de juego, ",
+                      "cant play": r"^No puedo jugar",
+                      "computer": r"^Fichas de la computadora, \d+ fichas?"}),
+}
 
-def go_to(s, orca, area):
+# The language Orca sets in the speech server for an utterance, which picks espeak-ng's voice: the
+# debug file has it under each utterance sent ("SD rate 2, pitch 10, volume 100, language es").
+VOICE_LANGUAGE = re.compile(r"^\s*SD rate .*, language ([A-Za-z_-]+)\s*$", re.M)
+
+
+def go_to(s, orca, area, areas=AREAS):
     """Tabs until Orca names the area: the test follows the focus by what it hears."""
-    for _ in range(2 * len(AREAS)):
+    for _ in range(2 * len(areas)):
         orca.mark()
         s.input.key("Tab")
         try:
-            said = orca.wait_to_hear("the next area", "|".join(AREAS.values()), timeout=15)
+            said = orca.wait_to_hear("the next area", "|".join(areas.values()), timeout=15)
         except TestFailure:
             continue
-        if re.search(AREAS[area], said):
+        if re.search(areas[area], said):
             return said
     raise TestFailure("Tab never reached the %s" % area)
 
@@ -439,17 +500,17 @@ def check_result_spoken(s, orca):
 BLOCKED = os.path.join(DATA, "blocked.txt")
 
 
-def open_the_menu_entry(s, orca, key):
-    """Alt+G opens "&Game Conditions"; the entry's key goes once Orca names the menu's first
-    entry. Each key reaches the program only after the screen reader has had it, so a quick
+def open_the_menu_entry(s, orca, key, heard=HEARD["en"]):
+    """Alt+G opens "&Game Conditions" (Alt with the menu's key in another language); the entry's
+    key goes once Orca names the menu's first entry. Each key reaches the program only after the screen reader has had it, so a quick
     Alt+G can reach it with Alt already up, and the menu closes again; a player's hand holds Alt
     down until the menu shows."""
     for attempt in range(3):
         orca.mark()
         s.input.hold("alt")
         try:
-            s.input.key("g")
-            orca.wait_to_hear("the menu", r"^Open a Previous Game", timeout=20)
+            s.input.key(heard["menu_key"])
+            orca.wait_to_hear("the menu", heard["first_entry"], timeout=20)
             break
         except TestFailure:
             if attempt == 2:
@@ -462,7 +523,7 @@ def open_the_menu_entry(s, orca, key):
     s.input.key(key)
 
 
-def play_a_saved_game(s, orca):
+def play_a_saved_game(s, orca, heard=HEARD["en"]):
     """A saved game opened through the menu by keyboard, played to its blocked end: the opening,
     the keyboard back on the hand once the file dialog has closed, and the result window's score."""
     window = s.result_window()
@@ -471,55 +532,52 @@ def play_a_saved_game(s, orca):
         press(s, "Return")
         s.wait_for("the result window to close", lambda: not s.result_window(), timeout=20)
         s.wait_for("the main window to come back", s.main_window, timeout=20)
-        orca.wait_to_hear("the main window again", r"^Zarvane frame|^BoneYard Dominos|^Reader's Dominos",
-                          timeout=30)
+        orca.wait_to_hear("the main window again", heard["main_again"], timeout=30)
         # The menu is greyed while the computer takes its seven for the next game.
         s.quiet_shot(IDLE_QUIET, timeout=60)
     shutil.copy2(BLOCKED, os.path.join(s.program_dir, os.path.basename(BLOCKED)))
-    open_the_menu_entry(s, orca, "o")
-    s.wait_for("the file dialog", lambda: s.windows("^%s$" % re.escape(OPEN_TITLE)) or None, timeout=30)
-    orca.wait_to_hear("the file name box", r"File name", timeout=30)
+    open_the_menu_entry(s, orca, heard["open_key"], heard)
+    open_title = "^%s$" % re.escape(s.words["open"])
+    s.wait_for("the file dialog", lambda: s.windows(open_title) or None, timeout=30)
+    orca.wait_to_hear("the file name box", heard["file_name"], timeout=30)
     orca.mark()
     s.input.type_text(os.path.basename(BLOCKED))
     press(s, "Return")
-    s.wait_for("the file dialog to close", lambda: not s.windows("^%s$" % re.escape(OPEN_TITLE)), timeout=30)
-    orca.wait_to_hear("the opened game", r"Saved game opened: you hold 4 dominoes, the computer 10 dominoes, "
-                      r"the boneyard 0 dominoes", timeout=30)
+    s.wait_for("the file dialog to close", lambda: not s.windows(open_title), timeout=30)
+    orca.wait_to_hear("the opened game", heard["opened"], timeout=30)
     # The keyboard is back on the main window, on the hand's first domino; no key has been
     # pressed since the file's name.
-    orca.wait_to_hear("the hand, which has the keyboard", r"^Reader's Dominos, 4 dominoes", timeout=30)
-    orca.wait_to_hear("the hand's first domino", r"^1-1, fits both ends", timeout=30)
+    orca.wait_to_hear("the hand, which has the keyboard", heard["hand"], timeout=30)
+    orca.wait_to_hear("the hand's first domino", heard["first"], timeout=30)
     s.screenshot("saved-game-opened")
     # Orca's where-am-I (the desktop layout's keypad Enter) counts the hand's dominoes, and
     # nothing else drawn over the hand.
     orca.mark()
     press(s, "KP_Enter")
-    where = orca.wait_to_hear("where-am-I on the hand's first domino", r"\b\d+ of \d+\b", timeout=20)
-    if not re.search(r"\b1 of 4\b", where):
+    where = orca.wait_to_hear("where-am-I on the hand's first domino", heard["where"], timeout=20)
+    if not re.search(heard["first_of_four"], where):
         raise TestFailure("where-am-I on the first of 4 dominoes said: %s" % " | ".join(orca.since_mark()))
     log("where-am-I: %r" % where)
 
     # Enter on a domino that fits both ends says which keys to use; [ lays it on the left.
     orca.mark()
     press(s, "Return")
-    orca.wait_to_hear("which keys", r"1-1 fits both ends: \[ lays it left, \] right", timeout=40)
+    orca.wait_to_hear("which keys", heard["which_keys"], timeout=40)
     orca.mark()
     press(s, "bracketleft")
-    orca.wait_to_hear("the player's move", r"You laid 1-1 on the left end", timeout=40)
-    orca.wait_to_hear("the computer's pass", r"Computer cannot play\. Ends 1 and \d\. Computer holds 10, "
-                      r"boneyard 0\. Your turn\.", timeout=60)
-    if any("Click the Left Mouse" in u or "Can't Play.." in u for u in orca.since_mark()):
+    orca.wait_to_hear("the player's move", heard["laid"], timeout=40)
+    orca.wait_to_hear("the computer's pass", heard["passed"], timeout=60)
+    if any(heard["mouse"] in u or heard["prompt"] in u for u in orca.since_mark()):
         raise TestFailure("the screen's prompt was spoken after the computer's turn: %s" % orca.since_mark())
-    go_to(s, orca, "cant play")
+    go_to(s, orca, "cant play", heard["areas"])
     orca.mark()
     press(s, "Return")
     window = s.wait_for("the result window", s.result_window, timeout=60)
     s.screenshot("blocked-result")
-    if window.name != "Reader ...WINS...":
+    if window.name != heard["won_caption"]:
         raise TestFailure("the blocked game ended with %r, not the player's win" % window.name)
-    orca.wait_to_hear("the result's reason and totals",
-                      r"You won: both blocked, the lower total wins\. Totals: you 21, the computer \d+", timeout=30)
+    orca.wait_to_hear("the result's reason and totals", heard["won"], timeout=30)
 
 
 if __name__ == "__main__":
-    sys.exit(main({"orca": test_orca}))
+    sys.exit(main({"orca": test_orca, "orca-spanish": lambda s: test_orca(s, "es")}))

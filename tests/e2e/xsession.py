@@ -140,6 +140,20 @@ def _load_x11():
                              ctypes.POINTER(ctypes.c_uint)]
     x.XFetchName.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_char_p)]
     x.XFree.argtypes = [ctypes.c_void_p]
+    x.XInternAtom.restype = ctypes.c_ulong
+    x.XDisplayKeycodes.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int)]
+    x.XGetKeyboardMapping.restype = ctypes.POINTER(ctypes.c_ulong)
+    x.XGetKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int, ctypes.POINTER(ctypes.c_int)]
+    x.XStringToKeysym.restype = ctypes.c_ulong
+    x.XStringToKeysym.argtypes = [ctypes.c_char_p]
+    x.XChangeKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
+                                         ctypes.POINTER(ctypes.c_ulong), ctypes.c_int]
+    x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x.XGetWindowProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long,
+                                     ctypes.c_long, ctypes.c_int, ctypes.c_ulong,
+                                     ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_int),
+                                     ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_ulong),
+                                     ctypes.POINTER(ctypes.POINTER(ctypes.c_ubyte))]
     x.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
                                        ctypes.POINTER(_XWindowAttributes)]
     x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
@@ -222,6 +236,8 @@ class XDisplay:
         attrs = _XWindowAttributes()
         self.x.XGetWindowAttributes(self.handle, self.root, ctypes.byref(attrs))
         self.width, self.height = attrs.width, attrs.height
+        self.net_wm_name = self.x.XInternAtom(self.handle, b"_NET_WM_NAME", 0)
+        self.utf8_string = self.x.XInternAtom(self.handle, b"UTF8_STRING", 0)
 
     def close(self):
         if self.handle:
@@ -256,6 +272,54 @@ class XDisplay:
         self._named_windows(self.root, 0, 0, 0, found)
         return found
 
+    def have_keysyms(self, names):
+        """Gives each keysym named that no key of the keyboard has a spare key of its own, as the
+        keyboard of a language has its letters. Else xdotool maps a key for each keysym it sends
+        and maps it back after, and a program that reads the keyboard's map between two such
+        changes takes the letter sent before."""
+        low, high = ctypes.c_int(), ctypes.c_int()
+        self.x.XDisplayKeycodes(self.handle, ctypes.byref(low), ctypes.byref(high))
+        count = high.value - low.value + 1
+        per = ctypes.c_int()
+        syms = self.x.XGetKeyboardMapping(self.handle, low.value, count, ctypes.byref(per))
+        if not syms:
+            raise TestFailure("the X server gave no keyboard map")
+        table = [syms[i] for i in range(count * per.value)]
+        self.x.XFree(syms)
+        present = set(table) - {0}
+        spare = [low.value + k for k in range(count) if not any(table[k * per.value:(k + 1) * per.value])]
+        for name in names:
+            sym = self.x.XStringToKeysym(name.encode())
+            if sym == 0:
+                raise TestFailure("X knows no keysym %r" % name)
+            if sym in present:
+                continue
+            if not spare:
+                raise TestFailure("no spare key on the keyboard for %s" % name)
+            self.x.XChangeKeyboardMapping(self.handle, spare.pop(), 1, (ctypes.c_ulong * 1)(sym), 1)
+            present.add(sym)
+        self.x.XSync(self.handle, 0)
+
+    def window_name(self, wid):
+        """The window's title: _NET_WM_NAME in UTF-8, as Qt and every toolkit set it, else the
+        old WM_NAME, which holds a title in Latin-1 only (an Arabic one would be lost there)."""
+        kind, size, count, left = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong()
+        data = ctypes.POINTER(ctypes.c_ubyte)()
+        if self.x.XGetWindowProperty(self.handle, wid, self.net_wm_name, 0, 4096, 0, self.utf8_string,
+                                     ctypes.byref(kind), ctypes.byref(size), ctypes.byref(count),
+                                     ctypes.byref(left), ctypes.byref(data)) == 0 and data:
+            try:
+                if kind.value == self.utf8_string and size.value == 8:
+                    return ctypes.string_at(data, count.value).decode("utf-8", "replace")
+            finally:
+                self.x.XFree(data)
+        name_ptr = ctypes.c_char_p()
+        if self.x.XFetchName(self.handle, wid, ctypes.byref(name_ptr)) and name_ptr.value is not None:
+            name = name_ptr.value.decode("latin-1")
+            self.x.XFree(name_ptr)
+            return name
+        return None
+
     def _named_windows(self, parent, dx, dy, depth, found):
         root_ret, parent_ret = ctypes.c_ulong(), ctypes.c_ulong()
         children = ctypes.POINTER(ctypes.c_ulong)()
@@ -273,11 +337,7 @@ class XDisplay:
                 continue
             if attrs.map_state != IS_VIEWABLE:
                 continue
-            name_ptr = ctypes.c_char_p()
-            name = None
-            if self.x.XFetchName(self.handle, wid, ctypes.byref(name_ptr)) and name_ptr.value is not None:
-                name = name_ptr.value.decode("latin-1")
-                self.x.XFree(name_ptr)
+            name = self.window_name(wid)
             x, y = dx + attrs.x, dy + attrs.y
             if name is None and depth < 3:
                 before = len(found)

@@ -25,8 +25,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from board import Board  # noqa: E402
 from e2e_support import (IDLE_QUIET, MONTHS, OPEN_TITLE, SAVE_TITLE, MainWindowGone, MouseActions,  # noqa: E402
-                         Player, Skipped, deal, draw_for_who_starts, finish_game, log, main, play_to_the_end,
-                         read_saved_game)
+                         Player, Skipped, deal, draw_for_who_starts, finish_game, locale_available, log, main,
+                         play_to_the_end, read_saved_game)
 from xsession import TestFailure  # noqa: E402
 
 
@@ -211,21 +211,6 @@ def test_session_end(s):
     if program.process.returncode != 0:
         raise TestFailure("the program ended with exit status %d" % program.process.returncode)
     log("the history was recorded as Quit records it, and the program ended")
-
-
-def locale_available(name):
-    """Whether the C library has the locale; as root, generated when it is missing."""
-    def listed():
-        found = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
-        wanted = name.lower().replace("utf-8", "utf8")
-        return any(entry.lower().replace("utf-8", "utf8") == wanted for entry in found)
-    if listed():
-        return True
-    if os.geteuid() == 0 and shutil.which("localedef"):
-        language, charset = name.split(".")
-        subprocess.run(["localedef", "-i", language, "-f", charset, name],
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    return listed()
 
 
 def win_a_game(s):

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -226,6 +227,109 @@ TEST(Language, ALanguageWrittenRightToLeftMirrorsTheWindowsButNotTheBoard) {
   QGuiApplication::setLayoutDirection(Qt::LeftToRight);
   main.SetMessage(text::WrongSelection("Ann"));
   EXPECT_EQ(line->text().toStdString(), text::WrongSelection("Ann")) << "left to right, the sentence as it is";
+}
+
+// What a window places by hand: its own children and those of its frames, each
+// with its parent and its place.
+struct Placed {
+  QWidget* child;
+  QRect place;
+};
+std::vector<Placed> HandPlaced(QWidget* window) {
+  std::vector<Placed> placed;
+  for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->isWindow()) continue;
+    placed.push_back({child, child->geometry()});
+    if (qobject_cast<QGroupBox*>(child) == nullptr) continue;
+    for (QWidget* inner : child->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      placed.push_back({inner, inner->geometry()});
+    }
+  }
+  return placed;
+}
+
+struct DesignedWindow {
+  const char* window;
+  std::vector<Placed> designed;
+};
+
+// Right to left, each child placed by hand stands mirrored within its parent.
+void ExpectMirrored(const std::vector<DesignedWindow>& windows) {
+  QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+  QCoreApplication::processEvents();
+  for (const auto& w : windows) {
+    SCOPED_TRACE(w.window);
+    for (const Placed& p : w.designed) {
+      SCOPED_TRACE(p.child->objectName().toStdString());
+      const int width = p.child->parentWidget()->width();
+      EXPECT_EQ(p.child->geometry(),
+                QRect(width - p.place.x() - p.place.width(), p.place.y(), p.place.width(), p.place.height()));
+    }
+  }
+}
+
+// Left to right again, each child where the design puts it.
+void ExpectAsDesigned(const std::vector<DesignedWindow>& windows) {
+  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+  QCoreApplication::processEvents();
+  for (const auto& w : windows) {
+    SCOPED_TRACE(w.window);
+    for (const Placed& p : w.designed) {
+      SCOPED_TRACE(p.child->objectName().toStdString());
+      EXPECT_EQ(p.child->pos(), p.place.topLeft());
+    }
+  }
+}
+
+TEST(Language, ALanguageWrittenRightToLeftMirrorsWhatTheDialogsPlaceByHand) {
+  FrontEnd program;
+  program.Start();
+  ASSERT_NE(program.NamePrompt(), nullptr);
+  const std::vector<DesignedWindow> prompt{{"the name prompt", HandPlaced(program.NamePrompt())}};
+  ASSERT_EQ(prompt[0].designed.size(), 2U);
+  ExpectMirrored(prompt);
+  EXPECT_GT(program.NamePrompt()->findChild<QLabel*>(QStringLiteral("Question"))->x(),
+            program.NamePrompt()->findChild<QWidget*>(QStringLiteral("NameBox"))->x())
+      << "the question stands right of the box";
+  ExpectAsDesigned(prompt);
+
+  StartWithName(program, "Ann");
+  if (HasFatalFailure()) return;
+  Dialogs& dialogs = program.Windows();
+  ResultDialog winner(ResultWindow::Winner, &program.Main());
+  ResultDialog sorry(ResultWindow::ComputerScoreWins, &program.Main());
+  const std::vector<DesignedWindow> windows{
+      {"the playing conditions", HandPlaced(&dialogs.Conditions())},
+      {"About", HandPlaced(dialogs.About())},
+      {"the winner's window", HandPlaced(&winner)},
+      {"the computer's win by score", HandPlaced(&sorry)},
+  };
+  for (const auto& w : windows) ASSERT_FALSE(w.designed.empty()) << w.window;
+  QLabel* line = sorry.findChild<QLabel*>(QStringLiteral("Label1"));
+  ASSERT_NE(line, nullptr);
+  const int designedLeft = line->x();
+
+  ExpectMirrored(windows);
+  // A text sized to its words once mirrored starts where the design starts it, counted from the
+  // right.
+  sorry.SetTexts(ResultTextsFor("Ann", ResultWindow::ComputerScoreWins, {40, 12}));
+  EXPECT_GT(line->width(), 0);
+  EXPECT_EQ(line->x() + line->width(), sorry.width() - designedLeft);
+  ExpectAsDesigned(windows);
+}
+
+TEST(Language, ThePlayedDominoesCaptionsWriteTheLanguagesDigits) {
+  English restore;
+  ASSERT_TRUE(UseLanguage(QStringLiteral("ar")));
+  FrontEnd program;
+  StartWithName(program, "Ann");
+  if (HasFatalFailure()) return;
+  BoardWindow& main = program.Main();
+  main.SetPlayedCaption(PlayedPanel::Player, "5-6");
+  EXPECT_EQ(main.PlayedPanelLabel(PlayedPanel::Player)->text(), QStringLiteral("\u0665-\u0666"));
+  ASSERT_TRUE(UseLanguage(QString()));
+  main.SetPlayedCaption(PlayedPanel::Computer, "0-3");
+  EXPECT_EQ(main.PlayedPanelLabel(PlayedPanel::Computer)->text(), QStringLiteral("0-3"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -55,15 +56,69 @@ TEST(Lookup, EveryTemplatePassesThroughTheLookupBeforeItIsFilled) {
   EXPECT_EQ(WrongSelection("Mary"), "Mary, Wrong Selection....");
 }
 
+// A lookup that answers every spoken template with itself in brackets: a text
+// glued from several templates, or with English added after the lookup, shows
+// words outside one pair of brackets.
+std::string InBrackets(std::string_view text) {
+  std::string bracketed(1, '[');
+  bracketed.append(text);
+  bracketed.push_back(']');
+  return bracketed;
+}
+std::string_view Bracketed(const char* context, const char* source) {
+  static std::set<std::string> kept;
+  if (std::strcmp(context, "Spoken") != 0) return source;
+  return *kept.insert(InBrackets(source)).first;
+}
+
+TEST(Lookup, TheComputersTurnIsOneWholeSentenceInEveryCombination) {
+  const struct {
+    int drew;
+    ComputerLaid laid;
+    bool cannotPlay;
+    const char* english;
+  } cases[] = {
+      {0, ComputerLaid::Nothing, true, "Computer cannot play"},
+      {3, ComputerLaid::Nothing, true, "Computer drew 3, cannot play"},
+      {3, ComputerLaid::Nothing, false, "Computer drew 3"},
+      {0, ComputerLaid::SetDomino, false, "Computer laid the set domino 6-6"},
+      {3, ComputerLaid::SetDomino, false, "Computer drew 3, laid the set domino 6-6"},
+      {0, ComputerLaid::Left, false, "Computer laid 6-6 left"},
+      {3, ComputerLaid::Left, false, "Computer drew 3, laid 6-6 left"},
+      {0, ComputerLaid::Right, false, "Computer laid 6-6 right"},
+      {3, ComputerLaid::Right, false, "Computer drew 3, laid 6-6 right"},
+      // Laying and passing at once never comes; the English keeps the words it always ran
+      // together.
+      {0, ComputerLaid::SetDomino, true, "Computer laid the set domino 6-6cannot play"},
+      {3, ComputerLaid::SetDomino, true, "Computer drew 3, laid the set domino 6-6cannot play"},
+      {0, ComputerLaid::Left, true, "Computer laid 6-6 leftcannot play"},
+      {3, ComputerLaid::Left, true, "Computer drew 3, laid 6-6 leftcannot play"},
+      {0, ComputerLaid::Right, true, "Computer laid 6-6 rightcannot play"},
+      {3, ComputerLaid::Right, true, "Computer drew 3, laid 6-6 rightcannot play"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.english);
+    EXPECT_EQ(SpokenComputersTurn(c.drew, c.laid, "6-6", c.cannotPlay), c.english);
+    SetLookup(&Bracketed);
+    const std::string looked = SpokenComputersTurn(c.drew, c.laid, "6-6", c.cannotPlay);
+    SetLookup(nullptr);
+    EXPECT_EQ(looked, InBrackets(c.english));
+  }
+}
+
 TEST(Number, WritesTheLanguagesDigitsOnceSetAndASCIIAgainAfter) {
   static const std::string kArabicIndic[10] = {"\u0660", "\u0661", "\u0662", "\u0663", "\u0664",
                                                "\u0665", "\u0666", "\u0667", "\u0668", "\u0669"};
   SetDigits(kArabicIndic);
   const std::string negative = Number(-305);
   const std::string inText = ComputersDrawScore(18);
+  // A domino's name as the game keeps it, written for the screen.
+  const std::string domino = WithScreenDigits("5-6");
   SetDigits(nullptr);
   EXPECT_EQ(negative, "-\u0663\u0660\u0665");
   EXPECT_EQ(inText, "Computer's Score is \u0661\u0668");
+  EXPECT_EQ(domino, "\u0665-\u0666");
+  EXPECT_EQ(WithScreenDigits("5-6"), "5-6");
   EXPECT_EQ(Number(-305), "-305");
   EXPECT_EQ(Number(0), "0");
 }

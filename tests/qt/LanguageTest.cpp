@@ -305,7 +305,7 @@ TEST(Language, ALanguageWrittenRightToLeftMirrorsWhatTheDialogsPlaceByHand) {
       {"the computer's win by score", HandPlaced(&sorry)},
   };
   for (const auto& w : windows) ASSERT_FALSE(w.designed.empty()) << w.window;
-  QLabel* line = sorry.findChild<QLabel*>(QStringLiteral("Label1"));
+  QLabel* line = sorry.findChild<QLabel*>(QStringLiteral("FirstResultLine"));
   ASSERT_NE(line, nullptr);
   const int designedLeft = line->x();
 

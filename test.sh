@@ -39,16 +39,10 @@ fi
 cmake --preset unity-one-batch >/dev/null
 cmake --build --preset unity-one-batch -j "$jobs"
 
-# The game, its front end and every test, as the player gets them. The other release's desktop
-# (GNOME's compositor and Orca in its chroot, a quarter of an hour or more) runs only when asked
-# for with ZARVANE_OTHER_RELEASE_DESKTOP=1: under Orca 48 the board is not yet always read when
-# the main window comes up, so that run does not pass every time.
+# The game, its front end and every test, as the player gets them, the other release's desktop
+# too (GNOME's compositor and Orca in its chroot, a quarter of an hour or more, as root).
 cmake --build --preset release -j "$jobs"
-if [ "${ZARVANE_OTHER_RELEASE_DESKTOP:-0}" = 1 ]; then
-  ctest --preset release -j "$jobs"
-else
-  ctest --preset release -j "$jobs" -E '^release\.other_debian_desktop$'
-fi
+ctest --preset release -j "$jobs"
 
 # The game's tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 cmake --preset sanitizers >/dev/null

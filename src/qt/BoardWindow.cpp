@@ -407,6 +407,7 @@ void BoardWindow::Show() {
     reader_->WindowShown();
     // Every game opens at the boneyard.
     keyboard_->FocusArea(PictureId::BoneYard);
+    reader_->BoardComingUp();
   }
 }
 

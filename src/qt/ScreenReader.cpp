@@ -158,6 +158,7 @@ bool ScreenReader::eventFilter(QObject* watched, QEvent* event) {
             QAccessible::updateAccessibility(&focus);
           }
         }
+        if (comingUp_) SayWhereTheKeyboardIs();
       });
     }
     return false;
@@ -184,6 +185,27 @@ bool ScreenReader::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ScreenReader::SayNow(const std::string& sentence) { voice_->Say(Sentences({sentence})); }
+
+void ScreenReader::BoardComingUp() {
+  comingUp_ = true;
+  if (window_.isActiveWindow()) QTimer::singleShot(0, this, [this] { SayWhereTheKeyboardIs(); });
+}
+
+// A screen reader that meets a key while the window it knew is going (the
+// name prompt's or a result's Enter) may take the board's focused item for
+// its own without a word, and a focus told again then changes nothing for it:
+// Orca 48 did so, saying the frame alone. Said as well, the player hears
+// where the keyboard stands whichever the screen reader took first.
+void ScreenReader::SayWhereTheKeyboardIs() {
+  if (!comingUp_ || !window_.isActiveWindow()) return;
+  comingUp_ = false;
+  for (PictureId id : kReadAreas) {
+    if (!window_.Area(id).hasFocus()) continue;
+    const std::optional<BoardItem> item = keyboard_.FocusedItem(id);
+    voice_->Say(Sentences({item ? AreaName(id) + ", " + item->name : AreaName(id)}));
+    return;
+  }
+}
 
 void ScreenReader::ScheduleRefresh() {
   if (refreshPending_) return;

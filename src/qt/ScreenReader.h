@@ -61,6 +61,9 @@ class ScreenReader : public QObject {
   // The keyboard has moved to an item of the area: a screen reader is told
   // which, when the area has the focus.
   void AnnounceFocus(PictureId area);
+  // The main window comes up for a game: once it is active, where the
+  // keyboard stands is said as well as told as the focus.
+  void BoardComingUp();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -81,6 +84,8 @@ class ScreenReader : public QObject {
   void SayMessage();
   // Says one sentence a key asks for.
   void SayNow(const std::string& sentence);
+  // Says the area that has the keyboard and its item, if the window is up.
+  void SayWhereTheKeyboardIs();
 
   BoardWindow& window_;
   const Game& game_;
@@ -89,6 +94,8 @@ class ScreenReader : public QObject {
   std::map<PictureId, std::unique_ptr<Reading>> readings_;
   std::map<PictureId, std::string> summaries_;
   bool refreshPending_ = false;
+  // The window came up for a game and has not yet said where the keyboard is.
+  bool comingUp_ = false;
   BoardView heard_;                 // the board as the screen reader last heard of it
   std::vector<std::string> toSay_;  // said at the next refresh, after what happened
   std::optional<BoardView> beforeCantPlay_;

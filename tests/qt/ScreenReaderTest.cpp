@@ -148,6 +148,28 @@ TEST(ScreenReader, TheKeyboardFocusIsTheFocusedChild) {
   EXPECT_EQ(program.TheGame().screen.selectedHandRow, 3);
 }
 
+// The board that comes up after the name says where the keyboard stands, in
+// the words the area and its item give a screen reader, once: a screen reader
+// may have taken the focused item without a word as the prompt went. Coming
+// back from another window the focus alone tells it.
+TEST(ScreenReader, TheBoardSaysWhereTheKeyboardIsOnceAsItComesUp) {
+  FrontEnd program;
+  StartWithName(program, "ann");
+  QCoreApplication::processEvents();
+  const Announcer& voice = program.Main().Reader()->Voice();
+  const QString place = QStringLiteral("BoneYard Dominos, 28 dominoes left, slot 1.");
+  EXPECT_EQ(voice.Said().count(place), 1) << voice.Said().join('|').toStdString();
+
+  QWidget elsewhere;
+  elsewhere.show();
+  elsewhere.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+  program.Main().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&program.Main()));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(voice.Said().count(place), 1) << voice.Said().join('|').toStdString();
+}
+
 // E, H, B and C read the table in one sentence each, wherever the keyboard is
 // on the board; the game is not touched.
 TEST(ScreenReader, SingleKeysReadTheTableFromAnywhereOnTheBoard) {

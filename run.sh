@@ -53,7 +53,7 @@ if [ -z "$program" ]; then
   # Where the test tools are installed, the tests' folder is configured too (not built), so that
   # ctest --preset quick builds and runs the quick tests from here on.
   if [ ! -f build-release/CMakeCache.txt ] &&
-    dpkg-query -W -f='${Status}' libgtest-dev 2>/dev/null | grep -q "install ok installed"; then
+    [[ "$(dpkg-query -W -f='${Status}' libgtest-dev 2>/dev/null)" == *"install ok installed"* ]]; then
     cmake --preset release >/dev/null 2>&1 || echo "run.sh: the tests' folder build-release/ did not configure" >&2
   fi
   program=./build/zarvane

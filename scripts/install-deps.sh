@@ -84,7 +84,9 @@ if [ "$set_name" = test ]; then
 fi
 
 installed() {
-  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
+  # Whole outputs are read before they are matched: with pipefail, grep -q leaving early can kill
+  # the writer with SIGPIPE and fail a match it found.
+  [[ "$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null)" == *"install ok installed"* ]]
 }
 
 # The first of NAME|NAME|... that apt has a version of, or nothing.
@@ -92,7 +94,7 @@ first_offered() {
   local name names
   IFS='|' read -r -a names <<<"$1"
   for name in "${names[@]}"; do
-    if apt-cache policy "$name" 2>/dev/null | grep -q '^  Candidate: [^(]'; then
+    if grep -q '^  Candidate: [^(]' <<<"$(apt-cache policy "$name" 2>/dev/null)"; then
       echo "$name"
       return
     fi

@@ -26,6 +26,11 @@ grep -qx "$2" "$STUBS/unknown" && exit 0
 # A fresh system has no package lists until the first update.
 [ -e "$STUBS/no-lists" ] && exit 0
 printf '%s:\n  Installed: (none)\n  Candidate: 1.0-1\n' "$2"
+# The version table goes on after the candidate, as long as a real one can be: a reader that
+# stops at the candidate line leaves this writer to die of SIGPIPE.
+sleep 0.05
+printf '  Version table:\n'
+for _ in $(seq 3000); do printf '     1.0-1 500\n        100 /var/lib/dpkg/status\n'; done
 STUB
 cat >"$work/bin/apt-get" <<'STUB'
 #!/usr/bin/env bash

@@ -21,10 +21,7 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | kNoCont
   setWindowTitle(QString::fromStdString(text::AboutTitle()));
   setFixedSize(ToPixels(kBoxWidth), ToPixels(kBoxHeight));
   UseDesignLook(this);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, ToQColor(kLightRed));
-  setPalette(palette);
-  setAutoFillBackground(true);
+  FillBackground(this, ToQColor(kLightRed));
 
   const struct {
     const char* name;

@@ -69,4 +69,11 @@ void UseDesignLook(QWidget* window) {
   window->setFont(DesignDefaultFont());
 }
 
+void FillBackground(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, colour);
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
 }  // namespace zarvane::qt

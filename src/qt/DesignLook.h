@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPalette>
 
 class QWidget;
@@ -25,5 +26,9 @@ QFont DesignDefaultFont();
 // other windows, so the toolkit's own windows (menus, message boxes, the file
 // dialog) keep the player's theme and font.
 void UseDesignLook(QWidget* window);
+
+// Fills a window or label with one of the design's colours behind its
+// children, whatever the palette it took from the design.
+void FillBackground(QWidget* widget, const QColor& colour);
 
 }  // namespace zarvane::qt

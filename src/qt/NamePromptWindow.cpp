@@ -42,10 +42,7 @@ NamePromptWindow::NamePromptWindow(Game& game, Dialogs& dialogs)
   setWindowTitle(QString::fromStdString(text::GameName()));
   setFixedSize(ToPixels(7050), ToPixels(1680));
   UseDesignLook(this);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, ToQColor(kLightRed));
-  setPalette(palette);
-  setAutoFillBackground(true);
+  FillBackground(this, ToQColor(kLightRed));
 
   question_ = new QLabel(QString::fromStdString(text::WhatIsYourName()), this);
   question_->setObjectName(QStringLiteral("Question"));

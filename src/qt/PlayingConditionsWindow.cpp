@@ -56,10 +56,7 @@ PlayingConditionsWindow::PlayingConditionsWindow(QWidget* parent) : QDialog(pare
   setWindowTitle(QString::fromStdString(text::GameConditionsTitle()));
   setFixedSize(ToPixels(kDialogWidth), ToPixels(kDialogHeight));
   UseDesignLook(this);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, ToQColor(kLightOrange));
-  setPalette(palette);
-  setAutoFillBackground(true);
+  FillBackground(this, ToQColor(kLightOrange));
 
   QGroupBox* frame1 =
       Frame(this, "StartingTheNextGameFrame", QString::fromStdString(text::StartingTheNextGameFrame()), 3960, 2550);

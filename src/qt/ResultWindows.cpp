@@ -99,10 +99,7 @@ ResultDialog::ResultDialog(ResultWindow kind, QWidget* parent)
   } else {
     setFixedSize(designSize_);
   }
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, ToQColor(background));
-  setPalette(palette);
-  setAutoFillBackground(true);
+  FillBackground(this, ToQColor(background));
   // Right to left, the texts, the pictures beside them and OK change sides; the painted picture
   // behind them does not.
   MirrorWithWritingDirection(this);
@@ -146,10 +143,7 @@ void ResultDialog::BuildTieWindow() {
   line1_->setObjectName(QStringLiteral("TiePanel"));
   line1_->setFont(DesignFont(18, true));
   line1_->setAlignment(Qt::AlignCenter);
-  line1_->setAutoFillBackground(true);
-  QPalette palette = line1_->palette();
-  palette.setColor(QPalette::Window, ToQColor(kLightGrey));
-  line1_->setPalette(palette);
+  FillBackground(line1_, ToQColor(kLightGrey));
   line1_->setGeometry(ToPixelRect(195, 75, 4320, 750));
   AddOkButton(3600, 5190, 1275, 495);
   findChild<QPushButton*>(QStringLiteral("OkButton"))->setFont(DesignFont(9.75, true));
